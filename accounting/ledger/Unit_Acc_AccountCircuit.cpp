@@ -28,52 +28,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
 constexpr int BudgetMarkRight = 514;
 
-// The levels of the review with their restriction argument and description prefix.
-struct Level
-{
-    const char *key;
-    const char *restriction;
-    const char *prefix;
-};
-const Level Levels[] = {{"Group", "p_groups", "گروه:"},
-                        {"Total", "p_totals", "کل:"},
-                        {"Moein", "p_moeins", "معين:"},
-                        {"Formal", "p_formals", "تفضيلي:"},
-                        {"CostCenter", "p_cost_centres", "مركز مسئوليت:"},
-                        {"Project", "p_projects", "فعالیت:"},
-                        {"Valuta", "p_valutas", "ارز:"},
-                        {"Arm", "p_arms", "شعبه:"},
-                        {"GroupFormal", "p_group_formals", "گروه تفضیلی:"},
-                        {"GroupCostFormal", "p_group_cost_formals", "گروه مرکز مسئولیت:"},
-                        {"GroupProject", "p_group_projects", "گروه فعالیت:"},
-                        {"Company", "p_companies", "شرکت:"}};
-// The review's voucher filter, passed on as it is.
-const char *const FilterArguments[] = {"p_states", "p_species", "p_issuers", "p_adverts"};
-const char *const TextArguments[] = {"p_start_date",   "p_end_date",      "p_end_year",
-                                     "p_start_year",   "p_document_date", "p_date_detection",
-                                     "p_no_detection", "p_des",           "p_advert_year"};
-const char *const NumberArguments[] = {"p_start_no", "p_end_no"};
-const char *const FlagArguments[] = {"p_no_zero",       "p_openings",    "p_closings",    "p_close_account",
-                                     "p_balance_sheet", "p_profit_loss", "p_off_balance", "p_start_balance",
-                                     "p_budget",        "p_payroll",     "p_book_total",  "p_budget_all",
-                                     "p_analysis",      "p_adjustments"};
-
 QPointer<TForm_Acc_AccountCircuit> shownForm;
-
-QList<int> fIntegers(const QVariantList &values)
-{
-    QList<int> list;
-    for (const QVariant &v : values)
-        list << v.toInt();
-    return list;
-}
 } // namespace
 
 const TCircuitLedger &fAccCircuitLedger()
@@ -271,46 +232,6 @@ bool TForm_Acc_AccountCircuit::pShowTurnover(const QVariantMap &request)
     return ComboBox_Code->count() > 0 && pCircuit(0);
 }
 
-QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values)
-{
-    const QString level = request.value(QStringLiteral("p_level")).toString();
-    const Level *found = nullptr;
-    for (const Level &l : Levels)
-        if (level == QLatin1String(l.key)) found = &l;
-    if (!found) return {};
-    // Only names written here reach the statement; the request gives values.
-    QString sql = QStringLiteral("SELECT %1(?, ?, ?").arg(function);
-    values = {Session.CompanyCode, level, request.value(QStringLiteral("p_by_date"), true).toBool()};
-    for (const Level &l : Levels) {
-        const QString name = QLatin1String(l.restriction);
-        const QList<int> list = &l == found ? QList<int>{recNo} : fIntegers(request.value(name).toList());
-        if (list.isEmpty()) continue;
-        sql += QStringLiteral(", %1 => ?::integer[]").arg(name);
-        values << fSqlIntArray(list);
-    }
-    for (const char *name : FilterArguments)
-        if (request.contains(QLatin1String(name))) {
-            sql += QStringLiteral(", %1 => ?::integer[]").arg(QLatin1String(name));
-            values << fSqlIntArray(fIntegers(request.value(QLatin1String(name)).toList()));
-        }
-    for (const char *name : TextArguments)
-        if (request.contains(QLatin1String(name))) {
-            sql += QStringLiteral(", %1 => ?::varchar").arg(QLatin1String(name));
-            values << request.value(QLatin1String(name)).toString();
-        }
-    for (const char *name : NumberArguments)
-        if (request.contains(QLatin1String(name))) {
-            sql += QStringLiteral(", %1 => ?::integer").arg(QLatin1String(name));
-            values << request.value(QLatin1String(name)).toInt();
-        }
-    for (const char *name : FlagArguments)
-        if (request.contains(QLatin1String(name))) {
-            sql += QStringLiteral(", %1 => ?::boolean").arg(QLatin1String(name));
-            values << request.value(QLatin1String(name)).toBool();
-        }
-    return sql + u')';
-}
-
 QList<QPair<QString, QString>> fVoucherLineColumns()
 {
     return {{QStringLiteral("DocumentNo"), QStringLiteral("سند")},
@@ -321,13 +242,6 @@ QList<QPair<QString, QString>> fVoucherLineColumns()
             {QStringLiteral("NameDocumentSpecies"), QStringLiteral("نوع سند")},
             {QStringLiteral("NameArm"), QStringLiteral("عنوان شعبه")},
             {QStringLiteral("Des"), QStringLiteral("شرح سند")}};
-}
-
-QString fCircuitPrefix(const QString &level)
-{
-    for (const Level &l : Levels)
-        if (level == QLatin1String(l.key)) return QString::fromUtf8(l.prefix);
-    return {};
 }
 
 bool TForm_Acc_AccountCircuit::pCircuit(int index)
@@ -346,15 +260,9 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        fOpenQuery(sql, values);
+        pAccRunCircuit(sql, values);
         vReadMarks.clear();
-        if (!BitBtn_Save->isHidden()) {
-            QSqlQuery marks = fOpenQuery(QStringLiteral("SELECT DRecNo, BudgetReporting ") + fUserRows() +
-                                             QStringLiteral(" AND BudgetReporting IS NOT NULL"),
-                                         {Session.CompanyCode, Session.CompanyCode});
-            while (marks.next())
-                vReadMarks.insert(marks.value(0).toInt(), marks.value(1).toInt());
-        }
+        if (!BitBtn_Save->isHidden()) vReadMarks = fAccCircuitBudgetMarks(vLedger);
     } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
         pMsgSqlError(error);
@@ -371,29 +279,12 @@ bool TForm_Acc_AccountCircuit::pCircuit(int index)
     return true;
 }
 
-// The ledger's own columns in a list of selected columns.
-QString TForm_Acc_AccountCircuit::fOwnColumns() const
-{
-    QString list;
-    for (const auto &column : vLedger.leading + vLedger.trailing)
-        list += QStringLiteral(", ") + column.first;
-    return list;
-}
-
-// The user's rows; the turnover function writes them under the session's own user id.
-QString TForm_Acc_AccountCircuit::fUserRows() const
-{
-    return QStringLiteral(
-               "FROM %1 WHERE Company = ? AND UserID = COALESCE((SELECT Main.Fun_SessionUserID(?)), 0)")
-        .arg(vLedger.rows);
-}
-
 void TForm_Acc_AccountCircuit::CADO_TempAccountCircuit()
 {
     MyDBGrid_ListAccountCircuit->ClearFilter();
     ADO_TempAccountCircuit->close();
-    ADO_TempAccountCircuit->setSql(QStringLiteral("SELECT * ") + fUserRows(),
-                                   {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement rows = fAccCircuitRows(vLedger);
+    ADO_TempAccountCircuit->setSql(rows.sql, rows.values);
     try {
         ADO_TempAccountCircuit->open();
     } catch (const SqlError &error) {
@@ -410,8 +301,7 @@ bool TForm_Acc_AccountCircuit::pSort(const QString &field, bool descending)
         QString(field).remove(QRegularExpression(QStringLiteral("^V(?=(Debtor|Creditor)$)")));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        fOpenQuery(QStringLiteral("SELECT %1(?, ?, ?)").arg(vLedger.sortFunction),
-                   {Session.CompanyCode, column, descending});
+        pAccSortCircuit(vLedger, column, descending);
     } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
         pMsgSqlError(error);
@@ -435,12 +325,12 @@ bool TForm_Acc_AccountCircuit::BitBtn_SaveClick()
         for (int row = 0; row < ADO_TempAccountCircuit->recordCount(); ++row) {
             const QVariant mark = ADO_TempAccountCircuit->valueAt(row, QStringLiteral("BudgetReporting"));
             const int line = ADO_TempAccountCircuit->valueAt(row, QStringLiteral("DRecNo")).toInt();
-            if (mark.isNull() || !vReadMarks.contains(line) || vReadMarks.value(line) == mark.toInt()) continue;
+            if (mark.isNull() || !vReadMarks.contains(line) || vReadMarks.value(line) == mark.toInt())
+                continue;
             read.insert(QString::number(line), vReadMarks.value(line));
             changed.insert(line, mark.toInt());
         }
-        fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SaveBudgetMarks(?, ?::jsonb)"),
-                   {Session.CompanyCode, QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact))});
+        pAccSaveBudgetMarks(QString::fromUtf8(QJsonDocument(read).toJson(QJsonDocument::Compact)));
     } catch (const SqlError &error) {
         QApplication::restoreOverrideCursor();
         if (fChangedElsewhere(error)) {
@@ -527,24 +417,13 @@ bool TForm_Acc_AccountCircuit::fOpenExport(int notice)
                 rows << ADO_TempAccountCircuit->valueAt(r, QStringLiteral("AutoNumber")).toInt();
             partial = true;
         }
-        const QString balance = partial ? QStringLiteral("0 * ") : QString();
         ADO_Export->close();
-        ADO_Export->setSql(
-            QStringLiteral(
-                "SELECT DocumentNo, Row, AdvertNo, DocumentDate, DaysNo, NameDocumentSpecies, NameArm, "
-                "?::varchar AS Title, CodeMoein, NameMoein, CodeFormal, NameFormal, CodeProject, "
-                "NameProject, "
-                "CodeCostCenter, NameCostCenter, Des, Debtor, Creditor, VDebtor, VCreditor, Build, "
-                "%1DebrisDebtor AS DebrisDebtor, %1DebrisCreditor AS DebrisCreditor, "
-                "%1DebrisVDebtor AS DebrisVDebtor, %1DebrisVCreditor AS DebrisVCreditor, DateDetection, "
-                "NoDetection, ?::varchar AS Code, ?::varchar AS Name%3 %2 AND (NOT ? OR AutoNumber = ANY "
-                "(?::integer[])) AND (? NOT IN (1, 3) OR Debtor <> 0) AND (? NOT IN (2, 3) OR Creditor <> 0) "
-                "ORDER BY Seq")
-                .arg(balance, fUserRows(), fOwnColumns()),
-            {PopupMenu_Print->actions().value(notice) ? PopupMenu_Print->actions().value(notice)->text()
-                                                      : QString(),
-             ComboBox_Code->currentText(), ComboBox_Name->currentText(), Session.CompanyCode,
-             Session.CompanyCode, partial, fSqlIntArray(rows), notice, notice});
+        const SqlStatement printed = fAccCircuitExport(
+            vLedger,
+            PopupMenu_Print->actions().value(notice) ? PopupMenu_Print->actions().value(notice)->text()
+                                                     : QString(),
+            ComboBox_Code->currentText(), ComboBox_Name->currentText(), partial, rows, notice);
+        ADO_Export->setSql(printed.sql, printed.values);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ADO_Export->open();
         QApplication::restoreOverrideCursor();

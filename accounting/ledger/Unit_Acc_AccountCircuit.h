@@ -5,6 +5,7 @@
 // writes; opens the voucher behind a line, prints the turnover and its notices, exports to Excel.
 
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_AccountCircuitData.h"
 
 #include <QHash>
 #include <QVariantMap>
@@ -17,20 +18,7 @@ class QMenu;
 class QPushButton;
 class TMyDBGrid;
 
-// What the turnover window reads and calls of one ledger; the texts are the program's own, never input.
-struct TCircuitLedger
-{
-    QString function;    // writes the user's rows; takes the arguments of dbo.SP_Acc_AccountCircuit by name
-    QString rows;        // the rows table (the columns of Tbl_Acc_TempAccountCircuit, and its own)
-    QString voucherHook; // opens a line's voucher: {fiscal year, DocumentNo, Row, the line's LineCompany}
-    // The ledger's own columns of its rows, before and after the accounting ledger's in the list and export.
-    QList<QPair<QString, QString>> leading;
-    QList<QPair<QString, QString>> trailing;
-    // Puts the user's rows in another order with their balances taken again: (company, column, descending);
-    // empty: the list keeps the order the rows were written in.
-    QString sortFunction = {};
-};
-
+// The accounting ledger's turnover (TCircuitLedger in the twin).
 const TCircuitLedger &fAccCircuitLedger();
 
 class TForm_Acc_AccountCircuit : public TFormBase
@@ -93,8 +81,6 @@ protected:
 
 private:
     const TCircuitLedger &vLedger;
-    QString fUserRows() const;
-    QString fOwnColumns() const;
     void CADO_TempAccountCircuit();
     void pBindAmounts();
     void pDebrisLine();
@@ -106,15 +92,9 @@ private:
     QHash<int, int> vReadMarks;
 };
 
-// The call of a turnover-shaped server function (dbo.SP_Acc_AccountCircuit, dbo.SP_Acc_Decomposition) for
-// one account of a review's request (see pShowTurnover): recNo goes in the restriction of the request's
-// level, the other arguments come by name. Empty when the level is unknown.
-QString fCircuitCall(const QString &function, const QVariantMap &request, int recNo, QVariantList &values);
 // The columns that name a voucher line in the ledger's line lists: number, row, reference, date, daily
 // number, species, branch and description.
 QList<QPair<QString, QString>> fVoucherLineColumns();
-// The description prefix of a level ("معين:" for "Moein").
-QString fCircuitPrefix(const QString &level);
 // Before a report opens a line's voucher: an accounting voucher form already open is closed, when the user
 // agrees; false when it stays open.
 bool fVoucherFormClosed();

@@ -33,7 +33,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -45,30 +44,6 @@ enum PerusalOutput
     PerusalPrint,
     PerusalDesign
 };
-
-// The engine's restriction argument of each level.
-const QList<QPair<QString, QString>> RestrictionArguments{{"Group", "p_groups"},
-                                                          {"Total", "p_totals"},
-                                                          {"Moein", "p_moeins"},
-                                                          {"Formal", "p_formals"},
-                                                          {"CostCenter", "p_cost_centres"},
-                                                          {"Project", "p_projects"},
-                                                          {"Valuta", "p_valutas"},
-                                                          {"Arm", "p_arms"},
-                                                          {"Company", "p_companies"},
-                                                          {"GroupFormal", "p_group_formals"},
-                                                          {"GroupCostFormal", "p_group_cost_formals"},
-                                                          {"GroupProject", "p_group_projects"}};
-
-// An integer array as the server reads it; null for none.
-QVariant fArray(const QList<int> &values)
-{
-    if (values.isEmpty()) return QVariant(QMetaType(QMetaType::QString));
-    QStringList items;
-    for (int v : values)
-        items << QString::number(v);
-    return QStringLiteral("{%1}").arg(items.join(u','));
-}
 
 // Whole numbers typed as a comma list; the ones that are not numbers are left out.
 QList<int> fNumbers(const QString &text)
@@ -124,173 +99,9 @@ void pAddReviewColumns(TMyDBGrid *grid, bool four)
     }
 }
 
-// The engine's arguments of the lines' filter.
-QList<QPair<const char *, QString>> fLineFilterArguments(const PerusalRequest &request)
-{
-    return {{"p_document_date", request.documentDate},
-            {"p_date_detection", request.dateDetection},
-            {"p_no_detection", request.noDetection},
-            {"p_des", request.des},
-            {"p_advert_year", request.advertYear}};
-}
-
-// The record numbers the codes of a chart level name in the session's company (a detail code of several
-// kinds names each of them).
-QList<int> fCodeRecNos(const QString &level, const QStringList &codes, int chart)
-{
-    static const QMap<QString, QPair<const char *, const char *>> tables{
-        {"Group", {"Tbl_Acc_DefineGroup", "CodeGroup"}},
-        {"Total", {"Tbl_Acc_DefineTotal", "CodeTotal"}},
-        {"Moein", {"Tbl_Acc_DefineMoein", "CodeMoein"}},
-        {"Formal", {"View_Acc_ListFormal", "CodeFormal"}},
-        {"CostCenter", {"Tbl_Acc_DefineCostCenter", "CodeCostCenter"}},
-        {"Project", {"Tbl_Acc_DefineProject", "CodeProject"}},
-        {"Arm", {"Tbl_Main_DefineArm", "RecNo::text"}}};
-    const auto table = tables.value(level);
-    QList<int> recNos;
-    if (!table.first) return recNos;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM %1 WHERE Company = ? AND %2 = ANY (?::text[]) "
-                                            "ORDER BY RecNo")
-                                 .arg(QLatin1String(table.first), QLatin1String(table.second)),
-                             {chart ? chart : Session.CompanyCode, fSqlTextArray(codes)});
-    while (q.next())
-        recNos << q.value(0).toInt();
-    return recNos;
-}
-
 // The window whose review is being printed, read by the print hook.
 QPointer<TForm_Acc_AccountPerusal> vPrinting;
 } // namespace
-
-QStringList fPerusalArguments(const PerusalRequest &request, QVariantList &values)
-{
-    QStringList arguments{QStringLiteral("p_company => ?"), QStringLiteral("p_level => ?"),
-                          QStringLiteral("p_by_date => ?")};
-    values << Session.CompanyCode << request.level << request.byDate;
-    if (request.byDate) {
-        arguments << QStringLiteral("p_start_date => ?") << QStringLiteral("p_end_date => ?");
-        values << request.startDate << request.endDate;
-    } else {
-        arguments << QStringLiteral("p_end_year => ?") << QStringLiteral("p_start_no => ?")
-                  << QStringLiteral("p_end_no => ?");
-        values << request.endYear << request.startNo << request.endNo;
-    }
-    for (const auto &[level, argument] : RestrictionArguments)
-        if (request.restrictions.contains(level)) {
-            arguments << argument + QStringLiteral(" => ?::integer[]");
-            values << fArray(request.restrictions.value(level));
-        }
-    const QList<QPair<const char *, bool>> flags{{"p_no_zero", request.noZero},
-                                                 {"p_turnover_only", request.turnoverOnly},
-                                                 {"p_openings", request.openingsAndClosings},
-                                                 {"p_closings", request.openingsAndClosings},
-                                                 {"p_close_account", request.closeAccount},
-                                                 {"p_balance_sheet", request.balanceSheet},
-                                                 {"p_profit_loss", request.profitLoss},
-                                                 {"p_off_balance", request.offBalance},
-                                                 {"p_start_balance", request.startBalance}};
-    for (const auto &[name, on] : flags) {
-        arguments << QLatin1String(name) + QStringLiteral(" => ?");
-        values << on;
-    }
-    // The variants' own switches, only where they are on.
-    for (const auto &[name, on] :
-         {std::pair{"p_budget", request.budget}, std::pair{"p_payroll", request.payroll},
-          std::pair{"p_adjustments", request.adjustments}})
-        if (on) arguments << QLatin1String(name) + QStringLiteral(" => true");
-    const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
-                                                        {"p_species", request.species},
-                                                        {"p_issuers", request.issuers},
-                                                        {"p_adverts", request.adverts}};
-    for (const auto &[name, list] : filter)
-        if (!list.isEmpty()) {
-            arguments << QLatin1String(name) + QStringLiteral(" => ?::integer[]");
-            values << fArray(list);
-        }
-    if (request.bookTotal) {
-        arguments << QStringLiteral("p_book_total => true") << QStringLiteral("p_start_year => ?");
-        values << request.startYear;
-    }
-    for (const auto &[name, text] : fLineFilterArguments(request))
-        if (!text.isEmpty()) {
-            arguments << QLatin1String(name) + QStringLiteral(" => ?::varchar");
-            values << text;
-        }
-    return arguments;
-}
-
-QString fPerusalSql(const PerusalRequest &request, QVariantList &values)
-{
-    values.clear();
-    return QStringLiteral("SELECT * FROM dbo.SP_Acc_AccountPerusal(%1)")
-        .arg(fPerusalArguments(request, values).join(QStringLiteral(", ")));
-}
-
-bool PerusalSpecialFilter::isEmpty() const
-{
-    if (!adverts.isEmpty() || !issuers.isEmpty() || !species.isEmpty() || !documentDate.isEmpty() ||
-        !dateDetection.isEmpty() || !noDetection.isEmpty() || !des.isEmpty())
-        return false;
-    for (const QStringList &c : codes)
-        if (!c.isEmpty()) return false;
-    return true;
-}
-
-void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter)
-{
-    // Kept within what the request already holds; none in common is a number no voucher has.
-    const auto narrow = [](QList<int> &held, const QList<int> &chosen) {
-        if (chosen.isEmpty()) return;
-        QList<int> kept;
-        for (int v : chosen)
-            if (held.isEmpty() || held.contains(v)) kept << v;
-        held = kept.isEmpty() ? QList<int>{-1} : kept;
-    };
-    if (!filter.adverts.isEmpty()) {
-        narrow(request.adverts, filter.adverts);
-        // The picked vouchers are the session year's: another year's of the same number are not.
-        request.advertYear = Session.FiscalYearStart;
-    }
-    narrow(request.issuers, filter.issuers);
-    narrow(request.species, filter.species);
-    request.documentDate = filter.documentDate;
-    request.dateDetection = filter.dateDetection;
-    request.noDetection = filter.noDetection;
-    request.des = filter.des;
-    const QMap<QString, QList<int>> named = fSpecialFilterRecNos(filter);
-    for (auto it = named.cbegin(); it != named.cend(); ++it) {
-        QList<int> kept = it.value();
-        if (request.restrictions.contains(it.key())) {
-            const QList<int> drilled = request.restrictions.value(it.key());
-            kept.removeIf([&](int r) { return !drilled.contains(r); });
-        }
-        request.restrictions.insert(it.key(), kept.isEmpty() ? QList<int>{0} : kept);
-    }
-}
-
-QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter)
-{
-    QMap<QString, QList<int>> named;
-    for (auto it = filter.codes.cbegin(); it != filter.codes.cend(); ++it) {
-        if (it.value().isEmpty()) continue;
-        const QList<int> recNos = fCodeRecNos(it.key(), it.value(), filter.chart);
-        // A code that names nothing keeps nothing: 0 is no record number.
-        named.insert(it.key(), recNos.isEmpty() ? QList<int>{0} : recNos);
-    }
-    return named;
-}
-
-void pOpenPerusal(DataSet &rows, const PerusalRequest &request)
-{
-    QVariantList values;
-    QString sql = fPerusalSql(request, values);
-    // Payroll mode's hours and minutes: no voucher line carries them, so they are 0.
-    if (request.payroll)
-        sql = QStringLiteral("SELECT r.*, 0 AS Hour, 0 AS M FROM (%1) r ORDER BY r.Code, r.RecNo").arg(sql);
-    rows.close();
-    rows.setSql(sql, values);
-    rows.open();
-}
 
 TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant variant)
     : TFormBase(parent), vChartCompany(Session.CompanyCode), vVariant(variant),
@@ -373,10 +184,8 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     auto *range = new QGroupBox(QStringLiteral("       محدوده اسناد"), this);
     DBLookupComboBox_StartFiscalYear = new QComboBox(range);
     DBLookupComboBox_EndFiscalYear = new QComboBox(range);
-    vYears.setSql(
-        QStringLiteral("SELECT FiscalYear, StartFiscalYear, EndFiscalYear FROM Tbl_Main_DefineFiscalYear"
-                       " WHERE Company = ? ORDER BY StartFiscalYear"),
-        {Session.CompanyCode});
+    const SqlStatement years = fAccPerusalYears();
+    vYears.setSql(years.sql, years.values);
     try {
         vYears.open();
         for (int row = 0; row < vYears.recordCount(); ++row)
@@ -589,13 +398,8 @@ TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant vari
     // The currency and branch levels only where the company uses them.
     bool valuta = false, arm = false;
     try {
-        valuta = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein WHERE Company = ? AND "
-                                          "Active = 1 AND Formal LIKE '%{8}%'"),
-                           {Session.CompanyCode})
-                     .toInt() > 0;
-        arm = fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineArm WHERE Company = ?"),
-                        {Session.CompanyCode})
-                  .toInt() > 0;
+        valuta = fAccUsesValuta();
+        arm = fAccArmCount().toInt() > 0;
     } catch (const SqlError &) {
     }
     pShowLevel(QStringLiteral("Valuta"), valuta);
@@ -708,13 +512,11 @@ bool fPickFilterCodes(QWidget *owner, TMyEdit *box, const QString &list)
 {
     struct Source
     {
-        const char *table, *title, *code, *name;
+        QString table;
+        const char *title, *code, *name;
     };
     static const QMap<QString, Source> sources{
-        // The users' names only, not their other columns.
-        {"Issuer",
-         {"(SELECT Company, UserID, UserName FROM Tbl_Main_DefineUser) U", "لیست کاربران", "UserID",
-          "UserName"}},
+        {"Issuer", {fAccFilterUsersSource(), "لیست کاربران", "UserID", "UserName"}},
         {"Species", {"Tbl_Acc_DefineDocumentSpecies", "لیست انواع سند", "RecNo", "NameDocumentSpecies"}},
         {"Arm", {"Tbl_Main_DefineArm", "لیست شعب", "RecNo", "NameArm"}},
         {"Group", {"Tbl_Acc_DefineGroup", "لیست گروه ها", "CodeGroup", "NameGroup"}},
@@ -727,8 +529,8 @@ bool fPickFilterCodes(QWidget *owner, TMyEdit *box, const QString &list)
     if (!sources.contains(list)) return false;
     const Source &s = sources[list];
     TForm_MultiList picker(owner);
-    picker.FormInit(QLatin1String(s.table), QString::fromUtf8(s.title), QLatin1String(s.code),
-                    QStringLiteral("کد"), QLatin1String(s.name), QStringLiteral("عنوان"), QString(), true);
+    picker.FormInit(s.table, QString::fromUtf8(s.title), QLatin1String(s.code), QStringLiteral("کد"),
+                    QLatin1String(s.name), QStringLiteral("عنوان"), QString(), true);
     if (picker.exec() != QDialog::Accepted) return false;
     QStringList codes;
     for (const QString &c : box->text().split(u',', Qt::SkipEmptyParts))
@@ -762,25 +564,11 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
     vouchers->setRootIsDecorated(false);
     for (int c = 0; c < 4; ++c)
         vouchers->setColumnWidth(c, 80);
-    // The header table is one of two fixed names, never a typed text.
-    const QString heads = f.headTable == QLatin1String("Tbl_Arm_HeadDocumentAccounting")
-                              ? f.headTable
-                              : QStringLiteral("Tbl_Acc_HeadDocumentAccounting");
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT h.AdvertNo, y.FiscalYear, h.DocumentNo, h.DocumentDate FROM "
-            "%1 h LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = "
-            "h.Company AND y.StartFiscalYear = h.FiscalYear WHERE h.Company = ANY (?::integer[]) AND "
-            "h.FiscalYear = ? AND h.DocumentStateNo IN (2, 3, 4) AND h.DocumentDate BETWEEN ? AND ? ORDER BY "
-            "h.DocumentNo")
-            .arg(heads),
-        {fSqlIntArray(f.companies.isEmpty() ? QList<int>{Session.CompanyCode} : f.companies),
-         Session.FiscalYearStart, startDate, endDate});
-    while (q.next()) {
-        auto *item = new QTreeWidgetItem(vouchers, {q.value(0).toString(), q.value(1).toString(),
-                                                    q.value(2).toString(), q.value(3).toString()});
-        item->setData(0, Qt::UserRole, q.value(0).toInt());
-        item->setCheckState(0, f.adverts.contains(q.value(0).toInt()) ? Qt::Checked : Qt::Unchecked);
+    for (const PerusalVoucher &v : fAccFilterVouchers(f.headTable, f.companies, startDate, endDate)) {
+        auto *item =
+            new QTreeWidgetItem(vouchers, {v.advertText, v.fiscalYear, v.documentNo, v.documentDate});
+        item->setData(0, Qt::UserRole, v.advert);
+        item->setCheckState(0, f.adverts.contains(v.advert) ? Qt::Checked : Qt::Unchecked);
     }
     form->addRow(QStringLiteral("لیست اسناد"), vouchers);
     // A list's codes are typed, or picked from the list with the button beside them.
@@ -818,9 +606,7 @@ bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QS
                             false, QStringLiteral("Species"));
     // Branches only where the company has them.
     QList<QPair<QString, QString>> levels;
-    if (fSqlValue(QStringLiteral("SELECT count(*) FROM Tbl_Main_DefineArm WHERE Company = ?"),
-                  {Session.CompanyCode}) != u"0")
-        levels << qMakePair(QStringLiteral("Arm"), QStringLiteral("شعبه"));
+    if (fAccArmCount() != u"0") levels << qMakePair(QStringLiteral("Arm"), QStringLiteral("شعبه"));
     levels << QList<QPair<QString, QString>>{{"Group", "گروه"},
                                              {"Total", "کل"},
                                              {"Moein", "معین"},
@@ -890,27 +676,18 @@ void TForm_Acc_AccountPerusal::pSetDate()
 {
     const QString year = fYearStart(DBLookupComboBox_EndFiscalYear);
     const QString startYear = fYearStart(DBLookupComboBox_StartFiscalYear);
-    const QString base = QStringLiteral("FROM %1 WHERE Company = ANY (?::integer[]) AND FiscalYear = ? "
-                                        "AND DocumentStateNo >= 1 AND ")
-                             .arg(vHeadTable);
-    const QString companies = fSqlIntArray(fRangeCompanies());
+    const QList<int> companies = fRangeCompanies();
     try {
         if (RadioButton_Date->isChecked()) {
-            MyEdit_StartDocumentNo->setText(fSqlValue(QStringLiteral("SELECT COALESCE(min(DocumentNo), 0) ") +
-                                                          base + QStringLiteral("DocumentDate >= ?"),
-                                                      {companies, startYear, MyEdit_StartDate->text()}));
-            MyEdit_EndDocumentNo->setText(fSqlValue(QStringLiteral("SELECT COALESCE(max(DocumentNo), 0) ") +
-                                                        base + QStringLiteral("DocumentDate <= ?"),
-                                                    {companies, year, MyEdit_EndDate->text()}));
+            MyEdit_StartDocumentNo->setText(
+                fAccFirstVoucherNo(vHeadTable, companies, startYear, MyEdit_StartDate->text()));
+            MyEdit_EndDocumentNo->setText(
+                fAccLastVoucherNo(vHeadTable, companies, year, MyEdit_EndDate->text()));
         } else {
             MyEdit_StartDate->setText(
-                fSqlValue(QStringLiteral("SELECT DocumentDate ") + base +
-                              QStringLiteral("DocumentNo >= ? ORDER BY DocumentNo LIMIT 1"),
-                          {companies, year, MyEdit_StartDocumentNo->text().toInt()}));
+                fAccFirstVoucherDate(vHeadTable, companies, year, MyEdit_StartDocumentNo->text().toInt()));
             MyEdit_EndDate->setText(
-                fSqlValue(QStringLiteral("SELECT DocumentDate ") + base +
-                              QStringLiteral("DocumentNo <= ? ORDER BY DocumentNo DESC LIMIT 1"),
-                          {companies, year, MyEdit_EndDocumentNo->text().toInt()}));
+                fAccLastVoucherDate(vHeadTable, companies, year, MyEdit_EndDocumentNo->text().toInt()));
         }
     } catch (const SqlError &) {
         // No voucher found: the edits keep what they show.
@@ -1109,10 +886,7 @@ void TForm_Acc_AccountPerusal::pEnableMoeinDetails()
     if (vChartCompany != Session.CompanyCode) return;
     QString kinds;
     try {
-        kinds = fSqlValue(
-            QStringLiteral(
-                "SELECT COALESCE(Formal, '') FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, ADO_TempAccountPerusal->value(QStringLiteral("RecNo")).toInt()});
+        kinds = fAccMoeinKinds(ADO_TempAccountPerusal->value(QStringLiteral("RecNo")).toInt());
     } catch (const SqlError &) {
         return;
     }
@@ -1197,7 +971,7 @@ QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
             values << n;
         return values;
     };
-    for (const auto &[level, argument] : RestrictionArguments)
+    for (const auto &[level, argument] : fPerusalRestrictionArguments())
         if (request.restrictions.contains(level))
             turnover.insert(argument, list(request.restrictions.value(level)));
     const QList<QPair<const char *, QList<int>>> filter{{"p_states", request.states},
@@ -1206,7 +980,7 @@ QVariantMap TForm_Acc_AccountPerusal::fTurnoverRequest() const
                                                         {"p_adverts", request.adverts}};
     for (const auto &[name, numbers] : filter)
         if (!numbers.isEmpty()) turnover.insert(QLatin1String(name), list(numbers));
-    for (const auto &[name, text] : fLineFilterArguments(request))
+    for (const auto &[name, text] : fPerusalLineFilterArguments(request))
         if (!text.isEmpty()) turnover.insert(QLatin1String(name), text);
     // The review by detail-account groups prints the turnover with its own templates.
     if (vVariant == Variant::Groups) turnover.insert(QStringLiteral("Groups"), true);

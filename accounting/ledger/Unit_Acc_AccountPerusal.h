@@ -10,6 +10,7 @@
 #include "controls/Unit_PeriodWarning.h"
 #include "data/DataSet.h"
 #include "forms/FormBase.h"
+#include "ledger/Unit_Acc_AccountPerusalData.h"
 #include "text/Money.h"
 
 #include <QMap>
@@ -23,55 +24,6 @@ class QRadioButton;
 class TMyDBGrid;
 class TMyEdit;
 
-// One level of a review, as the server function takes it. Restrictions are record numbers by level key;
-// a level without an entry is not restricted. The filter lists voucher states, species, issuers and
-// reference numbers (empty: any).
-struct PerusalRequest
-{
-    QString level = QStringLiteral("Total");
-    bool byDate = true;
-    QString startDate, endDate;
-    QString endYear;
-    int startNo = 0, endNo = 0;
-    QMap<QString, QList<int>> restrictions;
-    bool noZero = false, turnoverOnly = false, openingsAndClosings = false, closeAccount = true;
-    bool balanceSheet = true, profitLoss = true, offBalance = true, startBalance = true;
-    bool budget = false, payroll = false;
-    // The legal-book turnover of the fiscal year startYear: the Kols of the legal journal, whatever the
-    // level.
-    bool bookTotal = false;
-    QString startYear;
-    QList<int> states, species, issuers, adverts;
-    // The lines' filter: the voucher's date, the follow-up date and number (each equal) and a text the
-    // line's description contains; empty for any.
-    QString documentDate, dateDetection, noDetection, des;
-    // The fiscal year the reference numbers of adverts belong to (empty: any year).
-    QString advertYear;
-    // The statements' classification adjustments of the period beside the books' figures (the statements'
-    // worksheet alone; no review of the ledger counts them).
-    bool adjustments = false;
-};
-
-// The special filter «فيلتر خاص» of the review: vouchers picked by reference number, their issuers and
-// species, the lines' filter and codes per chart level ("Arm", "Group", "Total", "Moein", "Formal",
-// "CostCenter", "Project"), all values.
-struct PerusalSpecialFilter
-{
-    QList<int> adverts; // reference numbers of the session's fiscal year
-    QList<int> issuers, species;
-    QString documentDate, dateDetection, noDetection, des;
-    QMap<QString, QStringList> codes;
-    // Where a derived review reads other vouchers: their header table and companies, and the chart the
-    // codes name (empty, 0: the accounting ledger's vouchers of the session's company and its chart).
-    QString headTable;
-    QList<int> companies;
-    int chart = 0;
-    bool isEmpty() const;
-};
-
-// The record numbers each level's codes name in the session's company ({0}: codes that name nothing).
-QMap<QString, QList<int>> fSpecialFilterRecNos(const PerusalSpecialFilter &filter);
-class TMyEdit;
 // The codes of one of the special filter's lists picked from it (several at once) into box, after the codes
 // the box holds: issuers ("Issuer"), voucher kinds ("Species"), or a level's accounts ("Group" ... "Project",
 // "Arm"). False when nothing was picked.
@@ -81,18 +33,6 @@ bool fPickFilterCodes(QWidget *owner, TMyEdit *box, const QString &list);
 // 3 or 4); true when the user chose another filter, then in filter.
 bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
                           const QString &endDate);
-
-// The request narrowed by the filter: its vouchers, its lines' filter, and each level's codes as the record
-// numbers they name, kept within the restriction a drill-down already set (none left: nothing is listed).
-void pApplySpecialFilter(PerusalRequest &request, const PerusalSpecialFilter &filter);
-
-// The named arguments of a review engine's call for the request (the session's company first), their values
-// appended; one routine for every review engine.
-QStringList fPerusalArguments(const PerusalRequest &request, QVariantList &values);
-// The statement that reads the request's rows, with its bound values; one routine for every review window.
-QString fPerusalSql(const PerusalRequest &request, QVariantList &values);
-// Reads the request's rows into rows (on its connection); throws SqlError when the server refuses.
-void pOpenPerusal(DataSet &rows, const PerusalRequest &request);
 
 class TForm_Acc_AccountPerusal : public TFormBase
 {

@@ -6,7 +6,7 @@
 
 #include "data/DataSet.h"
 #include "data/Unit_Sql.h"
-#include "ledger/Unit_Acc_AccountPerusal.h"
+#include "ledger/Unit_Acc_AccountPerusalData.h"
 
 #include <QList>
 

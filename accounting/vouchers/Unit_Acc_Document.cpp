@@ -18,7 +18,10 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarDate.h"
+#include "vouchers/Unit_Acc_DocumentData.h"
+#include "vouchers/Unit_Acc_DocumentExportData.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
+#include "vouchers/Unit_Acc_DocumentRowsData.h"
 #include "vouchers/Unit_Acc_TransferDocument.h"
 #include "vouchers/Unit_Acc_Vouchers.h"
 
@@ -38,7 +41,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QToolBar>
@@ -72,108 +74,7 @@ const LineColumn DocumentListColumns[] = {{"DocumentDate", "تاريخ", 80, fal
                                           {"DocumentDes", "شرح سند", 200, false},
                                           {"Modifier", "ویرایش کننده", 90, false},
                                           {"ModifyTime", "تاریخ ایجاد/ویرایش", 120, false}};
-
-// The list's filter items: the column, its caption, whether it is a column of the lines, how it compares.
-enum class Match
-{
-    Equal,
-    Contains,
-    Arm
-};
-struct FilterItem
-{
-    const char *column;
-    const char *caption;
-    bool line;
-    Match match;
-    bool extra = false; // offered only by the ledgers that name it
-};
-const FilterItem FilterItems[] = {
-    {"DocumentDate", "تاریخ سند", false, Match::Equal},
-    {"DocumentNo", "شماره سند", false, Match::Equal},
-    {"AdvertNo", "شماره عطف", false, Match::Equal},
-    {"DocumentStateNo", "وضعیت سند", false, Match::Equal},
-    {"IssuantID", "صادر کننده", false, Match::Equal},
-    {"CodeDocumentSpecies", "نوع سند", false, Match::Equal},
-    {"CodeArm", "شعبه", false, Match::Arm},
-    {"CodeMoein", "معین", true, Match::Equal},
-    {"CodeFormal", "تفضیلی", true, Match::Equal},
-    {"CodeCostCenter", "مرکز مسئولیت", true, Match::Equal},
-    {"CodeProject", "فعالیت", true, Match::Equal},
-    {"DocumentDes", "شرح سند", false, Match::Contains},
-    {"Des", "شرح در ردیف", true, Match::Contains},
-    {"Debtor", "مبلغ بدهکار", true, Match::Equal},
-    {"Creditor", "مبلغ بستانکار", true, Match::Equal},
-    {"VDebtor", "مبلغ بدهکارارزی", true, Match::Equal},
-    {"VCreditor", "مبلغ بستانکارارزی", true, Match::Equal},
-    {"DateDetection", "تاریخ پیگیری", true, Match::Equal},
-    {"NoDetection", "شماره پیگیری", true, Match::Equal},
-    {"CodeValuta", "ارز", true, Match::Equal},
-    {"Selected", "غیر انتخابی/انتخابی", false, Match::Equal},
-    {"NameBudget", "دوره بودجه", false, Match::Contains, true},
-};
-
-const FilterItem *fFilterItem(const QString &column)
-{
-    for (const FilterItem &item : FilterItems)
-        if (column.compare(QLatin1String(item.column), Qt::CaseInsensitive) == 0) return &item;
-    return nullptr;
-}
-
-bool fDocumentExists(const QString &sql, const QVariantList &values)
-{
-    return !fSqlValue(QStringLiteral("SELECT 1 WHERE EXISTS (") + sql + QStringLiteral(")"), values)
-                .isEmpty();
-}
-
 } // namespace
-
-QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values)
-{
-    QString sql;
-    QStringList lineTerms;
-    QVariantList lineValues;
-    for (const auto &[column, value] : filter) {
-        const FilterItem *item = fFilterItem(column);
-        if (!item) throw SqlError(QStringLiteral("ستون نامعتبر: ") + column);
-        const QString target =
-            (item->line ? QStringLiteral("d.") : QStringLiteral("h.")) + QLatin1String(item->column);
-        QString term;
-        QVariantList termValues;
-        if (item->match == Match::Contains) {
-            term = target + QStringLiteral(" ILIKE ? ESCAPE '!'");
-            termValues << fContainsPattern(value.toString());
-        } else if (item->match == Match::Arm) {
-            term = QStringLiteral(
-                "h.RNArm IN (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = h.Company "
-                "AND a.CodeArm = ?)");
-            termValues << value;
-        } else if (value.typeId() == QMetaType::QVariantList) {
-            term = target + QStringLiteral(" BETWEEN ? AND ?");
-            termValues << value.toList().value(0) << value.toList().value(1);
-        } else {
-            term = target + QStringLiteral(" = ?");
-            termValues << value;
-        }
-        if (item->line) {
-            lineTerms << term;
-            lineValues << termValues;
-        } else {
-            sql += QStringLiteral(" AND ") + term;
-            values << termValues;
-        }
-    }
-    // The line conditions hold together on one line of the voucher.
-    if (!lineTerms.isEmpty()) {
-        sql +=
-            QStringLiteral(
-                " AND EXISTS (SELECT 1 FROM %1 d WHERE d.Company = h.Company AND d.RefRecNo = h.RecNo AND ")
-                .arg(lineTable) +
-            lineTerms.join(QStringLiteral(" AND ")) + QStringLiteral(")");
-        values << lineValues;
-    }
-    return sql;
-}
 
 bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches, bool vSelection,
                           const QStringList &extras)
@@ -187,8 +88,8 @@ bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &vFilter, bool vBranches,
     auto *columns = new QHBoxLayout;
     layout->addLayout(columns);
     QFormLayout *form = nullptr;
-    QList<QPair<const FilterItem *, TMyEdit *>> boxes;
-    for (const FilterItem &item : FilterItems) {
+    QList<QPair<const VoucherFilterItem *, TMyEdit *>> boxes;
+    for (const VoucherFilterItem &item : fVoucherFilterItems()) {
         if (QLatin1String(item.column) == QLatin1String("CodeArm") && !vBranches) continue;
         if (QLatin1String(item.column) == QLatin1String("Selected") && !vSelection) continue;
         if (item.extra && !extras.contains(QLatin1String(item.column))) continue;
@@ -239,28 +140,6 @@ QVariantList fLineReviewSteps(const DataSet &lines)
 QString fVoucherAmount(const Money &m)
 {
     return Session.BaseCurrencyDecimals > 0 ? fFormatNumber(m) : fFormatThousands(m);
-}
-
-bool fActiveArm()
-{
-    return fDocumentExists(QStringLiteral("SELECT 1 FROM Tbl_Main_DefineArm WHERE Company = ?"),
-                           {Session.CompanyCode});
-}
-
-bool fActiveValuta()
-{
-    return fDocumentExists(
-        QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND Formal "
-                       "LIKE '%{8}%'"),
-        {Session.CompanyCode});
-}
-
-bool fActiveDetection()
-{
-    return fDocumentExists(
-        QStringLiteral(
-            "SELECT 1 FROM Tbl_Acc_DefineMoein WHERE Company = ? AND Active = 1 AND IsDetection = 1"),
-        {Session.CompanyCode});
 }
 
 namespace {
@@ -457,9 +336,7 @@ void TForm_Acc_Document::pBuild()
     AclInterimAll = fAddAction("AclInterimAll", QStringLiteral("موقت کردن تمام اسناد با وضعیت یادداشت"),
                                [this] { AclInterimAllExecute(); });
     // Only a branch of a transfer set-up receives vouchers it confirms all at once.
-    AclInterimAll->setVisible(
-        !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
-                     {Session.CompanyCode}));
+    AclInterimAll->setVisible(fAccTransferBranch());
     AclFirst->setText(QStringLiteral("اولين سند"));
     AclBack->setText(QStringLiteral("سند قبل"));
     AclNext->setText(QStringLiteral("سند بعد"));
@@ -562,43 +439,17 @@ void TForm_Acc_Document::pManagerForm()
                 species.valueAt(row, QStringLiteral("NameDocumentSpecies")).toString(),
                 species.valueAt(row, QStringLiteral("RecNo")).toInt());
     }
-    pFillArms(fIdNames(QStringLiteral(
-                           "SELECT a.RecNo, a.NameArm FROM Tbl_Main_DefineArm a WHERE a.Company = ? "
-                           "AND EXISTS (SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = a.Company "
-                           "AND u.UserID = ? AND u.RNArm = a.RecNo AND u.AccessView = 1) ORDER BY a.RecNo"),
-                       {Session.CompanyCode, Session.UserCode}),
-              false);
+    pFillArms(fAccViewableArms(), false);
 }
 
 // The list
-
-QString TForm_Acc_Document::fHeadListSql(const ColumnFilter &filter, QVariantList &values) const
-{
-    QString sql = QStringLiteral("SELECT h.* FROM VIEW_Acc_HeadDocumentAccounting h WHERE h.Company = ? AND "
-                                 "h.FiscalYear = ?");
-    values << Session.CompanyCode << vFiscalYear;
-    sql += Session.VoucherFormMode == QLatin1String("0") ? QStringLiteral(" AND h.CodeDocumentSpecies <> 200")
-                                                         : QStringLiteral(" AND h.CodeDocumentSpecies = 200");
-    // Only the issuers whose vouchers the user may see.
-    QString users = fViewableUsers(AccountingSystem);
-    users.remove(u'(').remove(u')');
-    sql += QStringLiteral(" AND h.IssuantID = ANY (string_to_array(?, ',')::integer[])");
-    values << users.simplified().remove(u' ');
-    if (fActiveArm()) {
-        sql += QStringLiteral(
-            " AND (coalesce(h.RNArm, 0) = 0 OR h.RNArm IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u "
-            "WHERE u.Company = h.Company AND u.UserID = ? AND u.AccessView = 1))");
-        values << Session.UserCode;
-    }
-    return sql + fVoucherFilterSql(filter, QStringLiteral("Tbl_Acc_DetailDocumentAccounting"), values);
-}
 
 void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
 {
     vFilter = filter;
     QVariantList values;
-    const QString sql =
-        fHeadListSql(filter, values) + QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
+    const QString sql = fAccVoucherListSql(filter, vFiscalYear, values) +
+                        QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
     ADO_HeadDocument->close();
     ADO_HeadDocument->setSql(sql, values);
     ADO_HeadDocument->open();
@@ -704,15 +555,8 @@ QString fErrorArm(int arm, const QString &access)
 {
     if (!arm) return {};
     const bool edit = access == QLatin1String("AccessEdit");
-    if (fDocumentExists(
-            QStringLiteral("SELECT 1 FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? "
-                           "AND u.RNArm = ? AND ") +
-                (edit ? QStringLiteral("u.AccessEdit = 1") : QStringLiteral("u.AccessDelete = 1")),
-            {Session.CompanyCode, Session.UserCode, arm}))
-        return {};
-    const QString name =
-        fSqlValue(QStringLiteral("SELECT NameArm FROM Tbl_Main_DefineArm WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, arm});
+    if (fAccArmRight(arm, edit)) return {};
+    const QString name = fAccArmName(arm);
     return QStringLiteral("کاربر به شعبه ") + DocumentQuote + name + DocumentQuote +
            QStringLiteral(" دسترسی ") + (edit ? QStringLiteral("ویرایش") : QStringLiteral("حذف")) +
            QStringLiteral("  ندارد.");
@@ -723,30 +567,21 @@ QString TForm_Acc_Document::fRefusal(const QString &access) const
     // The year end as the server holds it for every writer: a closed year, or a closing voucher under the
     // next year's opening voucher. A question that fails refuses.
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT coalesce(dbo.Fun_Acc_YearEndRefusal(?, ?, ?, ?), '')"),
-                       {Session.CompanyCode, vFiscalYear, vArmOfVoucher, vRecNo});
-        if (!q.next()) return QStringLiteral("سند مورد نظر یافت نشد");
-        if (const QString yearEnd = q.value(0).toString(); !yearEnd.isEmpty()) return yearEnd;
+        bool found = false;
+        const QString yearEnd = fAccYearEndRefusal(vFiscalYear, vArmOfVoucher, vRecNo, &found);
+        if (!found) return QStringLiteral("سند مورد نظر یافت نشد");
+        if (!yearEnd.isEmpty()) return yearEnd;
     } catch (const SqlError &e) {
         return e.text;
     }
     // The first inactive code of a line; each of the four is looked at whether or not the others are there.
-    const QString inactive = fSqlValue(
-        QStringLiteral(
-            "SELECT i.Message FROM Tbl_Acc_DetailDocumentAccounting d CROSS JOIN LATERAL "
-            "dbo.Fun_Acc_InactiveCode(d.Company, d.RNMoein, coalesce(d.RNOther, d.RNPersona, d.RNCompany, "
-            "d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject, "
-            "d.RNSaleGroupCustomer), d.RNCostcenter, d.RNProject) i(Message) "
-            "WHERE d.Company = ? AND d.RefRecNo = ? AND i.Message IS NOT NULL ORDER BY d.Row LIMIT 1"),
-        {Session.CompanyCode, vRecNo});
+    const QString inactive = fAccInactiveCodeRefusal(vRecNo);
     if (!inactive.isEmpty()) return inactive;
     if (vBranches) {
         if (const QString arm = fErrorArm(vArmOfVoucher, access); !arm.isEmpty()) return arm;
     }
     // A voucher tied to a voucher of another company, which only the server sees.
-    return fSqlValue(QStringLiteral("SELECT dbo.Fun_Acc_TransferredRefusal(?, ?)"),
-                     {Session.CompanyCode, vRecNo});
+    return fAccTransferredRefusal(vRecNo);
 }
 
 bool TForm_Acc_Document::fRefusedNew()
@@ -817,10 +652,7 @@ bool fErrorValue(TMyEdit *dateEdit, const VoucherTotals &t, bool vInterim, const
     }
     if (date < Session.FiscalYearStart || (!Session.FiscalYearEnd.isEmpty() && date > Session.FiscalYearEnd))
         return refuse(QStringLiteral("تاريخ وارد شده در محدوده سال مالي نمي باشد."));
-    if (vInterim &&
-        fDocumentExists(QStringLiteral("SELECT 1 FROM Tbl_Acc_HeadDocumentAccounting WHERE Company = ? AND "
-                                       "FiscalYear = ? AND DocumentStateNo = 4 AND DocumentDate > ?"),
-                        {Session.CompanyCode, fiscalYear, date}))
+    if (vInterim && fAccFinalAfter(fiscalYear, date))
         return refuse(QStringLiteral("در اين تاريخ اسناد قطعي شده است و امکان اضافه کردن نيست."));
     if (vInterim && t.Debtor.isZero() && t.Creditor.isZero()) {
         pMsgError(QStringLiteral("مبلغ سند را وارد کنيد."));
@@ -911,11 +743,7 @@ bool TForm_Acc_Document::fReadyToSave(int)
     }
     ADO_Exportation->checkBrowseMode();
     // The empty line the grid keeps at hand is not part of the voucher.
-    pExecSQL(
-        QStringLiteral("DELETE FROM Tbl_Acc_AccountingDocumentIssueTemp WHERE Company = ? AND UserID = ? AND "
-                       "CodeMoein IS NULL AND RNMoein IS NULL AND coalesce(Debtor, 0) = 0 AND "
-                       "coalesce(Creditor, 0) = 0 AND coalesce(Des, '') = ''"),
-        {Session.CompanyCode, Session.UserCode});
+    pAccDropEmptyStagedLine();
     return true;
 }
 
@@ -983,8 +811,7 @@ void TForm_Acc_Document::AclDeleteExecute()
     const bool done = fInTransaction([recNo, closing] {
         // A closing voucher goes only through its own function.
         if (closing)
-            pExecSQL(QStringLiteral("SELECT dbo.SP_Acc_DeleteClosingVoucher(?, ?)"),
-                     {Session.CompanyCode, recNo});
+            pAccDeleteClosingVoucher(recNo);
         else
             ::pDeleteVoucher(recNo);
     });
@@ -1001,11 +828,7 @@ void TForm_Acc_Document::AclCheckExecute(bool checked)
 {
     if (vRecNo == 0 || fAccessDenied(QStringLiteral("تغییر"), 461, vRecNo, true, HeadTable)) return;
     const int recNo = vRecNo;
-    if (!fInTransaction([recNo, checked] {
-            pExecSQL(QStringLiteral("SELECT Acc.SP_CheckDocuments(ARRAY[?]::integer[], ?)"),
-                     {recNo, checked});
-        }))
-        return;
+    if (!fInTransaction([recNo, checked] { pAccCheckVoucher(recNo, checked); })) return;
     pShowVoucher(vRecNo);
     pMsgInfo(checked ? QStringLiteral("سند انتخابی بررسی شد") : QStringLiteral("سند انتخابی لغو بررسی شد"));
 }
@@ -1019,9 +842,7 @@ int TForm_Acc_Document::fCopyVoucher(QString &number)
 {
     // The shown voucher's lines are staged already: as new lines they make a new note voucher, numbered by
     // the save.
-    pExecSQL(QStringLiteral("UPDATE Tbl_Acc_AccountingDocumentIssueTemp SET DRecNo = 0, SaveRecord = 1 WHERE "
-                            "Company = ? AND UserID = ?"),
-             {Session.CompanyCode, Session.UserCode});
+    pAccStageLinesAsNew();
     VoucherToSave v;
     v.FiscalYear = vFiscalYear;
     v.DocumentStateNo = 1;
@@ -1079,25 +900,10 @@ void TForm_Acc_Document::pPrint(const QList<int> &adverts)
 TForm_Acc_Document::AllVouchersExport TForm_Acc_Document::fAllVouchersExport(bool wholeYear)
 {
     // The vouchers the list holds under its filter (or the year's, filter aside) and the user's view.
-    QVariantList values{Session.CompanyCode};
-    const QString vouchers = fHeadListSql(wholeYear ? ColumnFilter() : vFilter, values);
+    const SqlStatement rows = fAccAllVouchersRows(wholeYear ? ColumnFilter() : vFilter, vFiscalYear);
     AllVouchersExport out;
     out.data = std::make_unique<DataSet>();
-    out.data->setSql(
-        QStringLiteral(
-            "SELECT v.DocumentNo, v.AdvertNo, v.DaysNo, v.DocumentDate, s.NameDocumentSpecies, "
-            "CASE v.DocumentStateNo WHEN 1 THEN 'یادداشت' WHEN 2 THEN 'موقت' WHEN 3 THEN 'بررسی شده' "
-            "WHEN 4 THEN 'دائمی' END AS StateName, v.DocumentDes, v.Row, v.CodeMoein, v.NameMoein, "
-            "v.CodeFormal, "
-            "v.NameFormal, v.CodeCostCenter, v.NameCostCenter, v.CodeProject, v.NameProject, v.Des, "
-            "v.Debtor, "
-            "v.Creditor, v.CodeValuta, v.CurEqualRate, v.VDebtor, v.VCreditor, v.DateDetection, "
-            "v.NoDetection "
-            "FROM Acc.View_AllDocument v LEFT JOIN Tbl_Acc_DefineDocumentSpecies s ON s.Company = v.Company "
-            "AND "
-            "s.RecNo = v.CodeDocumentSpecies WHERE v.Company = ? AND v.RecNo IN (SELECT l.RecNo FROM (") +
-            vouchers + QStringLiteral(") l) ORDER BY v.DocumentDate, v.DocumentNo, v.Row, v.DRecNo"),
-        values);
+    out.data->setSql(rows.sql, rows.values);
     out.data->open();
     out.grid = std::make_unique<TMyDBGrid>();
     const QList<QPair<const char *, const char *>> columns{{"DocumentNo", "شماره سند"},
@@ -1157,10 +963,7 @@ void TForm_Acc_Document::AclExportAllExecute()
 void TForm_Acc_Document::AclExportAllToFileExecute()
 {
     if (fEditing() || fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    const QString folder =
-        fSqlValue(QStringLiteral("SELECT Acc_Comon_Path FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                  {Session.CompanyCode})
-            .trimmed();
+    const QString folder = fAccStorageFolder();
     if (folder.isEmpty()) {
         pMsgError(QStringLiteral("لطفا مسیر ذخیره سازی را در تنضیمات سیستم مشخص نمایید."));
         return;
@@ -1203,10 +1006,7 @@ void TForm_Acc_Document::pAttached(const TForm_Main_AttachFile &form)
         if (form.fLineRecNo(line) != 0) ++count;
     // The files are kept whatever the voucher's state; a checked or final voucher keeps its header as it
     // is, count included.
-    if (fExecSQL(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET Attach = ? WHERE Company = ? AND "
-                                "RecNo = ? AND Attach IS DISTINCT FROM ?"),
-                 {count, Session.CompanyCode, vRecNo, count}))
-        MyEdit_Attach->setText(QString::number(count));
+    if (fAccSetAttachCount(vRecNo, count)) MyEdit_Attach->setText(QString::number(count));
     pShowVoucher(vRecNo); // back on the voucher
 }
 
@@ -1225,8 +1025,7 @@ void TForm_Acc_Document::AclInterimAllExecute()
         fMsgYesNo(QStringLiteral(
             "تمام اسناد  با وضعیت یادداشت درسال مالی جاری موقت می شوند! آیا اطمینان دارید؟")) != mrYes)
         return;
-    fOpenQuery(QStringLiteral("SELECT Acc.AccountingDocumentSetDocumentStateNo(?, ?, ?)"),
-               {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart});
+    pAccInterimAllNotes();
     pMsgInfo(QStringLiteral("عملیات با موفقیت انجام شد"));
     pShowVoucher(vRecNo);
 }
@@ -1276,13 +1075,11 @@ void pRegisterDocumentForms()
     // A report opens the voucher of its line: {fiscal year, DocumentNo, Row}; true when the user started to
     // change or delete it.
     Registry::pRegisterHook(QStringLiteral("TForm_Acc_Document.ShowVoucher"), [](const QVariantList &a) {
-        const QString year = a.value(0).toString().isEmpty() ? Session.FiscalYearStart : a.value(0).toString();
+        const QString year =
+            a.value(0).toString().isEmpty() ? Session.FiscalYearStart : a.value(0).toString();
         // A classification adjustment (species 200, a line of the statements' reports) opens in its own
         // mode; a year's voucher numbers are unique whatever the species.
-        const bool adjustment =
-            fSqlValue(QStringLiteral("SELECT CodeDocumentSpecies FROM Tbl_Acc_HeadDocumentAccounting WHERE "
-                                     "Company = ? AND FiscalYear = ? AND DocumentNo = ?"),
-                      {Session.CompanyCode, year, a.value(1).toInt()}) == u"200";
+        const bool adjustment = fAccVoucherSpecies(year, a.value(1).toInt()) == u"200";
         const QString mode =
             std::exchange(Session.VoucherFormMode, adjustment ? QStringLiteral("1") : QStringLiteral("0"));
         const auto restore = qScopeGuard([mode] { Session.VoucherFormMode = mode; });

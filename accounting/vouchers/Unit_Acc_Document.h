@@ -8,6 +8,7 @@
 // which a user holds until undo, save or closing; a holder whose client has gone holds it no longer.
 
 #include "data/DataSet.h"
+#include "vouchers/Unit_Acc_DocumentData.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
 #include "vouchers/Unit_Acc_VoucherWindow.h"
 #include "vouchers/Unit_DM_Accountancy.h"
@@ -22,11 +23,6 @@ class TAcc_DocumentLines;
 class TMyDBGrid;
 class TMyEdit;
 
-// Whether the company has branches; whether an active Moein of it requires a currency.
-bool fActiveArm();
-bool fActiveValuta();
-// Whether an active Moein of the company has follow-up numbers.
-bool fActiveDetection();
 // The review steps of the current line's accounts ([level, code] from its Moein down, each that it names),
 // as the hooks "...AccountPerusal.ShowLine" take them; empty without a line.
 QVariantList fLineReviewSteps(const DataSet &lines);
@@ -35,9 +31,6 @@ QVariantList fLineReviewSteps(const DataSet &lines);
 // value "a..b" a range; true when confirmed, the choice then in filter.
 bool fVoucherFilterDialog(QWidget *owner, ColumnFilter &filter, bool branches, bool selection,
                           const QStringList &extras = {});
-// The filter's conditions (" AND ...", values bound) on the voucher header h and, together on one of its
-// lines of lineTable, d.
-QString fVoucherFilterSql(const ColumnFilter &filter, const QString &lineTable, QVariantList &values);
 
 // The checks of a voucher before a save, shared by the windows that save vouchers from lines in hand (the
 // entry window and the auxiliary-system window); the server holds the same rules for every writer.
@@ -187,8 +180,6 @@ private:
     void pManagerForm();
     void pOpenWindow(const QString &formClass);
     QString fRefusal(const QString &access) const;
-    // The list's vouchers: the fiscal year's that the user may see, meeting filter; no order.
-    QString fHeadListSql(const ColumnFilter &filter, QVariantList &values) const;
 
     int vArmOfVoucher = 0;
     bool vReportView = false;

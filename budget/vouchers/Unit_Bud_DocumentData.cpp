@@ -4,7 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
-#include "vouchers/Unit_Acc_Document.h"
+#include "vouchers/Unit_Acc_DocumentData.h"
 
 #include <QJsonDocument>
 #include <QSqlQuery>

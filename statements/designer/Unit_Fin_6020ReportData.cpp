@@ -3,7 +3,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
-#include "ledger/Unit_Acc_AccountPerusal.h"
+#include "ledger/Unit_Acc_AccountPerusalData.h"
 
 #include <QSqlQuery>
 

@@ -2,11 +2,11 @@
 
 #include "controls/MyDBGrid.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "requests/Unit_Clr_RqstObjectData.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -54,9 +54,8 @@ TForm_Clr_ImportRqstObject::TForm_Clr_ImportRqstObject(QWidget *parent) : TFormB
     layout->addWidget(StatusBar);
 
     try {
-        ADO_Import.setSql(QStringLiteral("SELECT AutoNumber, F1, F2 FROM Clr.Tbl_Clr_TempImport "
-                                         "WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
-                          {Session.CompanyCode, Session.UserCode});
+        const SqlStatement rows = RqstObjectData::fImportRows();
+        ADO_Import.setSql(rows.sql, rows.values);
         ADO_Import.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

@@ -138,3 +138,8 @@ SqlStatement OrderBuyData::fPrintRows(const QStringList &keys)
     return {QStringLiteral("SELECT * FROM Clr.Fun_OrderBuyPrint(string_to_array(?, ',')::integer[])"),
             {keys.join(u',')}};
 }
+
+QString OrderBuyData::fLineStatesSql()
+{
+    return QStringLiteral("SELECT 2 AS RecNo, 'تاييد' AS Status UNION ALL SELECT 3, 'ابطال'");
+}

@@ -63,4 +63,7 @@ public:
     static QString fMainUnitName(int rnObject);
     // The printed rows of the documents (keys).
     static SqlStatement fPrintRows(const QStringList &keys);
+    // The states a line is set to by hand while confirming, a fixed list (RecNo, Status): confirmed and
+    // cancelled.
+    static QString fLineStatesSql();
 };

@@ -8,6 +8,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "requests/Unit_Clr_OrderBuyData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -399,8 +400,8 @@ std::optional<int> TForm_Clr_RqstDocument::fPickLineState(const QString &caption
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("Status"), caption, QStringLiteral("200"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(QStringLiteral("SELECT 2 AS RecNo, 'تاييد' AS Status UNION ALL SELECT 3, 'ابطال'"),
-                  QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false, 0, 0, false, true);
+    list.FormInit(OrderBuyData::fLineStatesSql(), QStringLiteral("وضعیت درخواست خرید کالا"), QString(), false,
+                  0, 0, false, true);
     list.ConfigForm(250);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

@@ -208,3 +208,10 @@ SqlStatement RqstObjectData::fPrintRows(const QString &issuers, int recNo)
                                "ORDER BY r.Row"),
             {Session.CompanyCode, Session.FiscalYearStart, issuers, Session.CompanyCode, recNo}};
 }
+
+SqlStatement RqstObjectData::fImportRows()
+{
+    return {QStringLiteral("SELECT AutoNumber, F1, F2 FROM Clr.Tbl_Clr_TempImport "
+                           "WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
+            {Session.CompanyCode, Session.UserCode}};
+}

@@ -52,6 +52,8 @@ public:
                               QString *name);
     // The warehouse pick list's condition: the warehouses the user may issue documents in.
     static QString fIssueCellarsCondition();
+    // The user's rows of the import table in the company, in the order they were read (AutoNumber, F1, F2).
+    static SqlStatement fImportRows();
     // A request's printed rows, each with its header and the item's technical code, Latin name and
     // description.
     static SqlStatement fPrintRows(const QString &issuers, int recNo);

@@ -3,12 +3,12 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_ListPrint.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_Clr_DefineSerialObjectData.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -17,26 +17,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
-
-namespace {
-constexpr int SerialLettersPart = 10;
-constexpr int SerialCounterPart = 12;
-
-// The row's scratch serials with the complete serial: the fixed part, the counter padded to the counter
-// component's length (a counter of 0 as nothing); the item's code and name are for the print.
-const QString SerialListSql = QStringLiteral(
-    "SELECT t.AutoNumber, t.SerialFix, t.SerialCounter, t.Selected, t.SerialFix || CASE WHEN t.SerialCounter "
-    "= 0 "
-    "THEN '' ELSE lpad(t.SerialCounter::text, greatest(coalesce((SELECT d.lenComponents FROM "
-    "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND d.IdComponents = 12), 0), "
-    "length(t.SerialCounter::text)), '0') END AS Serialcomplete, t.RNObject, o.CodeObject, o.NameObject "
-    "FROM Tbl_Clr_TempSerialObject t LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = t.Company AND "
-    "o.RecNo = t.RNObject "
-    "WHERE t.Company = ? AND t.UserID = ? AND t.TagSystem = ? AND t.RefDRecNo = ? ORDER BY t.SerialFix, "
-    "t.SerialCounter, t.AutoNumber");
-} // namespace
 
 TForm_Clr_DefineSerialObject::TForm_Clr_DefineSerialObject(QWidget *parent) : QDialog(parent)
 {
@@ -44,7 +25,8 @@ TForm_Clr_DefineSerialObject::TForm_Clr_DefineSerialObject(QWidget *parent) : QD
     setWindowTitle(QStringLiteral("ثبت سریال کالا"));
     setLayoutDirection(Qt::RightToLeft);
     ADO_Serial = new DataSet(this);
-    ADO_Serial->setSql(SerialListSql, {Session.CompanyCode, Session.UserCode, 1, 0});
+    const SqlStatement serials = fClrRowSerials(1, 0);
+    ADO_Serial->setSql(serials.sql, serials.values);
     MyDBGrid_Serial = fListGrid(ADO_Serial,
                                 {{QStringLiteral("SerialFix"), QStringLiteral("ثابت سریال")},
                                  {QStringLiteral("SerialCounter"), QStringLiteral("شمارنده ")},
@@ -160,21 +142,12 @@ void TForm_Clr_DefineSerialObject::pManagerForm(int TagSystem, int vAutoNumber, 
     // The structure in force for the item on the document's date, with its letters and counter lengths.
     vStructure = vKind = vGroup = 0;
     vLettersLength = vCounterLength = -1;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT b.RowId, b.Kind, b.RNGroup, d.IdComponents, d.lenComponents "
-                       "FROM (SELECT b.RowId, b.Kind, b.RNGroup FROM Tbl_Clr_DefineSerialBarcode b "
-                       "JOIN Tbl_Clr_GroupObject g ON g.Company = b.Company AND g.RNGroup = b.RNGroup "
-                       "WHERE b.Company = ? AND g.RNObject = ? AND b.IsActive = 1 AND b.CreateDate <= ? "
-                       "ORDER BY b.CreateDate DESC, b.RowId DESC LIMIT 1) b "
-                       "LEFT JOIN Tbl_Clr_DefineSerialBarcodeDetail d ON d.RefId = b.RowId"),
-        {Session.CompanyCode, vRnObject, vDateDoc});
-    while (q.next()) {
-        vStructure = q.value(0).toInt();
-        vKind = q.value(1).toInt();
-        vGroup = q.value(2).toInt();
-        if (q.value(3).toInt() == SerialLettersPart) vLettersLength = q.value(4).toInt();
-        if (q.value(3).toInt() == SerialCounterPart) vCounterLength = q.value(4).toInt();
-    }
+    const ClrSerialStructure structure = fClrSerialStructure(vRnObject, vDateDoc);
+    vStructure = structure.structure;
+    vKind = structure.kind;
+    vGroup = structure.group;
+    vLettersLength = structure.lettersLength;
+    vCounterLength = structure.counterLength;
     Label_Letters->setVisible(fLettersShown());
     MyEdit_Letters->setVisible(fLettersShown());
     MyEdit_Letters->setMaxLength(qMax(1, vLettersLength));
@@ -189,23 +162,17 @@ void TForm_Clr_DefineSerialObject::pManagerForm(int TagSystem, int vAutoNumber, 
     if (!fCounterShown()) return;
     qlonglong start = 0;
     if (vKind == 2) {
-        start = fNextCounter(QStringLiteral("s.RNObject = ?"), {vRnObject}, false) - 1;
+        start = fClrNextItemCounter(vRnObject) - 1;
         if (start == 0) {
-            start = fNextCounter(
-                QStringLiteral("s.RNSerialBarcode IN (SELECT RowId FROM Tbl_Clr_DefineSerialBarcode "
-                               "WHERE Company = ? AND RNGroup = ?)"),
-                {Session.CompanyCode, vGroup}, true);
+            start = fClrNextGroupCounter(vGroup, true);
         } else {
             MyEdit_Serial->setText(fixed +
                                    QString::number(start).rightJustified(qMax(0, vCounterLength), u'0'));
         }
     } else if (fixed.isEmpty()) {
-        start =
-            fNextCounter(QStringLiteral("s.RNSerialBarcode IN (SELECT RowId FROM Tbl_Clr_DefineSerialBarcode "
-                                        "WHERE Company = ? AND RNGroup = ?)"),
-                         {Session.CompanyCode, vGroup}, false);
+        start = fClrNextGroupCounter(vGroup, false);
     } else {
-        start = fNextCounter(QStringLiteral("s.RNObject = ? AND s.SerialFix = ?"), {vRnObject, fixed}, false);
+        start = fClrNextItemFixCounter(vRnObject, fixed);
     }
     MyEdit_Start->setText(QString::number(start));
     if (start == 0) {
@@ -216,31 +183,13 @@ void TForm_Clr_DefineSerialObject::pManagerForm(int TagSystem, int vAutoNumber, 
 
 QString TForm_Clr_DefineSerialObject::fFixedPart(const QString &letters) const
 {
-    return fSqlValue(
-        QStringLiteral("SELECT Clr.Fun_GetSerialBarCodeObject(?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-        {Session.CompanyCode, vDateDoc, vIndexDoc, vRNCostCenter, vRNProject, vRnObject, vRNFormal, letters});
-}
-
-qlonglong TForm_Clr_DefineSerialObject::fNextCounter(const QString &term, const QVariantList &values,
-                                                     bool scratch) const
-{
-    QString sql =
-        QStringLiteral("SELECT coalesce(max(s.SerialCounter), 0) + 1 FROM (SELECT SerialCounter, "
-                       "RNObject, SerialFix, RNSerialBarcode FROM Tbl_Clr_SerialObject WHERE Company = ?");
-    QVariantList all{Session.CompanyCode};
-    if (scratch) {
-        sql += QStringLiteral(" UNION ALL SELECT SerialCounter, RNObject, SerialFix, RNSerialBarcode FROM "
-                              "Tbl_Clr_TempSerialObject WHERE Company = ? AND UserID = ?");
-        all << Session.CompanyCode << Session.UserCode;
-    }
-    return fSqlValue(sql + QStringLiteral(") s WHERE ") + term, all + values).toLongLong();
+    return fClrSerialFixedPart(vDateDoc, vIndexDoc, vRNCostCenter, vRNProject, vRnObject, vRNFormal, letters);
 }
 
 void TForm_Clr_DefineSerialObject::pSerialChanged()
 {
     if (!fCounterShown() || vKind == 1) return;
-    MyEdit_Start->setText(QString::number(
-        fNextCounter(QStringLiteral("s.SerialFix = ?"), {MyEdit_Serial->text().trimmed()}, true)));
+    MyEdit_Start->setText(QString::number(fClrNextFixCounter(MyEdit_Serial->text().trimmed())));
 }
 
 bool TForm_Clr_DefineSerialObject::fLettersShown() const
@@ -265,9 +214,7 @@ void TForm_Clr_DefineSerialObject::showEvent(QShowEvent *event)
                                      : QStringLiteral("  ثبت سریال کالا :   ")) +
                    item);
     // The row's serials of an item it no longer has go.
-    fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject WHERE Company = ? AND UserID = ? AND "
-                            "TagSystem = ? AND RefDRecNo = ? AND RNObject IS DISTINCT FROM ?"),
-             {Session.CompanyCode, Session.UserCode, vTagSystem, vDrecno, vRnObject});
+    pClrDropOtherItemSerials(vTagSystem, vDrecno, vRnObject);
     AclSearchExecute();
     const bool entry =
         vStatusForm != 2 && vRecNoAdvert <= 0 && vTagSystem != 2 && vIndexDoc >= 1000 && vIndexDoc <= 1080;
@@ -284,12 +231,7 @@ void TForm_Clr_DefineSerialObject::AclSearchExecute()
 {
     if (vTagSystem == 1) {
         try {
-            const int dRecNo = fSqlValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_TempExportation WHERE "
-                                                        "AutoNumber = ?"),
-                                         {vDrecno})
-                                   .toInt();
-            pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSerial(?, ?, ?, ?, ?, ?, ?)"),
-                     {vDrecno, dRecNo, vRnObject, vRNCellar, vIndexDoc, vRecNoAdvert, vStatusForm});
+            pClrFetchRowSerials(vDrecno, vRnObject, vRNCellar, vIndexDoc, vRecNoAdvert, vStatusForm);
         } catch (const SqlError &error) {
             pMsgSqlError(error);
         }
@@ -301,7 +243,8 @@ void TForm_Clr_DefineSerialObject::pOpenList()
 {
     const int row = ADO_Serial->recNo();
     ADO_Serial->close();
-    ADO_Serial->setSql(SerialListSql, {Session.CompanyCode, Session.UserCode, vTagSystem, vDrecno});
+    const SqlStatement serials = fClrRowSerials(vTagSystem, vDrecno);
+    ADO_Serial->setSql(serials.sql, serials.values);
     ADO_Serial->open();
     if (row > 1 && row <= ADO_Serial->recordCount()) ADO_Serial->setRecNo(row);
     Acldelete->setVisible(!fSelectionMode() && !ADO_Serial->isEmpty() && vStatusForm != 2);
@@ -316,10 +259,6 @@ void TForm_Clr_DefineSerialObject::AclInsertGroupNumberExecute()
 {
     if (!Panel_Entry->isEnabled() || vStructure == 0) return;
     const QString fixed = fFixedPart(fLettersShown() ? MyEdit_Letters->text() : QString());
-    const QString insert = QStringLiteral(
-        "INSERT INTO Tbl_Clr_TempSerialObject (Company, UserID, RowID, TagSystem, RNSerialBarcode, RNObject, "
-        "RefDRecNo, SerialFix, SerialCounter, Selected) SELECT ?, ?, 0, ?, ?, ?, ?, ?, n, 1 FROM "
-        "unnest(?::bigint[]) n");
     QList<qlonglong> counters;
     if (fCounterShown()) {
         // The input is checked before the row's earlier serials give way to the new range.
@@ -333,30 +272,15 @@ void TForm_Clr_DefineSerialObject::AclInsertGroupNumberExecute()
             pMsgError(QStringLiteral("محدوده وارد شده صحیح نمی باشد"));
             return;
         }
-        if (CheckBox_Unused->isChecked()) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT n FROM generate_series(1, ?::bigint - 1) n WHERE NOT EXISTS (SELECT 1 FROM "
-                    "Tbl_Clr_SerialObject s WHERE s.Company = ? AND s.TagSystem = 1 AND s.RNObject = ? "
-                    "AND s.SerialFix = ? AND s.SerialCounter = n) ORDER BY n LIMIT ?"),
-                {start, Session.CompanyCode, vRnObject, fixed, count});
-            while (q.next())
-                counters << q.value(0).toLongLong();
-        }
+        if (CheckBox_Unused->isChecked()) counters = fClrUnusedCounters(start, vRnObject, fixed, count);
         for (qlonglong n = start; counters.size() < count; ++n)
             counters << n;
-        pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject WHERE Company = ? AND UserID = ? AND "
-                                "TagSystem = ? AND RefDRecNo = ?"),
-                 {Session.CompanyCode, Session.UserCode, vTagSystem, vDrecno});
+        pClrDropRowSerials(vTagSystem, vDrecno);
     } else {
         counters << 0;
     }
-    QStringList texts;
-    for (qlonglong n : counters)
-        texts << QString::number(n);
     try {
-        pExecSQL(insert, {Session.CompanyCode, Session.UserCode, vTagSystem, vStructure, vRnObject, vDrecno,
-                          fixed, QStringLiteral("{%1}").arg(texts.join(u','))});
+        pClrAddRowSerials(vTagSystem, vStructure, vRnObject, vDrecno, fixed, counters);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -368,24 +292,11 @@ void TForm_Clr_DefineSerialObject::AclPostExecute()
 {
     if (!AclPost->isEnabled()) return;
     // The complete serial's length is the structure's.
-    if (!fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Clr_TempSerialObject t WHERE t.Company = ? AND t.UserID = ? AND "
-                "t.TagSystem = ? "
-                "AND t.RefDRecNo = ? AND t.RNSerialBarcode IS NOT NULL AND length(t.SerialFix) + CASE WHEN "
-                "t.SerialCounter = 0 THEN 0 ELSE greatest(coalesce((SELECT d.lenComponents FROM "
-                "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode AND d.IdComponents = "
-                "12), 0), "
-                "length(t.SerialCounter::text)) END <> (SELECT coalesce(sum(d.lenComponents), 0) FROM "
-                "Tbl_Clr_DefineSerialBarcodeDetail d WHERE d.RefId = t.RNSerialBarcode)"),
-            {Session.CompanyCode, Session.UserCode, vTagSystem, vDrecno})) {
+    if (fClrSerialsOffStructure(vTagSystem, vDrecno)) {
         pMsgError(QStringLiteral("ساختار سریال رعایت نشده است."));
         return;
     }
-    fExecSQL(QStringLiteral(
-                 "DELETE FROM Tbl_Clr_TempSerialObject WHERE Company = ? AND UserID = ? AND TagSystem = ? "
-                 "AND RefDRecNo = ? AND RNObject = ? AND Selected <> 1"),
-             {Session.CompanyCode, Session.UserCode, vTagSystem, vDrecno, vRnObject});
+    pClrDropUntickedSerials(vTagSystem, vDrecno, vRnObject);
     pOpenList();
     vAclPostOk = true;
     accept();
@@ -395,18 +306,14 @@ void TForm_Clr_DefineSerialObject::AcldeleteExecute()
 {
     // With a counter a new range replaces the row's serials instead.
     if (fCounterShown() || ADO_Serial->isEmpty() || !Acldelete->isVisible()) return;
-    fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempSerialObject WHERE AutoNumber = ? AND UserID = ?"),
-             {ADO_Serial->value(QStringLiteral("AutoNumber")), Session.UserCode});
+    pClrDropSerial(ADO_Serial->value(QStringLiteral("AutoNumber")));
     pOpenList();
 }
 
 void TForm_Clr_DefineSerialObject::pToggleSelected()
 {
     if (vStatusForm == 2 || ADO_Serial->isEmpty()) return;
-    fExecSQL(
-        QStringLiteral("UPDATE Tbl_Clr_TempSerialObject SET Selected = 1 - Selected WHERE AutoNumber = ? "
-                       "AND UserID = ?"),
-        {ADO_Serial->value(QStringLiteral("AutoNumber")), Session.UserCode});
+    pClrToggleSerial(ADO_Serial->value(QStringLiteral("AutoNumber")));
     pOpenList();
 }
 

@@ -66,8 +66,6 @@ protected:
 
 private:
     QString fFixedPart(const QString &letters) const;
-    // 1 + the highest counter of stored serials (and the user's scratch ones when scratch) matching a term.
-    qlonglong fNextCounter(const QString &term, const QVariantList &values, bool scratch) const;
     void pSerialChanged();
     void pOpenList();
     bool fSelectionMode() const;

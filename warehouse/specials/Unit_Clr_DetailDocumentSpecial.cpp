@@ -6,13 +6,13 @@
 #include "data/Session.h"
 #include "data/Unit_Lookups.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_Notifier.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "specials/Unit_Clr_DefaultSpecialValue.h"
+#include "specials/Unit_Clr_DetailDocumentSpecialData.h"
 #include "specials/Unit_Clr_Specials.h"
 
 #include <QAction>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <algorithm>
 
@@ -241,69 +240,27 @@ void TForm_Clr_DetailDocumentSpecial::pManagerForm(
     vSerialObject = FSpecialValue_ClrRow;
     vScrupleValue.clear();
     vLoadedStored = false;
-    vRNGroup =
-        fSqlValue(QStringLiteral("SELECT RNGroup FROM Tbl_Clr_GroupObject WHERE Company = ? AND RNObject = ? "
-                                 "LIMIT 1"),
-                  {Session.CompanyCode, vRNObject})
-            .toInt();
-    const QString cellar = fSqlValue(
-        QStringLiteral("SELECT NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, vRNCellar});
+    vRNGroup = fClrRowItemGroup(vRNObject);
+    const QString cellar = fClrRowCellarName(vRNCellar);
     vStatusItem = QStringLiteral("  ") + cellar + QStringLiteral(" ; ") + QStringLiteral(" کالا: ") +
                   vNameObject + QStringLiteral(" کد: ") + vCodeObject + QStringLiteral(";");
     StatusBar->setText(vStatusItem);
     if (vTagSystem == 2)
         // Sets of sale rows that are gone, and sets never attached, are left from earlier windows.
-        fExecSQL(
-            QStringLiteral(
-                "DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
-                "t.TagSystem = 2 AND t.RNObject = ? AND (t.RefDRecNoSale = 0 OR NOT EXISTS (SELECT 1 FROM "
-                "Sal.Tbl_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
-                "e.AutoNumber = t.RefDRecNoSale))"),
-            {Session.CompanyCode, Session.UserCode, vRNObject});
+        pClrDropLeftSaleSets(vRNObject);
     if (vTagSystem >= 2 && vTagSystem <= 6) {
         pLoadStoredRowSet();
         return;
     }
     // Sets of rows that are gone, and sets never attached, are left from earlier windows.
-    fExecSQL(
-        QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND "
-                       "t.TagSystem = 1 AND t.RNObject = ? AND (t.RefDRecNo = 0 OR NOT EXISTS (SELECT 1 FROM "
-                       "Tbl_Clr_TempExportation e WHERE e.Company = t.Company AND e.UserID = t.UserID AND "
-                       "e.AutoNumber = t.RefDRecNo))"),
-        {Session.CompanyCode, Session.UserCode, vRNObject});
+    pClrDropLeftSets(vRNObject);
 }
 
 bool TForm_Clr_DetailDocumentSpecial::fSaleIssue() const
 {
     // A sale row of a sale or return invoice's form takes a variant the warehouse holds; the other forms
     // (pro-formas, orders) type theirs.
-    return vTagSystem == 2 &&
-           !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineForm WHERE Company = ? AND IndexKind = ? "
-                                       "AND IndexSpecial IN (2, 3)"),
-                        {Session.CompanyCode, vIndexDoc});
-}
-
-QString TForm_Clr_DetailDocumentSpecial::fScratch(QString sql) const
-{
-    // A count sheet's row (TagSystem 4) links its sets by RefDRecNoTag, a weighing ticket's row (3) and a
-    // sale row (2) by RefDRecNoSale, a daily work report's product row (5) by RefProdObject and its
-    // consumption row (6) by RefWasterObject, a warehouse staging row by RefDRecNo.
-    if (vTagSystem < 2 || vTagSystem > 6) return sql;
-    const QString tag = QString::number(vTagSystem);
-    return sql.replace(QLatin1String("TagSystem = 1"), QStringLiteral("TagSystem = ") + tag)
-        .replace(QLatin1String("SELECT ?, ?, 1, coalesce"),
-                 QStringLiteral("SELECT ?, ?, %1, coalesce").arg(tag))
-        .replace(QLatin1String("RefDRecNo"), fLinkColumn());
-}
-
-QString TForm_Clr_DetailDocumentSpecial::fLinkColumn() const
-{
-    return vTagSystem == 4                      ? QStringLiteral("RefDRecNoTag")
-           : vTagSystem == 3 || vTagSystem == 2 ? QStringLiteral("RefDRecNoSale")
-           : vTagSystem == 5                    ? QStringLiteral("RefProdObject")
-           : vTagSystem == 6                    ? QStringLiteral("RefWasterObject")
-                                                : QStringLiteral("RefDRecNo");
+    return vTagSystem == 2 && fClrSaleFormIssues(vIndexDoc);
 }
 
 void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
@@ -311,40 +268,16 @@ void TForm_Clr_DetailDocumentSpecial::pLoadStoredRowSet()
     // The row's stored values become one set of the user's, attached to it, to be seen and changed. A count
     // row's earlier sets go first (the count stores at once); a ticket or sale row keeps the sets it was
     // given in this document's editing (a sale row also those its base row gave), which its save stores.
-    const QString link = fLinkColumn();
     if (vTagSystem == 4)
-        fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                                "TagSystem = 4 AND RNObject = ?"),
-                 {Session.CompanyCode, Session.UserCode, vRNObject});
-    else if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND "
-                                         "UserID = ? AND TagSystem = ? AND %1 = ?")
-                              .arg(link),
-                          {Session.CompanyCode, Session.UserCode, vTagSystem, FInvAutoNumberTempExportation}))
+        pClrDropCountSets(vRNObject);
+    else if (fClrRowHasSets(vTagSystem, FInvAutoNumberTempExportation))
         return;
     if (FRefDRecNo <= 0) return;
-    const QString stored = fSqlValue(
-        QStringLiteral("SELECT RecNo FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND TagSystem = ? "
-                       "AND %1 = ? AND RNObject = ? ORDER BY RecNo LIMIT 1")
-            .arg(link),
-        {Session.CompanyCode, vTagSystem, FRefDRecNo, vRNObject});
+    const QString stored = fClrStoredRowSet(vTagSystem, FRefDRecNo, vRNObject);
     if (stored.isEmpty()) return;
     try {
-        TransactionScope scope;
-        QSqlQuery set = fOpenQuery(
-            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
-                           "RNObject, RNCellar, %1, Selected) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 1) RETURNING "
-                           "AutoNumber")
-                .arg(link),
-            {Session.CompanyCode, Session.UserCode, vTagSystem, vRNGroup, vRNObject, vRNCellar,
-             FInvAutoNumberTempExportation});
-        if (!set.next()) throw SqlError(fLastSqlError());
-        pExecSQL(
-            QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, "
-                           "SpecialID, SpecialValue) SELECT DISTINCT ON (v.SpecialID) v.Company, ?, ?, "
-                           "v.SpecialID, v.SpecialValue FROM Clr.Tbl_DetailDocumentSpecialAndValue v WHERE "
-                           "v.Company = ? AND v.refRecNo = ? ORDER BY v.SpecialID, v.SpecialValue"),
-            {Session.UserCode, set.value(0), Session.CompanyCode, stored.toInt()});
-        scope.commit();
+        pClrCopyStoredSet(vTagSystem, vRNGroup, vRNObject, vRNCellar, FInvAutoNumberTempExportation,
+                          stored.toInt());
         vLoadedStored = true;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -362,24 +295,18 @@ void TForm_Clr_DetailDocumentSpecial::showEvent(QShowEvent *event)
     vSelection = !vEditMode && (vSearch || (vIndexDoc >= 1081 && vIndexDoc <= 1160) || vIndexDoc == 1170 ||
                                 (base && vAdvertClr.trimmed().isEmpty()) || fSaleIssue());
     pBuildBoxes();
-    const int attached =
-        fSqlValue(fScratch(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? "
-                                          "AND UserID = ? AND TagSystem = 1 AND RefDRecNo = ?")),
-                  {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation})
-            .toInt();
+    const int attached = fClrAttachedSets(vTagSystem, FInvAutoNumberTempExportation);
     try {
         // A sale row's stored set was read when the window was prepared.
         if (vEditMode && attached == 0 && vTagSystem != 2 && vTagSystem < 5)
-            pExecSQL(QStringLiteral("SELECT Clr.SP_FetchSpecial(?, ?, ?, ?)"),
-                     {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar});
+            pClrFetchRowSets(FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar);
         if (vSelection)
-            pExecSQL(
-                QStringLiteral("SELECT Clr.SP_SearchSpecial(?, ?, ?, ?, ?, ?, ?, ?)"),
-                {FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar, vIndexDoc,
-                 base && (vAdvertClr.trimmed().isEmpty() || vAdvertClr.trimmed() == QLatin1String("Request"))
-                     ? vRecNoAdvert.toInt()
-                     : 0,
-                 Session.FiscalYearStart, vTagSystem == 2 ? 2 : 1});
+            pClrListVariants(
+                FInvAutoNumberTempExportation, FRefDRecNo, vRNObject, vRNCellar, vIndexDoc,
+                base && (vAdvertClr.trimmed().isEmpty() || vAdvertClr.trimmed() == QLatin1String("Request"))
+                    ? vRecNoAdvert.toInt()
+                    : 0,
+                Session.FiscalYearStart, vTagSystem == 2 ? 2 : 1);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -406,23 +333,16 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
                                 : static_cast<QLayout *>(new QFormLayout(Panel_Boxes));
     const bool issue = (vIndexDoc >= 1081 && vIndexDoc <= 1160) || (vSelection && vTagSystem == 2);
     const bool viewing = vEditMode && !BitBtn_OkAndPost->isEnabled();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RecNo, s.SpecialName, s.IndexKind, s.SpecialFormul, g.IsCompulsory, g.ControlStock, "
-            "g.IsBarCode, g.AutoInc FROM Clr.Tbl_DefineGroupObjectSpec g JOIN Clr.Tbl_NewDefineSpecial s ON "
-            "s.Company = g.Company AND s.RecNo = g.RNSpecial WHERE g.Company = ? AND g.RNGroup = ? AND "
-            "g.SpecType = 2 AND (? OR s.ShowInRecive = 1) ORDER BY g.Priority, g.RNSpecial"),
-        {Session.CompanyCode, vRNGroup, !vSingleRow});
     int i = 0;
-    while (q.next()) {
+    for (const ClrRowSpecial &row : fClrRowSpecials(vRNGroup, !vSingleRow)) {
         Special s;
-        s.recNo = q.value(0).toInt();
-        s.name = q.value(1).toString();
-        s.kind = q.value(2).toInt();
-        s.compulsory = q.value(4).toInt() == 1;
-        s.controlStock = q.value(5).toInt() == 1;
-        s.barcode = q.value(6).toInt() == 1;
-        s.autoInc = q.value(7).toInt() == 1;
+        s.recNo = row.recNo;
+        s.name = row.name;
+        s.kind = row.kind;
+        s.compulsory = row.compulsory;
+        s.controlStock = row.controlStock;
+        s.barcode = row.barcode;
+        s.autoInc = row.autoInc;
         const QString n = QString::number(++i);
         auto *cell = new QWidget(Panel_Boxes);
         auto *line = new QHBoxLayout(cell);
@@ -459,7 +379,7 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
                 break;
             }
             if (s.kind == RowComputed || s.kind == RowUnit)
-                s.formula = formula::Formula::parse(fSpecialFormulaText(q.value(3).toString()));
+                s.formula = formula::Formula::parse(fSpecialFormulaText(row.formula));
             edit->setReadOnly(s.kind == RowComputed || (s.autoInc && !vSearch) || viewing ||
                               (issue && !vSearch && s.kind != RowUnit));
             if (s.kind != RowComputed) connect(edit, &QLineEdit::textChanged, this, [this] { pRecompute(); });
@@ -487,19 +407,11 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
     // The item's fixed values, to read.
     auto *fixed = new QWidget;
     auto *fixedLayout = new QFormLayout(fixed);
-    QSqlQuery f = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.SpecialName, v.Value FROM Clr.Tbl_DefineGroupObjectSpec g JOIN "
-            "Clr.Tbl_NewDefineSpecial "
-            "s ON s.Company = g.Company AND s.RecNo = g.RNSpecial LEFT JOIN Clr.Tbl_NewObjectSpecial v ON "
-            "v.Company = g.Company AND v.RNGroup = g.RNGroup AND v.RNSpecial = g.RNSpecial AND "
-            "v.RNObject = ? WHERE g.Company = ? AND g.RNGroup = ? AND g.SpecType = 1 ORDER BY g.Priority"),
-        {vRNObject, Session.CompanyCode, vRNGroup});
-    while (f.next()) {
+    for (const auto &[name, value] : fClrFixedSpecialValues(vRNObject, vRNGroup)) {
         auto *edit = new TMyEdit(fixed);
         edit->setReadOnly(true);
-        edit->setText(f.value(1).toString());
-        fixedLayout->addRow(f.value(0).toString() + QStringLiteral(":"), edit);
+        edit->setText(value);
+        fixedLayout->addRow(name + QStringLiteral(":"), edit);
     }
     ScrollBox_Fixed->setWidget(fixed);
 
@@ -532,22 +444,13 @@ void TForm_Clr_DetailDocumentSpecial::pBuildBoxes()
 void TForm_Clr_DetailDocumentSpecial::pOpenGrid()
 {
     // The user's sets of the item not attached yet or attached to the calling row, one column per special.
-    QString sql = QStringLiteral("SELECT t.AutoNumber, t.Row, t.Selected, t.Value, t.RefDRecNo");
-    QVariantList values;
-    for (size_t k = 0; k < vSpecials.size(); ++k) {
-        sql += QStringLiteral(
-                   ", (SELECT v.SpecialValue FROM Clr.Tbl_DetailTempSpecialAndValue v WHERE v.refRecNo = "
-                   "t.AutoNumber AND v.SpecialID = ?) AS SpecialValue%1")
-                   .arg(k + 1);
-        values << vSpecials[k].recNo;
-    }
-    sql += QStringLiteral(
-        " FROM Clr.Tbl_DetailTempSpecial t WHERE t.Company = ? AND t.UserID = ? AND t.TagSystem = 1 "
-        "AND t.RNObject = ? AND t.RefDRecNo IN (0, ?) ORDER BY t.Row, t.AutoNumber");
-    values << Session.CompanyCode << Session.UserCode << vRNObject << FInvAutoNumberTempExportation;
+    QList<int> specials;
+    for (const Special &s : vSpecials)
+        specials << s.recNo;
+    const SqlStatement sets = fClrRowSetsGrid(vTagSystem, specials, vRNObject, FInvAutoNumberTempExportation);
     const int row = ADO_DetailSpecial->isOpen() ? ADO_DetailSpecial->recNo() : 1;
     ADO_DetailSpecial->close();
-    ADO_DetailSpecial->setSql(fScratch(sql), values);
+    ADO_DetailSpecial->setSql(sets.sql, sets.values);
     ADO_DetailSpecial->open();
     if (row > 1 && row <= ADO_DetailSpecial->recordCount()) ADO_DetailSpecial->setRecNo(row);
     if (!vEditing) pShowSet();
@@ -655,12 +558,7 @@ void TForm_Clr_DetailDocumentSpecial::AclEditExecute()
     if (!AclEdit->isEnabled() || ADO_DetailSpecial->isEmpty()) return;
     // The values of a receipt's variant that an issue of this year has taken stay as they are.
     if (!FSpecialValue_ClrRow.trimmed().isEmpty() && vIndexDoc >= 1002 && vIndexDoc <= 1079 &&
-        !fSqlIsEmpty(
-            QStringLiteral(
-                "SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = ? AND d.RNObject = ? AND "
-                "btrim(d.SerialObject) = ? AND d.DIndexDocument BETWEEN 1081 AND 1160 AND "
-                "d.DFiscalYear = ?"),
-            {Session.CompanyCode, vRNObject, FSpecialValue_ClrRow.trimmed(), Session.FiscalYearStart})) {
+        fClrVariantIssued(vRNObject, FSpecialValue_ClrRow.trimmed(), Session.FiscalYearStart)) {
         pMsgError(QStringLiteral("برای کالا با ویژگی فوق خروجی صادر شده و امکان تغییر ندارد"));
         return;
     }
@@ -688,18 +586,7 @@ bool TForm_Clr_DetailDocumentSpecial::fStoreSet()
     for (const Special &s : vSpecials) {
         const QString value = fBoxValue(s);
         if (s.barcode && !value.isEmpty() &&
-            !fSqlIsEmpty(
-                QStringLiteral(
-                    "SELECT 1 FROM Clr.Tbl_DetailDocumentSpecialAndValue v JOIN "
-                    "Clr.Tbl_DetailDocumentSpecial "
-                    "d ON d.Company = v.Company AND d.RecNo = v.refRecNo WHERE v.Company = ? AND d.RNGroup = "
-                    "? "
-                    "AND v.SpecialID = ? AND v.SpecialValue = ? AND d.RefDRecNo IS DISTINCT FROM ? UNION ALL "
-                    "SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue v JOIN Clr.Tbl_DetailTempSpecial t ON "
-                    "t.AutoNumber = v.refRecNo WHERE t.Company = ? AND t.RNGroup = ? AND v.SpecialID = ? AND "
-                    "v.SpecialValue = ? AND t.AutoNumber <> ?"),
-                {Session.CompanyCode, vRNGroup, s.recNo, value, FRefDRecNo, Session.CompanyCode, vRNGroup,
-                 s.recNo, value, vChanging})) {
+            fClrBarcodeValueHeld(vRNGroup, s.recNo, value, FRefDRecNo, vChanging)) {
             pMsgError(QStringLiteral("شماره بارکد تکراری است"));
             s.box->setFocus();
             return false;
@@ -712,29 +599,11 @@ bool TForm_Clr_DetailDocumentSpecial::fStoreSet()
     }
     try {
         int set = vChanging;
-        if (set == 0) {
-            set =
-                fSqlValue(
-                    fScratch(QStringLiteral(
-                        "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
-                        "RNObject, RNCellar, RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, "
-                        "?, ?, ?, 0, 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                        "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber")),
-                    {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar,
-                     Session.CompanyCode, Session.UserCode, vRNObject})
-                    .toInt();
-            if (set == 0) throw SqlError(fLastSqlError());
-        }
+        if (set == 0) set = fClrAddRowSet(vTagSystem, vRNGroup, vRNObject, vRNCellar);
         // A new set's automatic numbers are taken by the server (the box shows only a proposal).
         const bool numbered = vChanging == 0;
         for (const Special &s : vSpecials)
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, refRecNo, SpecialID, "
-                    "SpecialValue) VALUES (?, ?, ?, ?, ?) ON CONFLICT (refRecNo, SpecialID) DO UPDATE "
-                    "SET SpecialValue = EXCLUDED.SpecialValue"),
-                {Session.CompanyCode, Session.UserCode, set, s.recNo,
-                 s.autoInc && numbered ? QStringLiteral("") : fBoxValue(s)});
+            pClrPutSetValue(set, s.recNo, s.autoInc && numbered ? QStringLiteral("") : fBoxValue(s));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
@@ -749,8 +618,7 @@ bool TForm_Clr_DetailDocumentSpecial::fStoreSet()
 void TForm_Clr_DetailDocumentSpecial::AclDeleteExecute()
 {
     if (!AclDelete->isEnabled()) return;
-    fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE AutoNumber = ? AND UserID = ?"),
-             {fCurrentSet(), Session.UserCode});
+    pClrDropRowSet(fCurrentSet());
     pOpenGrid();
     pLock(false);
 }
@@ -758,10 +626,7 @@ void TForm_Clr_DetailDocumentSpecial::AclDeleteExecute()
 void TForm_Clr_DetailDocumentSpecial::AclDeleteAllExecute()
 {
     if (!AclDeleteAll->isEnabled() || fMsgDelete() != mrYes) return;
-    fExecSQL(fScratch(QStringLiteral(
-                 "DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND TagSystem = 1 "
-                 "AND RNObject = ? AND RefDRecNo IN (0, ?)")),
-             {Session.CompanyCode, Session.UserCode, vRNObject, FInvAutoNumberTempExportation});
+    pClrDropRowSets(vTagSystem, vRNObject, FInvAutoNumberTempExportation);
     pOpenGrid();
     pLock(false);
 }
@@ -771,12 +636,7 @@ void TForm_Clr_DetailDocumentSpecial::pToggleSelected()
     if (!vSelection || ADO_DetailSpecial->isEmpty() || !BitBtn_OkAndPost->isEnabled()) return;
     const int set = fCurrentSet();
     // A row issues one variant: ticking one unticks the others.
-    fExecSQL(
-        fScratch(QStringLiteral(
-            "UPDATE Clr.Tbl_DetailTempSpecial SET Selected = CASE WHEN AutoNumber = ? THEN 1 - "
-            "Selected ELSE 0 END WHERE Company = ? AND UserID = ? AND TagSystem = 1 AND RNObject = ? AND "
-            "RefDRecNo IN (0, ?)")),
-        {set, Session.CompanyCode, Session.UserCode, vRNObject, FInvAutoNumberTempExportation});
+    pClrTickOnlySet(vTagSystem, set, vRNObject, FInvAutoNumberTempExportation);
     pOpenGrid();
 }
 
@@ -843,12 +703,8 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_OkAndPostClick()
         vScrupleValue = result ? result->toDecimal().toString() : fBoxValue(s);
     }
     try {
-        vSerialObject = vTagSystem == 4
-                            ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
-                                        {vCountHeader, vCountNo, FInvAutoNumberTempExportation, vRNObject})
-                            : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?, ?)"),
-                                        {FInvAutoNumberTempExportation, vRNObject, vTagSystem});
-        if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
+        vSerialObject =
+            fClrAttachSets(vTagSystem, vCountHeader, vCountNo, FInvAutoNumberTempExportation, vRNObject);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -862,31 +718,15 @@ void TForm_Clr_DetailDocumentSpecial::done(int result)
     if (!FNotSaveInTableSpecial) {
         // Sets typed here and not attached go; a stored row shown or changed without confirming shows its
         // stored values again next time.
-        fExecSQL(fScratch(QStringLiteral(
-                     "DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                     "TagSystem = 1 AND RNObject = ? AND RefDRecNo = 0")),
-                 {Session.CompanyCode, Session.UserCode, vRNObject});
+        pClrDropUnattachedSets(vTagSystem, vRNObject);
         // A count row's stored set stays as it is stored.
-        if (vTagSystem == 4)
-            fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
-                                    "AND TagSystem = 4 AND RNObject = ?"),
-                     {Session.CompanyCode, Session.UserCode, vRNObject});
+        if (vTagSystem == 4) pClrDropCountSets(vRNObject);
         // A stored ticket row keeps its stored values: what this window changed goes.
         // A stored sale row's set read here, and changed without confirming, goes back to what is stored.
-        if (vTagSystem == 2 && vLoadedStored)
-            fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
-                                    "AND TagSystem = 2 AND RefDRecNoSale = ?"),
-                     {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
+        if (vTagSystem == 2 && vLoadedStored) pClrDropLinkedSets(2, FInvAutoNumberTempExportation);
         if ((vTagSystem == 3 || vTagSystem == 5 || vTagSystem == 6) && FRefDRecNo > 0)
-            fExecSQL(QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? "
-                                    "AND TagSystem = ? AND %1 = ?")
-                         .arg(fLinkColumn()),
-                     {Session.CompanyCode, Session.UserCode, vTagSystem, FInvAutoNumberTempExportation});
-        if (vEditMode && FRefDRecNo > 0)
-            fExecSQL(
-                QStringLiteral("DELETE FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                               "TagSystem = 1 AND RefDRecNo = ?"),
-                {Session.CompanyCode, Session.UserCode, FInvAutoNumberTempExportation});
+            pClrDropLinkedSets(vTagSystem, FInvAutoNumberTempExportation);
+        if (vEditMode && FRefDRecNo > 0) pClrDropLinkedSets(1, FInvAutoNumberTempExportation);
     }
     QDialog::done(result);
 }
@@ -956,15 +796,7 @@ void TForm_Clr_DetailDocumentSpecial::AclGroupInsertExecute()
     MyEdit_Count->clear();
     CheckBox_AllValues->setChecked(false);
     // The range goes on from the largest number the group's sets carry, stored or typed.
-    MyEdit_From->setText(fSqlValue(
-        QStringLiteral(
-            "SELECT (coalesce(max(x.v::numeric), 0) + 1)::text FROM (SELECT btrim(v.SpecialValue) AS v FROM "
-            "Clr.Tbl_DetailDocumentSpecialAndValue v JOIN Clr.Tbl_DetailDocumentSpecial d ON d.Company = "
-            "v.Company AND d.RecNo = v.refRecNo WHERE v.Company = ? AND d.RNGroup = ? AND v.SpecialID = ? "
-            "UNION ALL SELECT btrim(v.SpecialValue) FROM Clr.Tbl_DetailTempSpecialAndValue v JOIN "
-            "Clr.Tbl_DetailTempSpecial t ON t.AutoNumber = v.refRecNo WHERE t.Company = ? AND t.RNGroup = ? "
-            "AND v.SpecialID = ?) x WHERE x.v ~ '^[0-9]{1,15}$'"),
-        {Session.CompanyCode, vRNGroup, barcode->recNo, Session.CompanyCode, vRNGroup, barcode->recNo}));
+    MyEdit_From->setText(fClrNextRangeNumber(vRNGroup, barcode->recNo));
     MyEdit_From->setReadOnly(true);
     ScrollBox_Fixed->hide();
     Panel_GroupInsert->show();
@@ -1016,51 +848,22 @@ void TForm_Clr_DetailDocumentSpecial::BitBtn_GroupInsertOkClick()
                    : CheckBox_AllValues->isChecked()  ? fBoxValue(s)
                    : qobject_cast<QCheckBox *>(s.box) ? QStringLiteral("0")
                                                       : QString());
+    QList<int> specials;
+    for (const Special &s : vSpecials)
+        specials << s.recNo;
+    QList<QVariantList> sets;
+    for (qint64 c = 0; c < n; ++c) {
+        QVariantList values;
+        for (size_t k = 0; k < vSpecials.size(); ++k)
+            values << (vSpecials[k].barcode ? QVariant(code(c)) : others[qsizetype(k)]);
+        sets << values;
+    }
     try {
-        TransactionScope scope;
-        int created = 0;
-        for (qint64 c = 0; c < n; ++c) {
-            QSqlQuery inserted = fOpenQuery(
-                fScratch(QStringLiteral(
-                    "INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, Row, RNGroup, "
-                    "RNObject, RNCellar, RefDRecNo, Selected) SELECT ?, ?, 1, coalesce(max(Row), 0) + 1, "
-                    "?, ?, ?, 0, 1 FROM Clr.Tbl_DetailTempSpecial WHERE Company = ? AND UserID = ? AND "
-                    "TagSystem = 1 AND RNObject = ? RETURNING AutoNumber")),
-                {Session.CompanyCode, Session.UserCode, vRNGroup, vRNObject, vRNCellar, Session.CompanyCode,
-                 Session.UserCode, vRNObject});
-            inserted.next();
-            const int set = inserted.value(0).toInt();
-            if (created == 0) created = set;
-            QString sql = QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, "
-                                         "refRecNo, SpecialID, SpecialValue) VALUES ");
-            QVariantList values;
-            for (size_t k = 0; k < vSpecials.size(); ++k) {
-                sql += (k ? QStringLiteral(", ") : QString()) + QStringLiteral("(?, ?, ?, ?, ?)");
-                values << Session.CompanyCode << Session.UserCode << set << vSpecials[k].recNo
-                       << (vSpecials[k].barcode ? QVariant(code(c)) : others[qsizetype(k)]);
-            }
-            pExecSQL(sql, values);
-        }
         // A barcode value is never given twice in the group: not by this range, nor before it.
-        if (!fSqlIsEmpty(
-                QStringLiteral(
-                    "SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue n JOIN Clr.Tbl_DetailTempSpecial t ON "
-                    "t.AutoNumber = n.refRecNo WHERE t.Company = ? AND t.UserID = ? AND t.AutoNumber >= ? "
-                    "AND "
-                    "n.SpecialID = ? AND (EXISTS (SELECT 1 FROM Clr.Tbl_DetailTempSpecialAndValue o JOIN "
-                    "Clr.Tbl_DetailTempSpecial u ON u.AutoNumber = o.refRecNo WHERE u.Company = t.Company "
-                    "AND "
-                    "u.RNGroup = t.RNGroup AND o.SpecialID = n.SpecialID AND o.SpecialValue = n.SpecialValue "
-                    "AND o.refRecNo <> n.refRecNo) OR EXISTS (SELECT 1 FROM "
-                    "Clr.Tbl_DetailDocumentSpecialAndValue o JOIN Clr.Tbl_DetailDocumentSpecial d ON "
-                    "d.Company = o.Company AND d.RecNo = o.refRecNo WHERE o.Company = t.Company AND "
-                    "d.RNGroup "
-                    "= t.RNGroup AND o.SpecialID = n.SpecialID AND o.SpecialValue = n.SpecialValue))"),
-                {Session.CompanyCode, Session.UserCode, created, barcode->recNo})) {
+        if (!fClrAddRangeSets(vTagSystem, vRNGroup, vRNObject, vRNCellar, specials, sets, barcode->recNo)) {
             pMsgError(QStringLiteral("شماره بارکد تکراری است"));
             return;
         }
-        scope.commit();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -1103,14 +906,7 @@ void TForm_Clr_DetailDocumentSpecial::AclFilterExecute()
         return;
     }
     const bool ticked = ADO_DetailSpecial->valueAt(last, QStringLiteral("Selected")).toInt() != 1;
-    QStringList marks;
-    for (int k = 0; k < matches.size(); ++k)
-        marks << QStringLiteral("?");
-    fExecSQL(
-        QStringLiteral("UPDATE Clr.Tbl_DetailTempSpecial SET Selected = 1 - Selected WHERE UserID = ? AND "
-                       "AutoNumber IN (") +
-            marks.join(u',') + u')',
-        QVariantList{Session.UserCode} + matches);
+    pClrToggleSets(matches);
     pOpenGrid();
     pBalloonHint(QStringLiteral("توجه"),
                  ticked ? QStringLiteral("اطلاعات انتخاب شد") : QStringLiteral("اطلاعات لغو انتخاب شد"),

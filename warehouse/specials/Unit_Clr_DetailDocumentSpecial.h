@@ -121,9 +121,6 @@ private:
         QWidget *box = nullptr;
         std::optional<formula::Formula> formula;
     };
-    // The statement for the caller's scratch sets, by the caller's link column (fLinkColumn).
-    QString fScratch(QString sql) const;
-    QString fLinkColumn() const;
     void pLoadStoredRowSet();
     // Stores the set being typed or changed; false (the user told) when it is refused.
     bool fStoreSet();

@@ -1064,6 +1064,32 @@ private Q_SLOTS:
         QCOMPARE(shown.first() == QStringLiteral("سند انتخابی بررسی شد"), state == QLatin1String("3"));
     }
 
+    // A branch of a transfer set-up is offered to make every note voucher of the year temporary at once,
+    // after the question; the server does it.
+    void notesMadeTemporaryOnABranch()
+    {
+        QVERIFY(!form->AclInterimAll->isVisible());
+        QVERIFY(run(
+            QStringLiteral("INSERT INTO Clr.Tbl_TransferData (RecNo, Company, IsMaster) VALUES (1, 1, 0)")));
+        TForm_Acc_Document branch;
+        QVERIFY(run(QStringLiteral("DELETE FROM Clr.Tbl_TransferData")));
+        QVERIFY(branch.AclInterimAll->isVisible());
+        QVERIFY(enter(branch, Balanced, 1));
+        QVERIFY(enter(branch, Balanced, 1));
+        const auto states = [] {
+            return value(QStringLiteral("SELECT string_agg(DocumentStateNo::text, ' ' ORDER BY DocumentNo) "
+                                        "FROM Tbl_Acc_HeadDocumentAccounting"));
+        };
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        branch.AclInterimAll->trigger();
+        QCOMPARE(states(), QStringLiteral("1 1"));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        branch.AclInterimAll->trigger();
+        QCOMPARE(states(), QStringLiteral("2 2"));
+        QVERIFY(ScriptedResponder::shownTexts().contains(QStringLiteral("عملیات با موفقیت انجام شد")));
+    }
+
     // A copy is a new note voucher of the user, dated today, numbered next, with the same lines.
     void copyDocument()
     {

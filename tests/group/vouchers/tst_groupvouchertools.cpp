@@ -6,7 +6,7 @@
 #include "data/Unit_Connections.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_AttachFile.h"
-#include "vouchers/Unit_Acc_Document.h"
+#include "vouchers/Unit_Acc_DocumentData.h"
 #include "vouchers/Unit_Arm_DocumentData.h"
 
 #include <QFile>

@@ -214,6 +214,24 @@ private Q_SLOTS:
         form.AclEdit->trigger();
         QVERIFY(form.AclOk->isEnabled());
         QCOMPARE(form.MyEdit_ConfDate->text(), QStringLiteral("1403/02/10"));
+        // A line's state is chosen from confirmed and cancelled; a cancelled line has no quantity.
+        form.MyDBGrid_Exportation->setCurrentIndex(
+            form.ADO_Exportation.index(0, form.ADO_Exportation.fieldIndex(QStringLiteral("Status"))));
+        QStringList states;
+        QTimer::singleShot(0, [&states] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                states << list->ADO_MultiList->valueAt(row, QStringLiteral("Status")).toString();
+            list->ADO_MultiList->setRecNo(int(states.indexOf(QStringLiteral("ابطال"))) + 1);
+            list->AclOk->trigger();
+        });
+        form.AclShowList->trigger();
+        states.sort();
+        QCOMPARE(states, (QStringList{QStringLiteral("ابطال"), QStringLiteral("تاييد")}));
+        QCOMPARE(form.ADO_Exportation.value(QStringLiteral("DIndexStatus")).toInt(), 3);
+        QCOMPARE(form.ADO_Exportation.asString(QStringLiteral("Status")), QStringLiteral("ابطال"));
+        QVERIFY(form.ADO_Exportation.value(QStringLiteral("Qty")).isNull());
         form.AclConfirmAll->trigger();
         QTest::keyClick(&form, Qt::Key_F2);
         QCOMPARE(fShownMessages(), QStringList());

@@ -423,6 +423,43 @@ private Q_SLOTS:
         QVERIFY(form.Panel_GroupInsert->isHidden() && form.AclOk->isEnabled());
     }
 
+    // A receipt's sets go one at a time, or all of the row's after the question; another row's set stays.
+    void setsDeleted()
+    {
+        const int receipt = fStagingRow(Cloth, QStringLiteral("2"));
+        const int other = fStagingRow(Cloth, QStringLiteral("1"));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, "
+                                        "RNGroup, RNObject, RefDRecNo) VALUES (1, ?, 1, 12, ?, ?)"),
+                         {Session.UserCode, Cloth, other}));
+        TForm_Clr_DetailDocumentSpecial form;
+        pPrepare(form, receipt, 1002);
+        form.AclNewExecute();
+        for (const QString &colour : {QStringLiteral("سبز"), QStringLiteral("آبی"), QStringLiteral("زرد")}) {
+            static_cast<TMyEdit *>(form.fBox(1))->setText(colour);
+            form.AclOkExecute();
+        }
+        form.AclUndoExecute();
+        const auto shown = [&form] {
+            QStringList colours;
+            for (int row = 0; row < form.ADO_DetailSpecial->recordCount(); ++row)
+                colours << form.ADO_DetailSpecial->valueAt(row, QStringLiteral("SpecialValue1")).toString();
+            return colours;
+        };
+        QCOMPARE(shown(), (QStringList{"سبز", "آبی", "زرد"}));
+        form.ADO_DetailSpecial->setRecNo(2);
+        form.AclDeleteExecute();
+        QCOMPARE(shown(), (QStringList{"سبز", "زرد"}));
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        form.AclDeleteAllExecute();
+        QCOMPARE(shown().size(), 2);
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDeleteAllExecute();
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT string_agg(RefDRecNo::text, ' ') FROM Clr.Tbl_DetailTempSpecial")),
+            QString::number(other));
+    }
+
     // Search mode: the variants whose values are those typed are ticked, and unticked the next time; a
     // stock-kept special must be given, and values no variant has are said to be missing.
     void searchModeTicksByValues()
@@ -538,6 +575,42 @@ private Q_SLOTS:
         static_cast<TMyEdit *>(form.fBox(1))->setText(QStringLiteral("قرمز"));
         form.BitBtn_OkAndPostClick();
         QCOMPARE(form.vSerialObject, QStringLiteral("<<قرمز>>"));
+    }
+
+    // A structure of letters alone makes one serial a time from the letters typed; one of the row's serials
+    // may go, the others stay, and what is confirmed has the structure's length.
+    void serialOfLettersDeleted()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+            " VALUES (16, 1, 0, '05', 'رایانه');"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, "
+            "Equal) VALUES (8, 1, '1008', 'رایانه', 101, 0, 0);"
+            "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 8, 16);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
+            "Kind) VALUES (2, 1, 16, '1403/01/01', 'برچسب', 1, 1);"
+            "INSERT INTO Tbl_Clr_DefineSerialBarcodeDetail (Company, RefId, PriorityNo, IdComponents, "
+            "lenComponents) VALUES (1, 2, 1, 10, 3)")));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
+        const int receipt = fStagingRow(8, QStringLiteral("2"));
+        TForm_Clr_DefineSerialObject form;
+        form.pManagerForm(1, receipt, 8, 1002, 1, 2, QStringLiteral("0"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("500"), Date, QStringLiteral("رایانه"),
+                          QStringLiteral("1008"));
+        form.show();
+        QVERIFY(form.MyEdit_Letters->isVisible() && !form.GroupBox_Counter->isVisible());
+        for (const QString &letters : {QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("EF")}) {
+            form.MyEdit_Letters->setText(letters);
+            form.AclInsertGroupNumberExecute();
+        }
+        QCOMPARE(fSerials(form), (QStringList{"0AB:1", "0CD:1", "0EF:1"}));
+        QVERIFY(form.Acldelete->isVisible());
+        form.ADO_Serial->setRecNo(2);
+        form.AcldeleteExecute();
+        QCOMPARE(fSerials(form), (QStringList{"0AB:1", "0EF:1"}));
+        form.AclPostExecute();
+        QVERIFY(form.vAclPostOk);
     }
 };
 
