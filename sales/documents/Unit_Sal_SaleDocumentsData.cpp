@@ -225,3 +225,9 @@ int SaleDocumentsData::fProposedDocumentNo(int refForm, int refProcess, int refS
         {Session.CompanyCode, refForm, refProcess, refSaleCenter, refSaleMethod, Session.FiscalYearStart});
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
+
+QString fSalBarcodePickerSource()
+{
+    return QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b "
+                          "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) B");
+}
