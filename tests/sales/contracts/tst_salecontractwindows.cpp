@@ -205,6 +205,33 @@ private Q_SLOTS:
         form.AclUndo->trigger();
     }
 
+    // «طرف قرارداد» offers the company's active persons and companies that are customers; the chosen one
+    // becomes the counterparty.
+    void counterpartyPicker()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                                    " FamilyPersona, Active) VALUES (1, 302, '302', 'رضا', 'کریمی', 1)"
+                                    " ON CONFLICT DO NOTHING")));
+        TForm_Sal_DefineTreaty form;
+        form.AclNew->trigger();
+        QVERIFY(form.AclSelectFormal->isEnabled());
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("CodeFormal"));
+            const int at = int(offered.indexOf(QStringLiteral("301")));
+            if (at < 0) return false;
+            list.ADO_MultiList->setRecNo(at + 1);
+            return true;
+        });
+        form.AclSelectFormal->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("300"), QStringLiteral("301")}));
+        QCOMPARE(form.MyEdit_FormalCode->text(), QStringLiteral("301"));
+        QCOMPARE(form.MyEdit_FormalName->text(), QStringLiteral("پارس"));
+        form.AclUndo->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // Lines in order: the proposed number and date, items in the item's second unit counted in its main
     // unit by the server, the total; an earlier line is not edited; the last one goes with its items; once a
     // counted invoice names the contract the line stays and the server's refusal is shown.
