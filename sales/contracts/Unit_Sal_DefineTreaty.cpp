@@ -7,7 +7,6 @@
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -90,13 +89,10 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
         if (!fEditing() || MyEdit_FormalCode->property("locked").toBool()) return;
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-        list.FormInit(
-            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
-            QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-            QStringLiteral("عنوان"),
-            QStringLiteral(" And StateFormal In (2,3) And Active = 1 And RecNo In (Select RefFormal "
-                           "From Sal.Tbl_DefineCustomer Where Company = ?)"),
-            QVariantList{Session.CompanyCode}, false);
+        const SqlStatement parties = fSalTreatyPartyTerm();
+        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                      QStringLiteral("عنوان"), parties.sql, parties.values, false);
         if (!fTreatyPick(list)) return;
         const DataSet &row = *list.ADO_MultiList;
         pTakeFormal(row.value(QStringLiteral("RecNo")).toInt(),

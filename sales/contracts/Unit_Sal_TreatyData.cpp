@@ -42,6 +42,13 @@ bool fSalTreatyHasLines(int treaty)
         {Session.CompanyCode, treaty});
 }
 
+SqlStatement fSalTreatyPartyTerm()
+{
+    return {QStringLiteral(" And StateFormal In (2,3) And Active = 1 And RecNo In (Select RefFormal "
+                           "From Sal.Tbl_DefineCustomer Where Company = ?)"),
+            {Session.CompanyCode}};
+}
+
 bool fSalTreatyNumberHeld(const QString &number, int recNo)
 {
     return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineTreaty WHERE Company = ? AND RecNo <> ? AND "

@@ -18,6 +18,9 @@
 SqlStatement fSalTreatyList();
 // True when the contract has lines; false too when the check could not be made.
 bool fSalTreatyHasLines(int treaty);
+// The counterparty picker's condition over View_Acc_ListFormal: the active persons and companies that are
+// customers of the company.
+SqlStatement fSalTreatyPartyTerm();
 // True when another contract (RecNo other than recNo) holds the number; false too when the check could not
 // be made.
 bool fSalTreatyNumberHeld(const QString &number, int recNo);
