@@ -1080,10 +1080,9 @@ int TForm_Store_Document::fSyncRow()
     if (line == lines.end()) return 0;
     const int key = StoreDocumentData::fWriteRow(*line);
     if (key == 0) return 0;
-    // The row read back as the whole buffer's read gives it (the header's key there only tells when to read).
-    QSqlQuery row =
-        fOpenQuery(TSal_TradeRows::fRowsSql(fSalDocumentRowsSource() + QStringLiteral(" WHERE b.AutoNumber = ?")),
-                   {Session.CompanyCode, 0, key});
+    // The row read back as the whole buffer's read gives it.
+    const SqlStatement written = StoreDocumentData::fBufferRow(key);
+    QSqlQuery row = fOpenQuery(TSal_TradeRows::fRowsSql(written.sql), written.values);
     if (!row.next()) return 0;
     const QSqlRecord read = row.record();
     rows.edit();

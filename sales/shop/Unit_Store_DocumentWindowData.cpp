@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentWindowData.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "text/Unit_Numbers.h"
 
@@ -245,6 +246,11 @@ SqlStatement fHead(int id)
                 " FROM Sal.View_Store_Head h LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company"
                 " AND v.Id = h.Id WHERE h.Company = ? AND h.Id = ?"),
             {Session.CompanyCode, id}};
+}
+
+SqlStatement fBufferRow(int key)
+{
+    return {fSalDocumentRowsSource() + QStringLiteral(" WHERE b.AutoNumber = ?"), {Session.CompanyCode, 0, key}};
 }
 
 QString fShopCellarTerm(const QString &keyColumn, QVariantList &values)
