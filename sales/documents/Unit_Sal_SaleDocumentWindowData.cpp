@@ -1,7 +1,6 @@
 #include "documents/Unit_Sal_SaleDocumentWindowData.h"
 
 #include "data/Session.h"
-#include "documents/Unit_Sal_HeaderPickers.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -153,6 +152,15 @@ int fSalCustomerKind(int customer)
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT IndexKind FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RecNo = ?"),
                              {Session.CompanyCode, customer});
     return q.next() ? q.value(0).toInt() : 0;
+}
+
+IdNames fSalHeaderPickRows(SaleHeaderPicks::Kind kind, int process, int form)
+{
+    QSqlQuery q = fOpenQuery(SaleHeaderPicks::fSql(), SaleHeaderPicks::fValues(kind, process, form));
+    IdNames rows;
+    while (q.next())
+        rows << IdName{q.value(0).toInt(), q.value(2).toString()};
+    return rows;
 }
 
 IdNames fSalSaleCenters()

@@ -6,6 +6,7 @@
 // says otherwise.
 
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_HeaderPickers.h"
 #include "documents/Unit_Sal_SaleDocumentSettings.h"
 
 #include <QString>
@@ -52,6 +53,8 @@ SqlStatement fSalDocumentCellars(int process, int form);
 bool fSalPartyActive(bool costCenter, int party);
 // The customer's kind (2 a one-off buyer), 0 for none.
 int fSalCustomerKind(int customer);
+// The rows a header picker offers (RecNo and name, in code order): what a document being entered may take.
+IdNames fSalHeaderPickRows(SaleHeaderPicks::Kind kind, int process, int form);
 // The header's lists of every centre, method and site (a stored document shows inactive ones too), in
 // code order; and the customer's groups.
 IdNames fSalSaleCenters();

@@ -64,7 +64,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -1211,12 +1210,7 @@ void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
                                                         {DBLookupCombo_SaleMethod, Kind::SaleMethod},
                                                         {DBLookupCombo_DeliverySite, Kind::DeliverySite}};
         for (int b = 0; b < boxes.size(); ++b) {
-            QSqlQuery q = fOpenQuery(SaleHeaderPicks::fSql(),
-                                     SaleHeaderPicks::fValues(boxes[b].second, vRefProcess, vRefForm));
-            boxes[b].first->clear();
-            boxes[b].first->addItem(QString(), 0);
-            while (q.next())
-                boxes[b].first->addItem(q.value(2).toString(), q.value(0).toInt());
+            pFillCombo(boxes[b].first, fSalHeaderPickRows(boxes[b].second, vRefProcess, vRefForm));
             pSetComboKey(boxes[b].first, keys[b]);
         }
         return;
