@@ -7,8 +7,9 @@
 // in the sale document window, the line templates in their editor, and the chosen documents' totals are
 // summed. The advanced filter keeps the documents with a row meeting its conditions.
 
+#include "data/Unit_Sql.h"
+
 #include <QDialog>
-#include <QVariantList>
 
 class DataSet;
 class QLabel;
@@ -68,6 +69,5 @@ private:
 
     bool vSale = true;
     TForm_Main_Filter *vFilter = nullptr;
-    QString vSearch;
-    QVariantList vSearchValues;
+    SqlStatement vFilterTerm;
 };

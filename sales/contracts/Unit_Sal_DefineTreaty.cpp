@@ -2,11 +2,11 @@
 
 #include "Unit_Clr_ListForm.h"
 #include "contracts/Unit_Sal_DetailTreaty.h"
+#include "contracts/Unit_Sal_TreatyData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <optional>
@@ -90,13 +89,10 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
         if (!fEditing() || MyEdit_FormalCode->property("locked").toBool()) return;
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
-        list.FormInit(
-            QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
-            QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-            QStringLiteral("عنوان"),
-            QStringLiteral(" And StateFormal In (2,3) And Active = 1 And RecNo In (Select RefFormal "
-                           "From Sal.Tbl_DefineCustomer Where Company = ?)"),
-            QVariantList{Session.CompanyCode}, false);
+        const SqlStatement parties = fSalTreatyPartyTerm();
+        list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص و شرکتها"),
+                      QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
+                      QStringLiteral("عنوان"), parties.sql, parties.values, false);
         if (!fTreatyPick(list)) return;
         const DataSet &row = *list.ADO_MultiList;
         pTakeFormal(row.value(QStringLiteral("RecNo")).toInt(),
@@ -214,22 +210,8 @@ void TForm_Sal_DefineTreaty::pReadList()
     // One row per contract, with the dates and clearance of its last line.
     try {
         ADO_DefineTreaty->close();
-        ADO_DefineTreaty->setSql(
-            QStringLiteral(
-                "SELECT v.RecNo, v.Company, v.TreatyNo, v.TaxNo, v.Subject, v.IsActive, v.RefProject, "
-                "v.RNPersona,"
-                " v.RNCompany, v.RefEmployee, v.RNGroupProject, v.TreatyCode, v.TreatyName, v.CodeFormal,"
-                " v.NameFormal, v.FullName, v.Status, dbo.Fun_Acc_Router(g.Company, g.Router) AS "
-                "GroupProject,"
-                " l.RecoupmentNo, l.RecoupmentPeyman, l.DocumentDate, l.StartDate, l.EndDate, "
-                "l.RecoupmentDate"
-                " FROM Sal.View_DefineTreaty v"
-                " LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = v.Company AND g.RecNo = "
-                "v.RNGroupProject"
-                " LEFT JOIN LATERAL (SELECT d.* FROM Sal.Tbl_DetailTreaty d WHERE d.Company = v.Company"
-                " AND d.RefTreaty = v.RecNo ORDER BY d.Priority DESC LIMIT 1) l ON true"
-                " WHERE v.Company = ? ORDER BY v.RecNo"),
-            {Session.CompanyCode});
+        const SqlStatement list = fSalTreatyList();
+        ADO_DefineTreaty->setSql(list.sql, list.values);
         ADO_DefineTreaty->setUniqueTable(QStringLiteral("Sal.Tbl_DefineTreaty"));
         ADO_DefineTreaty->open();
     } catch (const SqlError &e) {
@@ -284,10 +266,7 @@ void TForm_Sal_DefineTreaty::AclNewExecute()
 
 bool TForm_Sal_DefineTreaty::fHasLines() const
 {
-    return vRecNo != 0 &&
-           !fSqlIsEmpty(
-               QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ?"),
-               {Session.CompanyCode, vRecNo});
+    return vRecNo != 0 && fSalTreatyHasLines(vRecNo);
 }
 
 void TForm_Sal_DefineTreaty::pLockParties(bool locked)
@@ -325,17 +304,11 @@ void TForm_Sal_DefineTreaty::pTakeEmployee(int recNo, const QString &name)
 
 bool TForm_Sal_DefineTreaty::fTakeProject(const QString &code)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT j.RecNo, j.NameProject, dbo.Fun_Acc_Router(g.Company, g.Router)"
-                                  " FROM Tbl_Acc_DefineProject j LEFT JOIN Tbl_Acc_DefineGroupFormal g"
-                                  " ON g.Company = j.Company AND g.RecNo = j.RNGroupFormal"
-                                  " WHERE j.Company = ? AND j.CodeProject = ? AND j.Active = 1"),
-                   {Session.CompanyCode, code.trimmed()});
-    const bool found = q.next();
-    vRefProject = found ? q.value(0).toInt() : 0;
-    MyEdit_ProjectName->setText(found ? q.value(1).toString() : QString());
-    MyEdit_GroupProject->setText(found ? q.value(2).toString() : QString());
-    return found;
+    const std::optional<SalTreatyProject> project = fSalTreatyProject(code);
+    vRefProject = project ? project->recNo : 0;
+    MyEdit_ProjectName->setText(project ? project->name : QString());
+    MyEdit_GroupProject->setText(project ? project->group : QString());
+    return project.has_value();
 }
 
 bool TForm_Sal_DefineTreaty::fErrorInsert()
@@ -346,9 +319,7 @@ bool TForm_Sal_DefineTreaty::fErrorInsert()
         fSetFocus(MyEdit_TreatyNo);
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineTreaty WHERE Company = ? AND RecNo <> ? AND "
-                                    "TreatyNo = ?"),
-                     {Session.CompanyCode, vNew ? 0 : vRecNo, MyEdit_TreatyNo->text()})) {
+    if (fSalTreatyNumberHeld(MyEdit_TreatyNo->text(), vNew ? 0 : vRecNo)) {
         pMsgDuplicate(QStringLiteral("شماره قرارداد"));
         fSetFocus(MyEdit_TreatyNo);
         return true;
@@ -372,8 +343,7 @@ bool TForm_Sal_DefineTreaty::fInUse()
         return true;
     }
     // A contract a sale document names stays, whatever became of its lines.
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RefTreaty = ?"),
-                     {Session.CompanyCode, vRecNo})) {
+    if (fSalTreatyInDocuments(vRecNo)) {
         pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
         return true;
     }
@@ -383,33 +353,16 @@ bool TForm_Sal_DefineTreaty::fInUse()
 void TForm_Sal_DefineTreaty::pSave()
 {
     const auto key = [](int value) { return value == 0 ? QVariant() : QVariant(value); };
-    const QVariantList values{MyEdit_TreatyNo->text(),
-                              MyEdit_TaxNo->text().trimmed(),
-                              vRefProject,
-                              key(vRNPersona),
-                              key(vRNCompany),
-                              key(vRefEmployee),
-                              MyEdit_Subject->text(),
-                              CheckBox_Active->isChecked() ? 1 : 0};
+    const SalTreaty treaty{MyEdit_TreatyNo->text(),
+                           MyEdit_TaxNo->text().trimmed(),
+                           vRefProject,
+                           key(vRNPersona),
+                           key(vRNCompany),
+                           key(vRefEmployee),
+                           MyEdit_Subject->text(),
+                           CheckBox_Active->isChecked() ? 1 : 0};
     try {
-        if (vNew) {
-            QSqlQuery key =
-                fOpenQuery(QStringLiteral("SELECT Main.SP_GeneratePK(?, 'Sal', 'Tbl_DefineTreaty')"),
-                           {Session.CompanyCode});
-            vSavedRecNo = key.next() ? key.value(0).toInt() : 0;
-            pExecSQL(QStringLiteral(
-                         "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, TaxNo, RefProject,"
-                         " RNPersona, RNCompany, RefEmployee, Subject, IsActive)"
-                         " VALUES (?, ?, ?, nullif(?, ''), ?, ?, ?, ?, ?, ?)"),
-                     QVariantList{Session.CompanyCode, vSavedRecNo} + values);
-        } else {
-            vSavedRecNo = vRecNo;
-            pExecSQL(
-                QStringLiteral("UPDATE Sal.Tbl_DefineTreaty SET TreatyNo = ?, TaxNo = nullif(?, ''),"
-                               " RefProject = ?, RNPersona = ?, RNCompany = ?, RefEmployee = ?, Subject = ?,"
-                               " IsActive = ? WHERE Company = ? AND RecNo = ?"),
-                values + QVariantList{Session.CompanyCode, vRecNo});
-        }
+        vSavedRecNo = fSalSaveTreaty(vNew ? 0 : vRecNo, treaty);
     } catch (const SqlError &e) {
         if (fIsUniqueViolation(e.text, "tbl_definetreaty_no")) {
             pMsgDuplicate(QStringLiteral("شماره قرارداد"));
@@ -422,8 +375,7 @@ void TForm_Sal_DefineTreaty::pSave()
 
 void TForm_Sal_DefineTreaty::pDelete()
 {
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DefineTreaty WHERE Company = ? AND RecNo = ?"),
-             {Session.CompanyCode, vRecNo});
+    pSalDeleteTreaty(vRecNo);
 }
 
 void TForm_Sal_DefineTreaty::AclDetailTreatyExecute()

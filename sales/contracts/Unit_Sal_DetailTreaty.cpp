@@ -1,5 +1,6 @@
 #include "contracts/Unit_Sal_DetailTreaty.h"
 
+#include "contracts/Unit_Sal_TreatyData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -22,11 +23,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <iterator>
@@ -66,15 +65,6 @@ TMyEdit *fTreatyDateBox(QWidget *parent, const char *name)
 }
 
 // A stored decimal as typed: without the zeros its scale adds.
-// An item row's goods or service, barcode and unit (o the item rows).
-const QString ItemJoins =
-    QStringLiteral(" LEFT JOIN Tbl_Clr_DefineObject g ON o.KindOfService = 1 AND g.Company = o.Company AND "
-                   "g.RecNo = o.RefObject"
-                   " LEFT JOIN Sal.Tbl_DefineService s ON o.KindOfService = 2 AND s.Company = o.Company AND "
-                   "s.RecNo = o.RefObject"
-                   " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = o.Company AND b.RecNo = o.RefBarCode"
-                   " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RefScruple");
-
 QString fTreatyNumber(const QVariant &value)
 {
     QString text = value.toString();
@@ -174,20 +164,7 @@ TForm_Sal_DetailTreaty::TForm_Sal_DetailTreaty(QWidget *parent) : TFormBase(pare
         list.ColumnAdd(QStringLiteral("Name"), QStringLiteral("عنوان"), QStringLiteral("300"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
         // Active goods, or active sale services, not among the working rows yet.
-        const QString goods = QStringLiteral(
-            "(SELECT o.RecNo, o.Company, o.CodeObject AS Code, o.NameObject AS Name FROM "
-            "Tbl_Clr_DefineObject o"
-            " WHERE o.Active = 1 AND NOT EXISTS (SELECT 1 FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1'"
-            " AND b.DRefServiceName = 1 AND b.RNObject = o.RecNo)) AS T");
-        const QString services = QStringLiteral(
-            "(SELECT s.RecNo, s.Company, s.ServiceCode AS Code, s.ServiceName AS Name FROM "
-            "Sal.Tbl_DefineService s"
-            " WHERE coalesce(s.Active, 1) = 1 AND EXISTS (SELECT 1 FROM Sal.Tbl_GroupServiceDetail m"
-            " JOIN Sal.Tbl_GroupService g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
-            " WHERE m.Company = s.Company AND m.RefService = s.RecNo AND g.KindService = 2)"
-            " AND NOT EXISTS (SELECT 1 FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1'"
-            " AND b.DRefServiceName = 2 AND b.RNObject = s.RecNo)) AS T");
-        list.FormInit(kind == 2 ? services : goods, QStringLiteral("لیست محصولات"), QString(), true, 0, 0,
+        list.FormInit(fSalTreatyItemCandidates(kind), QStringLiteral("لیست محصولات"), QString(), true, 0, 0,
                       false);
         if (list.exec() != QDialog::Accepted) return;
         QList<int> items;
@@ -309,19 +286,15 @@ TForm_Sal_DetailTreaty::~TForm_Sal_DetailTreaty()
 void TForm_Sal_DetailTreaty::pManagerForm(int treaty)
 {
     vTreaty = treaty;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT TreatyNo, FullName, TreatyCode, TreatyName, CodeFormal, NameFormal"
-                                  " FROM Sal.View_DefineTreaty WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, treaty});
-    if (q.next()) {
-        vTreatyNo = q.value(0).toString();
+    if (const std::optional<SalTreatyHeading> heading = fSalTreatyHeading(treaty)) {
+        vTreatyNo = heading->number;
         Label_Contract->setText(
             QStringLiteral("شماره قرارداد : %1    نماينده شرکت : %2    پــــــــــروژه : %3 %4    "
                            "طرف قرارداد : %5 %6")
-                .arg(vTreatyNo, q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
-                     q.value(4).toString(), q.value(5).toString()));
-        Label_Contract->setProperty("title", QString(QStringLiteral("قرارداد ") + q.value(3).toString() +
-                                                     QStringLiteral(" با ") + q.value(5).toString()));
+                .arg(vTreatyNo, heading->employee, heading->projectCode, heading->projectName,
+                     heading->formalCode, heading->formalName));
+        Label_Contract->setProperty("title", QString(QStringLiteral("قرارداد ") + heading->projectName +
+                                                     QStringLiteral(" با ") + heading->formalName));
     }
     ComboBox_Kind->setCurrentIndex(0);
     pReadList();
@@ -333,13 +306,8 @@ void TForm_Sal_DetailTreaty::pReadList()
 {
     try {
         ADO_DetailTreaty->close();
-        ADO_DetailTreaty->setSql(
-            QStringLiteral(
-                "SELECT d.*, CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
-                // each line with the version its save sends back (fEditVersion)
-                " Main.Fun_RecordVersion('sal.treatyline', d.Company, ARRAY[d.RecNo::text]) AS RecordVersion"
-                " FROM Sal.Tbl_DetailTreaty d WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority"),
-            {Session.CompanyCode, vTreaty});
+        const SqlStatement lines = fSalTreatyLines(vTreaty);
+        ADO_DetailTreaty->setSql(lines.sql, lines.values);
         ADO_DetailTreaty->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -349,32 +317,7 @@ void TForm_Sal_DetailTreaty::pReadList()
 void TForm_Sal_DetailTreaty::pLoadItems(int line)
 {
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND "
-                                "AdvertNo = '1'"),
-                 {Session.CompanyCode, Session.UserCode});
-        if (line != 0)
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNBarCode, "
-                    "BarCode,"
-                    " RNObject, CodeObject, NameObject, RNScruple, NameScruple, PriScruple, ForScruple, "
-                    "Each, Equal,"
-                    " Qty, PriQty, ForQty, Rate, RNValuta, NameValuta, CurRate, IsGift, DRefServiceName, "
-                    "ServiceName)"
-                    " SELECT o.Company, ?, '1', o.Row, o.DRecNo, o.RefBarCode, b.BarCode, o.RefObject,"
-                    " coalesce(g.CodeObject, s.ServiceCode), coalesce(g.NameObject, s.ServiceName), "
-                    "o.RefScruple,"
-                    " u.NameScruple, coalesce(g.RNScruple, s.RNScruple), coalesce(g.RNSecScruple, "
-                    "s.RNScruple),"
-                    " o.Each, o.Equal, o.Qty, o.PriQty, o.ForQty, o.Rate, o.RNValuta, v.NameValuta, "
-                    "o.CurRate, 1,"
-                    " o.KindOfService, CASE WHEN o.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END"
-                    " FROM Sal.Tbl_ObjectTreaty o") +
-                    ItemJoins +
-                    QStringLiteral(
-                        " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = o.Company AND v.RecNo = o.RNValuta"
-                        " WHERE o.Company = ? AND o.RefRecNo = ?"),
-                {Session.UserCode, Session.CompanyCode, line});
+        pSalLoadTreatyItems(line);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -386,9 +329,8 @@ void TForm_Sal_DetailTreaty::pReadItems()
     const int at = ADO_Object->isOpen() ? ADO_Object->recNo() : 1;
     try {
         ADO_Object->close();
-        ADO_Object->setSql(
-            QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer() b WHERE b.AdvertNo = '1' ORDER BY "
-                           "b.Row, b.AutoNumber"));
+        const SqlStatement items = fSalTreatyItems();
+        ADO_Object->setSql(items.sql, items.values);
         ADO_Object->open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -401,10 +343,7 @@ void TForm_Sal_DetailTreaty::pReadItems()
 
 QString TForm_Sal_DetailTreaty::fTotal() const
 {
-    return fSqlValue(
-        QStringLiteral("SELECT trim_scale(coalesce(sum(Qty * CASE WHEN coalesce(Rate, 0) > 0 THEN Rate"
-                       " ELSE coalesce(CurRate, 0) END), 0)) FROM Sal.Fun_RowBuffer() WHERE AdvertNo = "
-                       "'1'"));
+    return fSalTreatyItemsTotal();
 }
 
 void TForm_Sal_DetailTreaty::pShowItem()
@@ -418,13 +357,9 @@ void TForm_Sal_DetailTreaty::pShowItem()
     }
     const DataSet &row = *ADO_Object;
     // The item's main unit and, for goods with one, its second unit.
-    QSqlQuery units =
-        fOpenQuery(QStringLiteral("SELECT RecNo, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ?"
-                                  " AND RecNo IN (?, ?) ORDER BY RecNo = ? DESC"),
-                   {Session.CompanyCode, row.value(QStringLiteral("PriScruple")),
-                    row.value(QStringLiteral("ForScruple")), row.value(QStringLiteral("PriScruple"))});
-    while (units.next())
-        ComboBox_Scruple->addItem(units.value(1).toString(), units.value(0).toInt());
+    for (const IdName &unit : fSalTreatyItemUnits(row.value(QStringLiteral("PriScruple")),
+                                                  row.value(QStringLiteral("ForScruple"))))
+        ComboBox_Scruple->addItem(unit.name, unit.key);
     ComboBox_Scruple->setCurrentIndex(
         ComboBox_Scruple->findData(row.value(QStringLiteral("RNScruple")).toInt()));
     MyEdit_Qty->setText(fTreatyNumber(row.value(QStringLiteral("Qty"))));
@@ -449,12 +384,9 @@ QString TForm_Sal_DetailTreaty::fItemUse() const
     if (!ADO_Object->isOpen() || ADO_Object->isEmpty() || vTreaty == 0) return {};
     const int kind = ADO_Object->value(QStringLiteral("DRefServiceName")).toInt();
     const int item = ADO_Object->value(QStringLiteral("RNObject")).toInt();
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_TreatySoldItems(?) WHERE KindOfService = ? AND "
-                                    "RefObject = ?"),
-                     {vTreaty, kind, item}))
+    if (fSalTreatyItemSold(vTreaty, kind, item))
         return TreatyUsedItem;
-    if (kind == 1 && fSqlValue(QStringLiteral("SELECT Sal.Fun_TreatyInProduction(?, ?, ?)"),
-                               {Session.CompanyCode, vTreaty, item}) == QLatin1String("true"))
+    if (kind == 1 && fSalTreatyInProduction(vTreaty, item))
         return QStringLiteral("از رکورد انتخابی در اسناد تولید استفاده شده است.");
     return {};
 }
@@ -464,29 +396,7 @@ void TForm_Sal_DetailTreaty::pAddItems(int kind, const QList<int> &items)
     if (!fEditing() || items.isEmpty()) return;
     try {
         for (int item : items)
-            pExecSQL(
-                QStringLiteral(
-                    "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, AdvertNo, Row, DRecNo, RNObject, "
-                    "CodeObject,"
-                    " NameObject, RNScruple, NameScruple, PriScruple, ForScruple, Each, Equal, Qty, PriQty, "
-                    "ForQty,"
-                    " Rate, CurRate, IsGift, IsChange, EditRate, EditCurRate, SaveRecord, DRefServiceName, "
-                    "ServiceName)"
-                    " SELECT ?, ?, '1', coalesce((SELECT max(b.Row) FROM Sal.Fun_RowBuffer() b WHERE "
-                    "b.AdvertNo = "
-                    "'1'), 0) + 1, 0, i.RecNo, i.Code, i.Name, i.Unit, u.NameScruple, i.Unit, i.Second, "
-                    "i.Each,"
-                    " i.Equal, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, ?, CASE WHEN ? = 2 THEN 'خدمات' ELSE 'کالا' END"
-                    " FROM (SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name, o.RNScruple AS Unit,"
-                    " coalesce(o.RNSecScruple, o.RNScruple) AS Second, o.Each, o.Equal FROM "
-                    "Tbl_Clr_DefineObject o"
-                    " WHERE ? = 1 AND o.Company = ? AND o.RecNo = ?"
-                    " UNION ALL SELECT s.RecNo, s.ServiceCode, s.ServiceName, s.RNScruple, s.RNScruple, "
-                    "NULL, NULL"
-                    " FROM Sal.Tbl_DefineService s WHERE ? = 2 AND s.Company = ? AND s.RecNo = ?) i"
-                    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = ? AND u.RecNo = i.Unit"),
-                {Session.CompanyCode, Session.UserCode, kind, kind, kind, Session.CompanyCode, item, kind,
-                 Session.CompanyCode, item, Session.CompanyCode});
+            pSalAddTreatyItem(kind, item);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -503,17 +413,9 @@ bool TForm_Sal_DetailTreaty::fPostItem()
         MyEdit_Qty->text().trimmed().isEmpty() ? QStringLiteral("0") : MyEdit_Qty->text().trimmed();
     // The quantity in the item's main and second unit, as the server works them out again.
     try {
-        pExecSQL(QStringLiteral(
-                     "UPDATE Sal.Tbl_TempExportation SET RNScruple = ?, NameScruple = ?, Qty = ?::numeric,"
-                     " PriQty = CASE WHEN ? = ? OR coalesce(Equal, 0) = 0 THEN ?::numeric"
-                     " ELSE round(?::numeric * Each / Equal, 3) END,"
-                     " ForQty = CASE WHEN ? <> ? OR coalesce(Each, 0) = 0 THEN ?::numeric"
-                     " ELSE round(?::numeric * Equal / Each, 3) END,"
-                     " Rate = nullif(?, '')::numeric, CurRate = nullif(?, '')::numeric, SaveRecord = 1"
-                     " WHERE AutoNumber = ? AND Company = ? AND AdvertNo = '1'"),
-                 {unit, ComboBox_Scruple->currentText(), qty, unit, main, qty, qty, unit, main, qty, qty,
-                  MyEdit_Rate->text().trimmed(), MyEdit_CurRate->text().trimmed(),
-                  ADO_Object->value(QStringLiteral("AutoNumber")), Session.CompanyCode});
+        pSalPostTreatyItem({ADO_Object->value(QStringLiteral("AutoNumber")), unit, main,
+                            ComboBox_Scruple->currentText(), qty, MyEdit_Rate->text().trimmed(),
+                            MyEdit_CurRate->text().trimmed()});
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -531,12 +433,7 @@ bool TForm_Sal_DetailTreaty::fDeleteItem()
     }
     const int row = ADO_Object->value(QStringLiteral("Row")).toInt();
     try {
-        pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE AutoNumber = ? AND Company = ?"),
-                 {ADO_Object->value(QStringLiteral("AutoNumber")), Session.CompanyCode});
-        pExecSQL(QStringLiteral(
-                     "UPDATE Sal.Tbl_TempExportation SET Row = Row - 1, SaveRecord = 1 WHERE Company = ?"
-                     " AND Row > ? AND UserID = ? AND AdvertNo = '1'"),
-                 {Session.CompanyCode, row, Session.UserCode});
+        pSalDeleteTreatyItem(ADO_Object->value(QStringLiteral("AutoNumber")), row);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -572,10 +469,7 @@ void TForm_Sal_DetailTreaty::AclClearExecute()
 
 bool TForm_Sal_DetailTreaty::fLastLine() const
 {
-    return fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Sal.Tbl_DetailTreaty WHERE Company = ? AND RefTreaty = ? AND "
-                       "Priority > ?"),
-        {Session.CompanyCode, vTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority"))});
+    return fSalTreatyLastLine(vTreaty, ADO_DetailTreaty->value(QStringLiteral("Priority")));
 }
 
 void TForm_Sal_DetailTreaty::AclNewExecute()
@@ -640,16 +534,11 @@ bool TForm_Sal_DetailTreaty::fInUse()
         pMsgError(TreatyNotLast);
         return true;
     }
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadDocument h JOIN Sal.Tbl_DefineProcess p"
-                           " ON p.Company = h.Company AND p.RecNo = h.RefProcess WHERE h.Company = ?"
-                           " AND h.RefTreaty = ? AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm)"),
-            {Session.CompanyCode, vTreaty})) {
+    if (fSalTreatyCountedInDocuments(vTreaty)) {
         pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد فروش استفاده شده است."));
         return true;
     }
-    if (fSqlValue(QStringLiteral("SELECT Sal.Fun_TreatyInProduction(?, ?)"),
-                  {Session.CompanyCode, vTreaty}) == QLatin1String("true")) {
+    if (fSalTreatyInProduction(vTreaty)) {
         pMsgError(QStringLiteral("از قرارداد انتخابی در اسناد تولید استفاده شده است."));
         return true;
     }
@@ -673,9 +562,7 @@ void TForm_Sal_DetailTreaty::pSave()
                      {QStringLiteral("RecoupmentSerial"), MyEdit_RecoupmentSerial->text().trimmed()}};
     if (!vNew) line.insert(QStringLiteral("RecordVersion"), QJsonValue::fromVariant(fEditVersion()));
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.SP_SaveTreatyLine(?::jsonb)"),
-                                 {QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact))});
-        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+        vSavedRecNo = fSalSaveTreatyLine(line);
     } catch (const SqlError &e) {
         // The server's refusal as it stands; the line stays in hand.
         pMsgError(fTreatyRefusal(e));
@@ -690,7 +577,7 @@ void TForm_Sal_DetailTreaty::pDelete()
         throw ActionAborted();
     }
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteTreatyLine(?)"), {vRecNo});
+        pSalDeleteTreatyLine(vRecNo);
     } catch (const SqlError &e) {
         pMsgError(fTreatyRefusal(e));
         throw ActionAborted();
@@ -701,11 +588,13 @@ void TForm_Sal_DetailTreaty::reject()
 {
     TFormBase::reject();
     // The working rows are the window's own; none stays behind for the sale window.
-    if (!isVisible())
-        fExecSQL(QStringLiteral(
-                     "DELETE FROM Sal.Tbl_TempExportation WHERE Company = ? AND UserID = ? AND AdvertNo = "
-                     "'1'"),
-                 {Session.CompanyCode, Session.UserCode});
+    if (!isVisible()) {
+        try {
+            pSalClearTreatyItems();
+        } catch (const SqlError &) {
+            // What is left is cleared again when the window next opens a line.
+        }
+    }
 }
 
 void pExportTreatyDetails(QWidget *form, const QString &detailTable, const QString &objectTable, int treaty,
@@ -715,19 +604,8 @@ void pExportTreatyDetails(QWidget *form, const QString &detailTable, const QStri
     if (!fExcelExportAllowed(form, title)) return;
     DataSet rows;
     try {
-        rows.setSql(
-            QString(
-                QStringLiteral(
-                    "SELECT d.DTreatyNo, d.DocumentDate, d.StartDate, d.EndDate, d.TotAmount,"
-                    " CASE WHEN d.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Status,"
-                    " CASE WHEN o.KindOfService = 2 THEN 'خدمات' WHEN o.KindOfService = 1 THEN 'کالا' END AS"
-                    " ServiceName, b.BarCode, coalesce(g.CodeObject, s.ServiceCode) AS CodeObject,"
-                    " coalesce(g.NameObject, s.ServiceName) AS NameObject, u.NameScruple, o.Qty, o.Rate"
-                    " FROM %1 d %3 JOIN %2 o ON o.Company = d.Company AND o.RefRecNo = d.RecNo") +
-                ItemJoins +
-                QStringLiteral(" WHERE d.Company = ? AND d.RefTreaty = ? ORDER BY d.Priority, o.Row"))
-                .arg(detailTable, objectTable, detailsWithoutItems ? QStringLiteral("LEFT") : QString()),
-            {Session.CompanyCode, treaty});
+        const SqlStatement details = fSalTreatyExportRows(detailTable, objectTable, treaty, detailsWithoutItems);
+        rows.setSql(details.sql, details.values);
         rows.open();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,12 +78,9 @@ void TForm_Sal_CopyDocument::pManagerForm(int recNo, int refCustomer, int refGro
     vNewRecNo = 0;
     Memo_Errors->clear();
     MyEdit_DocumentDate->setText(Session.TodaySolar);
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CustomerCode, CustomerName FROM Sal.View_DefineCustomer"
-                                            " WHERE Company = ? AND RecNo = ?"),
-                             {Session.CompanyCode, refCustomer});
-    const bool found = q.next();
-    MyEdit_CustomerCode->setText(found ? q.value(0).toString() : QString());
-    MyEdit_CustomerName->setText(found ? q.value(1).toString() : QString());
+    const auto [code, name] = SaleDocumentsData::fCustomerCodeName(refCustomer);
+    MyEdit_CustomerCode->setText(code);
+    MyEdit_CustomerName->setText(name);
 }
 
 void TForm_Sal_CopyDocument::pSelectCustomer()
@@ -98,14 +94,8 @@ void TForm_Sal_CopyDocument::pSelectCustomer()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("GroupName"), QStringLiteral("گروه مشتری"), QStringLiteral("160"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral(
-            "(SELECT m.RecNo, c.Company, c.RecNo AS RefCustomer, c.CustomerCode AS CodeFormal,"
-            " c.CustomerName AS NameFormal, m.RefGroup, g.GroupName FROM Sal.View_DefineCustomer c"
-            " JOIN Sal.Tbl_GroupCustomerDetail m ON m.Company = c.Company AND m.RefCustomer = c.RecNo"
-            " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
-            " WHERE c.IsActive = 1) AS T"),
-        QStringLiteral("لیست مشتریان"), QString(), false, 0, 0, false);
+    list.FormInit(SaleDocumentsData::fCopyCustomerCandidates(), QStringLiteral("لیست مشتریان"), QString(), false,
+                  0, 0, false);
     list.ConfigForm(520);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();

@@ -128,16 +128,6 @@ void TForm_Sal_Lack::pPrint(int mode)
     pReportQuery(mode, QStringLiteral("Tbl_Sal_TempCellarExtant"), windowTitle(), ADO_Usance);
 }
 
-QString TForm_Sal_Lack::fSaleSql()
-{
-    return QStringLiteral("SELECT * FROM Sal.Fun_ShortageRows(?, ?)");
-}
-
-QVariantList TForm_Sal_Lack::fSaleValues(int cellar, int recNo)
-{
-    return {cellar, recNo};
-}
-
 void pRegisterSalDocumentExtraForms()
 {
     Registry::pRegisterFormClass<TForm_Sal_Lack>("TForm_Sal_Lack");

@@ -23,9 +23,6 @@ public:
     // places the window there.
     void FormInit(const QString &sql, const QVariantList &values, int top = 0, int left = 0);
     void ColumnHide(int index);
-    // The shortage of the sale rows in the session's buffer, for the document's warehouse and key.
-    static QString fSaleSql();
-    static QVariantList fSaleValues(int cellar, int recNo);
 
     DataSet ADO_Usance;
     TMyDBGrid *MyDBGrid_Usance;

@@ -16,12 +16,8 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 #include <set>
 
@@ -41,30 +37,8 @@ const WarehouseColumn WarehouseColumns[] = {
     {"CodeObject", "کد کالا", 80},  {"NameObject", "نام کالا", 100},
     {"Value", "تعداد", 80},         {"Issuant", "ایجاد کننده", 80},
     {"VoucherState", "وضعیت", 80},  {"NameScruple", "واحد", 80}};
-
-QString fIntArray(const QList<int> &items)
-{
-    QStringList keys;
-    for (int item : items)
-        keys << QString::number(item);
-    return u'{' + keys.join(u',') + u'}';
-}
 } // namespace
 
-int SaleListDocBase::fTakeCells(int process, int form, const QString &fiscalYear, const QString &customer,
-                                const QList<Cell> &cells)
-{
-    if (cells.isEmpty()) return 0;
-    QList<int> rows, services;
-    for (const Cell &cell : cells) {
-        rows << cell.first;
-        services << cell.second;
-    }
-    const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral("SELECT Sal.SP_AttributeServiceIntoBuffer(?, ?, ?, ?, ?::integer[], ?::integer[])"),
-        QVariantList{process, form, fiscalYear, customer, fIntArray(rows), fIntArray(services)});
-    return result.text(0, 0).toInt();
-}
 
 TForm_Sale_ListDocBase::TForm_Sale_ListDocBase(TForm_Sal_SaleDocuments *window)
     : QDialog(window), vWindow(window), vProcess(window->vRefProcess), vForm(window->vRefForm)
@@ -149,11 +123,9 @@ void TForm_Sale_ListDocBase::pFindCustomer()
     const QString code = MyEdit_CustomerCode->text().trimmed();
     if (code.isEmpty()) return;
     try {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Name FROM (") + SaleHeaderPicks::fSql() +
-                                     QStringLiteral(") p WHERE Code = ?"),
-                                 SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Customer, vProcess, vForm) +
-                                     QVariantList{code});
-        if (q.next()) MyEdit_CustomerName->setText(q.value(0).toString());
+        if (const auto customer =
+                SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Customer, vProcess, vForm, code))
+            MyEdit_CustomerName->setText(customer->name);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -169,35 +141,11 @@ void TForm_Sale_ListDocBase::pLoad()
     if (customer.isEmpty()) return;
     try {
         // The attributes and the services the customer's rows have, then one column each.
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT coalesce((SELECT jsonb_agg(k ORDER BY k) FROM (SELECT DISTINCT"
-                " jsonb_object_keys(l.Attributes) AS k FROM Sal.Fun_AttributeServiceRows(?, ?) l) a),"
-                " '[]')::text, coalesce((SELECT jsonb_agg(jsonb_build_array(s.RecNo, s.ServiceName)"
-                " ORDER BY s.ServiceCode) FROM Sal.Tbl_DefineService s WHERE s.Company = ? AND"
-                " s.RecNo::text IN (SELECT jsonb_object_keys(l.Services) FROM"
-                " Sal.Fun_AttributeServiceRows(?, ?) l)), '[]')::text"),
-            {vFiscalYear, customer, Session.CompanyCode, vFiscalYear, customer});
-        if (!q.next()) return;
-        const QJsonArray attributes = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array();
-        const QJsonArray services = QJsonDocument::fromJson(q.value(1).toString().toUtf8()).array();
-        QString sql = QStringLiteral(
-            "SELECT l.DRecNo, l.RNObject, l.DocumentNo, l.DocumentDate, l.CodeCellar, l.NameCellar, "
-            "l.CodeObject,"
-            " l.NameObject, l.Value, l.Issuant, l.VoucherState, l.NameScruple, 0 AS Fix_Special_Count");
-        QVariantList values;
-        for (int i = 0; i < attributes.size(); ++i) {
-            sql += QStringLiteral(", l.Attributes ->> ? AS A%1").arg(i + 1);
-            values << attributes.at(i).toString();
-        }
-        sql += QStringLiteral(", 0 AS Sal_Special_Count");
-        for (const QJsonValue &service : services) {
-            const int key = service.toArray().at(0).toInt();
-            sql += QStringLiteral(", CASE WHEN l.Services -> '%1' IS NOT NULL THEN 0 END AS S%1").arg(key);
-        }
-        sql += QStringLiteral(" FROM Sal.Fun_AttributeServiceRows(?, ?) l");
-        values << vFiscalYear << customer;
-        ADO_HeadDocument.setSql(sql, values);
+        const std::optional<SaleListDocBase::Columns> found = SaleListDocBase::fColumns(vFiscalYear, customer);
+        if (!found) return;
+        const QStringList &attributes = found->attributes;
+        const SqlStatement rows = SaleListDocBase::fRows(vFiscalYear, customer, *found);
+        ADO_HeadDocument.setSql(rows.sql, rows.values);
         ADO_HeadDocument.open();
 
         for (const WarehouseColumn &c : WarehouseColumns) {
@@ -210,17 +158,16 @@ void TForm_Sale_ListDocBase::pLoad()
         for (int i = 0; i < attributes.size(); ++i) {
             TColumn *column = columns.Add();
             column->SetFieldName(QStringLiteral("A%1").arg(i + 1));
-            column->Title().SetCaption(attributes.at(i).toString());
+            column->Title().SetCaption(attributes.at(i));
             column->SetWidth(100);
             column->SetColor(FixedColour);
             column->SetReadOnly(true);
         }
         vFirstService = columns.Count();
-        for (const QJsonValue &service : services) {
-            const QJsonArray s = service.toArray();
+        for (const IdName &service : found->services) {
             TColumn *column = columns.Add();
-            column->SetFieldName(QStringLiteral("S%1").arg(s.at(0).toInt()));
-            column->Title().SetCaption(s.at(1).toString());
+            column->SetFieldName(QStringLiteral("S%1").arg(service.key));
+            column->Title().SetCaption(service.name);
             column->SetWidth(100);
             column->SetColor(Qt::white);
             column->SetUseCheckBox(true);

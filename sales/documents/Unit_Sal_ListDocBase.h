@@ -7,11 +7,11 @@
 // the attributes again, under the warehouse row's lock (Sal.SP_CheckBasisRows).
 
 #include "data/DataSet.h"
+#include "documents/Unit_Sal_ListDocBaseData.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
-#include <utility>
 
 class QAction;
 class QLabel;
@@ -21,12 +21,6 @@ class TMyEdit;
 class TForm_Sal_SaleDocuments;
 
 namespace SaleListDocBase {
-// One ticked cell: the warehouse row (DRecNo) and the service (RecNo).
-using Cell = std::pair<int, int>;
-// Takes the cells, in order, into the buffer after its last row; returns the rows added (a cell with
-// nothing open adds none).
-int fTakeCells(int process, int form, const QString &fiscalYear, const QString &customer,
-               const QList<Cell> &cells);
 // The sale window's agreement-details action: shown for forms of role 1 with agreements, it opens the list
 // while a document is edited.
 QAction *fAddAction(TForm_Sal_SaleDocuments *window);

@@ -133,12 +133,8 @@ void TForm_Sal_ServiceDocOutCellar::pManagerForm(int indexDocument, int recNo)
 {
     Q_UNUSED(indexDocument)
     vRecNoSal = recNo;
-    ADO_Exportation.setSql(
-        QStringLiteral(
-            "SELECT AutoNumber, Row, RNObject, DRNCellar, CodeObject, NameObject, NameScruple, "
-            "PriValue, ForValue, SerialObject, Des FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
-            "UserID = ? AND RNDocument = ? ORDER BY Row, AutoNumber"),
-        {Session.CompanyCode, Session.UserCode, recNo});
+    const SqlStatement rows = SaleDeliveryData::fServiceReturnRows(recNo);
+    ADO_Exportation.setSql(rows.sql, rows.values);
     ADO_Exportation.open();
 }
 
@@ -242,18 +238,8 @@ int TSal_SaleDelivery::fRowDelivery() const
     const int cellar = row.isOpen() && !row.isEmpty() && row.value(QStringLiteral("RNCellar")).toInt() > 0
                            ? row.value(QStringLiteral("RNCellar")).toInt()
                            : vForm->vRNCellar;
-    if (vForm->vSendDocCellar)
-        return fSqlValue(QStringLiteral(
-                             "SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND IndexDocument = "
-                             "1124 AND RefSale = ? AND RNCellar = ? ORDER BY RecNo LIMIT 1"),
-                         {Session.CompanyCode, recNo, cellar})
-            .toInt();
-    return fSqlValue(QStringLiteral(
-                         "SELECT T2.RefRecNo FROM Sal.Tbl_DetailDocument T1 JOIN Tbl_Clr_DetailDocument T2"
-                         " ON T2.Company = T1.Company AND T2.DRecNo = T1.RecNoAdvert WHERE T1.Company = ?"
-                         " AND T1.RefRecNo = ? AND T2.DIndexDocument = 1124 ORDER BY T2.RefRecNo LIMIT 1"),
-                     {Session.CompanyCode, recNo})
-        .toInt();
+    return vForm->vSendDocCellar ? SaleDeliveryData::fCellarDeliveryNote(recNo, cellar)
+                                 : SaleDeliveryData::fRowsDeliveryNote(recNo);
 }
 
 void TSal_SaleDelivery::ToolButton_TransInfoClick()
@@ -355,19 +341,14 @@ public:
 
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
     {
-        const int delivery =
-            fSqlValue(QStringLiteral(
-                          "SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
-                      {Session.CompanyCode})
-                .toInt();
+        const int delivery = SaleDeliveryData::fDeliveryParty();
         const QList<std::pair<QString, QString>> columns =
             fSaleBaseColumns(QStringLiteral("Debris"), ClrSession.ClrIsWeight,
                              delivery == 1 || delivery == 2 ? QStringLiteral("DNameFormal") : QString());
-        return RqstPickers::fPickQueryRows(
-            owner, QStringLiteral("SELECT * FROM Sal.Fun_DebrisSaleDocumentsInCellar(?, ?, ?, ?, ?, ?)"),
-            {request.BaseKind, request.DocumentKind, request.RecNo, request.DocumentDate, request.RNCellar,
-             request.RNFormal},
-            request.Title, columns, owner ? owner->width() - 20 : 800);
+        const SqlStatement rows =
+            SaleDeliveryData::fDeliveryBaseRows(request.BaseKind, request.DocumentKind, request.RecNo,
+                                                request.DocumentDate, request.RNCellar, request.RNFormal);
+        return RqstPickers::fPickQueryRows(owner, rows.sql, rows.values, request.Title, columns, owner ? owner->width() - 20 : 800);
     }
 };
 } // namespace

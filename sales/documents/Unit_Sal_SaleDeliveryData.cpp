@@ -109,3 +109,43 @@ bool SaleDeliveryData::fHasServiceParts(int recNo)
                {Session.CompanyCode, recNo})
                .text(0, 0) == QLatin1String("t");
 }
+
+SqlStatement SaleDeliveryData::fServiceReturnRows(int recNo)
+{
+    return {QStringLiteral(
+                "SELECT AutoNumber, Row, RNObject, DRNCellar, CodeObject, NameObject, NameScruple, "
+                "PriValue, ForValue, SerialObject, Des FROM Tbl_Clr_TempExportation WHERE Company = ? AND "
+                "UserID = ? AND RNDocument = ? ORDER BY Row, AutoNumber"),
+            {Session.CompanyCode, Session.UserCode, recNo}};
+}
+
+int SaleDeliveryData::fCellarDeliveryNote(int recNo, int cellar)
+{
+    return fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND IndexDocument = "
+                                    "1124 AND RefSale = ? AND RNCellar = ? ORDER BY RecNo LIMIT 1"),
+                     {Session.CompanyCode, recNo, cellar})
+        .toInt();
+}
+
+int SaleDeliveryData::fRowsDeliveryNote(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT T2.RefRecNo FROM Sal.Tbl_DetailDocument T1 JOIN Tbl_Clr_DetailDocument T2"
+                                    " ON T2.Company = T1.Company AND T2.DRecNo = T1.RecNoAdvert WHERE T1.Company = ?"
+                                    " AND T1.RefRecNo = ? AND T2.DIndexDocument = 1124 ORDER BY T2.RefRecNo LIMIT 1"),
+                     {Session.CompanyCode, recNo})
+        .toInt();
+}
+
+int SaleDeliveryData::fDeliveryParty()
+{
+    return fSqlValue(QStringLiteral("SELECT coalesce(SalDelivery, 0) FROM Main.Tbl_SystemManager WHERE Company = ?"),
+                     {Session.CompanyCode})
+        .toInt();
+}
+
+SqlStatement SaleDeliveryData::fDeliveryBaseRows(int baseKind, int documentKind, int recNo, const QString &date,
+                                                 int cellar, int formal)
+{
+    return {QStringLiteral("SELECT * FROM Sal.Fun_DebrisSaleDocumentsInCellar(?, ?, ?, ?, ?, ?)"),
+            {baseKind, documentKind, recNo, date, cellar, formal}};
+}

@@ -47,4 +47,16 @@ public:
     static bool fHasRows(int recNo, int kindOfService);
     // Whether it holds service rows whose service has a product tree (goods that leave with it).
     static bool fHasServiceParts(int recNo);
+    // The return's list prepared for the document in the user's staging rows, in row order.
+    static SqlStatement fServiceReturnRows(int recNo);
+    // The first delivery note of the document: the one issued for the warehouse (one note a warehouse),
+    // or the first that holds one of its rows; 0 for none.
+    static int fCellarDeliveryNote(int recNo, int cellar);
+    static int fRowsDeliveryNote(int recNo);
+    // How the company names the party of a delivery (Main.Tbl_SystemManager.SalDelivery; 0 unset).
+    static int fDeliveryParty();
+    // The sale rows a warehouse note of the kind may be built on (Sal.Fun_DebrisSaleDocumentsInCellar):
+    // the statement the warehouse's base picker lists.
+    static SqlStatement fDeliveryBaseRows(int baseKind, int documentKind, int recNo, const QString &date,
+                                          int cellar, int formal);
 };

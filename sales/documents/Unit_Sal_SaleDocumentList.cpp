@@ -1,5 +1,6 @@
 #include "documents/Unit_Sal_SaleDocumentList.h"
 
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "documents/Unit_Sal_SalePrints.h"
 
 #include "controls/MyDBGrid.h"
@@ -230,8 +231,7 @@ void TSal_SaleDocumentList::pAddItems(TForm_Main_Filter &filter)
     list(QStringLiteral("RNObject"), QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
          QStringLiteral("RecNo,CodeObject,NameObject"));
     list(QStringLiteral("RNBarCode"), QStringLiteral("بارکد"),
-         QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b"
-                        " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) A"),
+         fSalBarcodePickerSource(),
          QStringLiteral("RecNo,BarCode,NameObject"), {}, QStringLiteral("رديف,بارکد کالا,نام کالا"));
     filter.pAddItemReal(QStringLiteral("Qty"), QStringLiteral("مقدار"));
     vFields << QStringLiteral("Qty");

@@ -26,6 +26,7 @@
 #include "documents/Unit_Sal_SaleDocumentPrices.h"
 #include "documents/Unit_Sal_SaleDocumentStatusActions.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
+#include "documents/Unit_Sal_SaleDocumentWindowData.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "documents/Unit_Sal_SaleGoodsRequest.h"
 #include "documents/Unit_Sal_SalePrints.h"
@@ -49,7 +50,6 @@
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QApplication>
-#include <QSqlRecord>
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -64,7 +64,6 @@
 #include <QPointer>
 #include <QSet>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -109,26 +108,6 @@ constexpr int EditDocumentRight = 3183;
 constexpr int NewDocumentServerRight = 3186;
 const QString HeadTable = QStringLiteral("[Sal].[Tbl_HeadDocument]");
 
-// The session's row buffer holds the rows of the document shown (loaded when it is shown) or being typed.
-// The header's key is bound only so that the rows are read again when another document is shown: a new
-// document has none, and its rows taken from a basis are read all the same. Read through the function that
-// leaves out the amounts the user may not see.
-const QString BufferSql =
-    QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
-
-// The process's steps with their forms, in priority order, and the process's own fields.
-const QString PriorFormSql = QStringLiteral(
-    "SELECT s.RefForm, s.Priority, f.IndexKind, f.FormName, f.FormCode, f.MultiUse, f.Cellar, f.Treaty,"
-    " f.Amount, f.ReceiptMethod, f.CostCenter, s.Conf, s.Cancel, s.Finish,"
-    " p.ProcessCode, p.ProcessName, p.IsActive, p.IndexTypeProcess, p.RefStartForm, p.RefStartProcess,"
-    " p.RefFormRsv,"
-    " t.FormName AS StartFormName, t.MultiUse AS StartMultiUse, t.IndexKind AS StartIndexKind,"
-    " t.CostCenter AS StartCostCenter, t.Cellar AS StartCellar"
-    " FROM Sal.Tbl_DefineProcess p"
-    " LEFT JOIN Sal.Tbl_ProcessForm s ON s.Company = p.Company AND s.RefProcess = p.RecNo"
-    " LEFT JOIN Sal.Tbl_DefineForm f ON f.Company = s.Company AND f.RecNo = s.RefForm"
-    " LEFT JOIN Sal.Tbl_DefineForm t ON t.Company = p.Company AND t.RecNo = p.RefStartForm"
-    " WHERE p.Company = ? AND p.RecNo = ? ORDER BY s.Priority, s.RecNo");
 
 using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
@@ -162,14 +141,13 @@ void pSetComboKey(QComboBox *box, const QVariant &key)
     box->setCurrentIndex(at < 0 ? 0 : at);
 }
 
-// Fills a combo box from the rows (key, text) of a query, with an empty first entry.
-void pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values)
+// Fills a combo box from the rows, with an empty first entry.
+void pFillCombo(QComboBox *box, const IdNames &rows)
 {
     box->clear();
     box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const IdName &row : rows)
+        box->addItem(row.name, row.key);
 }
 
 QVariant fKey(int key)
@@ -310,9 +288,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     // date, for the process (a hint; the row is priced by the declarations' rule).
     Rows->vHooks.listPrice = [this](QVariantList &values) {
         if (!CheckBox_ShowPrice->isChecked() || !vShowAmounts) return QString();
-        values << MyEdit_DocumentDate->text().trimmed() << vRefProcess;
-        return QStringLiteral("SELECT lp.Rate FROM Sal.Fun_LastSalePrice(1, o.RecNo, o.RNScruple, NULL,"
-                              " ?::varchar, false, ?::integer) lp");
+        return fSalListPriceSql(values, MyEdit_DocumentDate->text().trimmed(), vRefProcess);
     };
     connect(CheckBox_ShowStock, &QCheckBox::toggled, Rows, &TSal_TradeRows::pSetListStock);
 
@@ -504,13 +480,10 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
         const QString code = MyEdit_SellerCode->text().trimmed();
         if (!code.isEmpty()) {
             try {
-                QSqlQuery q = fOpenQuery(
-                    QStringLiteral("SELECT RecNo, Name FROM (") + SaleHeaderPicks::fSql() +
-                        QStringLiteral(") p WHERE Code = ?"),
-                    SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Seller, vRefProcess, vRefForm) << code);
-                if (q.next()) {
-                    vRNSeller = q.value(0).toInt();
-                    MyEdit_SellerName->setText(q.value(1).toString());
+                if (const auto seller = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Seller, vRefProcess,
+                                                               vRefForm, code)) {
+                    vRNSeller = seller->recNo;
+                    MyEdit_SellerName->setText(seller->name);
                 }
             } catch (const SqlError &error) {
                 pMsgSqlError(error);
@@ -578,7 +551,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     layout->addWidget(PageControl);
 
     ADO_HeadDocument.setSql(TSal_SaleDocumentList::fListSql(), fHeadDocumentValues(0));
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
+    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(fSalDocumentRowsSource()), {Session.CompanyCode});
     addEditControls({MyEdit_RDocumentNo, MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode,
                      MyEdit_CellarCode, CheckBox_Reserve, MyEdit_SerialNo, DBLookupCombo_SaleCenter,
                      DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite, ComboBox_RcptMethod,
@@ -689,14 +662,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         // The shared forms list stands on the form: the routines that complete rows read its switches there.
         TDM_Sale &dm = DM_Sale();
         if (dm.CADO_DefineForm()) dm.ADO_DefineForm.locate({QStringLiteral("RecNo")}, {form});
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT * FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
-                       {Session.CompanyCode, form});
-        QVariantMap row;
-        if (q.next())
-            for (int c = 0; c < q.record().count(); ++c)
-                row.insert(q.record().fieldName(c), q.value(c));
-        vForm = SaleFormSwitches(row);
+        vForm = SaleFormSwitches(fSalFormRow(form));
         // The line under the rows stays; the balloon says where the right is given. It sits in the active
         // window: it waits for this one to be shown.
         if (!vShowAmounts && vForm.on(QStringLiteral("Amount")))
@@ -748,12 +714,7 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
         pManageDocument();
         if (vLayout.has(QStringLiteral("Serial")))
             pNumberingRangeOfSaleForm(vRefForm, vAutoSerial, MyEdit_SerialNo);
-        QSqlQuery defaults = fOpenQuery(QStringLiteral("SELECT * FROM Sal.Fun_UserDefaults(?, ?, ?)"),
-                                        {Session.CompanyCode, vRefForm, vRefProcess});
-        vDefaults.clear();
-        if (defaults.next())
-            for (int c = 0; c < defaults.record().count(); ++c)
-                vDefaults.insert(defaults.record().fieldName(c).toLower(), defaults.value(c));
+        vDefaults = fSalUserDefaults(vRefForm, vRefProcess);
         vAutoStock = vDefaults.value(QStringLiteral("isautostock")).toInt() == 1;
         Panel_Figures->Figures->vAutoStock = vAutoStock;
         DatePicker_1->setText(Session.TodaySolar);
@@ -772,59 +733,20 @@ void TForm_Sal_SaleDocuments::pManageForm(int form, int process)
 
 void TForm_Sal_SaleDocuments::CADO_PriorForm()
 {
-    vProcess = SaleProcessChain();
-    vProcess.recNo = vRefProcess;
-    QSqlQuery q = fOpenQuery(PriorFormSql, {Session.CompanyCode, vRefProcess});
-    while (q.next()) {
-        const auto v = [&q](const char *field) { return q.value(QLatin1String(field)); };
-        vProcess.code = v("ProcessCode").toString();
-        vProcess.name = v("ProcessName").toString();
-        vProcess.active = v("IsActive").toInt() == 1;
-        vProcess.typeProcess = v("IndexTypeProcess").toInt();
-        vProcess.refStartForm = v("RefStartForm").toInt();
-        vProcess.refStartProcess = v("RefStartProcess").toInt();
-        vProcess.startFormName = v("StartFormName").toString();
-        vProcess.startMultiUse = v("StartMultiUse").toInt() == 1;
-        vProcess.startCellar = v("StartCellar").toInt() == 1;
-        vProcess.startIndexKind = v("StartIndexKind").toInt();
-        vProcess.refFormRsv = v("RefFormRsv").toInt();
-        if (v("RefForm").isNull()) continue;
-        SaleProcessStep step;
-        step.form = v("RefForm").toInt();
-        step.priority = v("Priority").toInt();
-        step.indexKind = v("IndexKind").toInt();
-        step.formName = v("FormName").toString();
-        step.formCode = v("FormCode").toString();
-        step.multiUse = v("MultiUse").toInt() == 1;
-        step.cellar = v("Cellar").toInt() == 1;
-        step.treaty = v("Treaty").toInt() == 1;
-        step.amount = v("Amount").toInt() == 1;
-        step.receiptMethod = v("ReceiptMethod").toInt() == 1;
-        step.costCenter = v("CostCenter").toInt() == 1;
-        step.conf = v("Conf").toInt() == 1;
-        step.cancel = v("Cancel").toInt() == 1;
-        step.finish = v("Finish").toInt() == 1;
-        vProcess.steps << step;
-    }
+    vProcess = fSalProcessChain(vRefProcess);
     vPlace = fPlaceForm(vProcess, vRefForm);
 }
 
 void TForm_Sal_SaleDocuments::pManageDocument()
 {
     const QString fiscalYear = vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT n.RecNo, n.Automatic, n.MinNo, n.MaxNo, n.StartFiscalYear,"
-                                  " EXISTS (SELECT 1 FROM Sal.Tbl_DocumentNo l WHERE l.Company = ?"
-                                  " AND l.RefForm = ? AND l.StartFiscalYear COLLATE \"C\" > ? COLLATE \"C\")"
-                                  " FROM Sal.Fun_NumberingRow(?, ?, ?) n"),
-                   {Session.CompanyCode, vRefForm, fiscalYear, Session.CompanyCode, vRefForm, fiscalYear});
-    const bool found = q.next() && !q.value(0).isNull();
-    vAutoDoc = found && q.value(1).toInt() == 1;
-    MyEdit_RDocumentNo->SetMinValue(found ? q.value(2).toDouble() : 0);
-    MyEdit_RDocumentNo->SetMaxValue(found ? q.value(3).toDouble() : 0);
-    vStartFiscal = found ? q.value(4).toString() : QString();
-    vEndFiscal = !found                ? QString()
-                 : q.value(5).toBool() ? Session.FiscalYearEnd
+    const SalNumberingRow numbering = fSalNumberingRow(vRefForm, fiscalYear);
+    vAutoDoc = numbering.found && numbering.automatic;
+    MyEdit_RDocumentNo->SetMinValue(numbering.minNo);
+    MyEdit_RDocumentNo->SetMaxValue(numbering.maxNo);
+    vStartFiscal = numbering.startFiscalYear;
+    vEndFiscal = !numbering.found     ? QString()
+                 : numbering.laterYear ? Session.FiscalYearEnd
                                        : QStringLiteral("9999/99/99");
     QPalette palette = MyEdit_RDocumentNo->palette();
     palette.setColor(
@@ -961,9 +883,8 @@ void TForm_Sal_SaleDocuments::pOpenLists()
 {
     // The warehouses the user may issue documents from, of the inventory kinds the form sells.
     ADO_Cellar.close();
-    ADO_Cellar.setSql(QStringLiteral("SELECT RecNo, Code AS CodeCellar, Name AS NameCellar FROM (") +
-                          SaleHeaderPicks::fSql() + QStringLiteral(") p"),
-                      SaleHeaderPicks::fValues(SaleHeaderPicks::Kind::Cellar, vRefProcess, vRefForm));
+    const SqlStatement cellars = fSalDocumentCellars(vRefProcess, vRefForm);
+    ADO_Cellar.setSql(cellars.sql, cellars.values);
     if (vForm.on(QStringLiteral("Cellar"))) ADO_Cellar.open();
     ADO_Customer.close();
     ADO_Customer.setSql(SaleHeaderPicks::fSql(),
@@ -992,16 +913,14 @@ bool TForm_Sal_SaleDocuments::fDisableProcess(bool show)
 bool TForm_Sal_SaleDocuments::fAccessDeniedProcess(const QString &right)
 {
     // The server's own refusal: it names the user, the form, the process and where the right is given.
-    const QString refusal = fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRightRefusal(?, ?, ?)"),
-                                      {vRefProcess, vRefForm, right});
+    const QString refusal = fSalProcessRightRefusal(vRefProcess, vRefForm, right);
     if (!refusal.isEmpty()) pMsgError(refusal);
     return !refusal.isEmpty();
 }
 
 bool TForm_Sal_SaleDocuments::fHasProcessRight(const QString &right)
 {
-    return fSqlValue(QStringLiteral("SELECT Sal.Fun_ProcessRight(?, ?, ?)"),
-                     {vRefProcess, vRefForm, right}) == QLatin1String("true");
+    return fSalHasProcessRight(vRefProcess, vRefForm, right);
 }
 
 bool TForm_Sal_SaleDocuments::fErrorChange()
@@ -1097,13 +1016,7 @@ void TForm_Sal_SaleDocuments::AclFetchExecute()
     vRefAddress = h.value(QStringLiteral("RefAddress")).toInt();
     MyEdit_CustomerCode->setText(h.asString(vFieldCode));
     MyEdit_CustomerName->setText(h.asString(vFieldName));
-    vActiveCustomer =
-        vRNCustomer == 0 ||
-        !fSqlIsEmpty(vCostCenter ? QStringLiteral("SELECT 1 FROM Tbl_Acc_DefineCostCenter WHERE Company = ?"
-                                                  " AND RecNo = ? AND Active = 1")
-                                 : QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCustomer WHERE Company = ?"
-                                                  " AND RecNo = ? AND IsActive = 1"),
-                     {Session.CompanyCode, vRNCustomer});
+    vActiveCustomer = vRNCustomer == 0 || fSalPartyActive(vCostCenter, vRNCustomer);
     vRNSeller = h.value(QStringLiteral("RefSeller")).toInt();
     MyEdit_SellerCode->setText(text("SellerCode"));
     MyEdit_SellerName->setText(text("SellerName"));
@@ -1193,10 +1106,8 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     vActiveCustomer = vActiveSeller = true;
     pShowSums();
     try {
-        MyEdit_DocumentDate->setText(
-            fSqlValue(QStringLiteral("SELECT Sal.Fun_ProposedDate(?, ?, ?, ?, ?)"),
-                      {Session.CompanyCode, vRefForm, vRefProcess,
-                       vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear, Session.TodaySolar}));
+        MyEdit_DocumentDate->setText(fSalProposedDate(
+            vRefForm, vRefProcess, vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear));
     } catch (const SqlError &) {
         MyEdit_DocumentDate->setText(Session.TodaySolar);
     }
@@ -1263,10 +1174,7 @@ void TForm_Sal_SaleDocuments::pInfoCustomer()
     if (vCostCenter || vRNCustomer == 0) return;
     int kind = 0;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT IndexKind FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, vRNCustomer});
-        kind = q.next() ? q.value(0).toInt() : 0;
+        kind = fSalCustomerKind(vRNCustomer);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -1292,7 +1200,6 @@ void TForm_Sal_SaleDocuments::pInfoCustomer()
 
 void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
 {
-    const QString active = onlyActive ? QStringLiteral(" AND IsActive = 1") : QString();
     DBLookupCombo_SaleCenter->setProperty("onlyActive", onlyActive);
     const QVariantList keys{fComboKey(DBLookupCombo_SaleCenter), fComboKey(DBLookupCombo_SaleMethod),
                             fComboKey(DBLookupCombo_DeliverySite)};
@@ -1303,32 +1210,14 @@ void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
                                                         {DBLookupCombo_SaleMethod, Kind::SaleMethod},
                                                         {DBLookupCombo_DeliverySite, Kind::DeliverySite}};
         for (int b = 0; b < boxes.size(); ++b) {
-            QSqlQuery q = fOpenQuery(SaleHeaderPicks::fSql(),
-                                     SaleHeaderPicks::fValues(boxes[b].second, vRefProcess, vRefForm));
-            boxes[b].first->clear();
-            boxes[b].first->addItem(QString(), 0);
-            while (q.next())
-                boxes[b].first->addItem(q.value(2).toString(), q.value(0).toInt());
+            pFillCombo(boxes[b].first, fSalHeaderPickRows(boxes[b].second, vRefProcess, vRefForm));
             pSetComboKey(boxes[b].first, keys[b]);
         }
         return;
     }
-    pFillCombo(
-        DBLookupCombo_SaleCenter,
-        QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?%1"
-                       " ORDER BY SaleCenterCode")
-            .arg(active),
-        {Session.CompanyCode});
-    pFillCombo(DBLookupCombo_SaleMethod,
-               QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?%1"
-                              " ORDER BY MethodCode")
-                   .arg(active),
-               {Session.CompanyCode});
-    pFillCombo(DBLookupCombo_DeliverySite,
-               QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?%1"
-                              " ORDER BY SiteCode")
-                   .arg(active),
-               {Session.CompanyCode});
+    pFillCombo(DBLookupCombo_SaleCenter, fSalSaleCenters());
+    pFillCombo(DBLookupCombo_SaleMethod, fSalSaleMethods());
+    pFillCombo(DBLookupCombo_DeliverySite, fSalDeliverySites());
     pSetComboKey(DBLookupCombo_SaleCenter, keys[0]);
     pSetComboKey(DBLookupCombo_SaleMethod, keys[1]);
     pSetComboKey(DBLookupCombo_DeliverySite, keys[2]);
@@ -1338,12 +1227,7 @@ void TForm_Sal_SaleDocuments::pFilterGroupCustomer()
 {
     const QVariant kept = DBLookupComboBox_GroupCustomer->currentData();
     try {
-        pFillCombo(
-            DBLookupComboBox_GroupCustomer,
-            QStringLiteral("SELECT g.RecNo, g.GroupName FROM Sal.Tbl_GroupCustomerDetail m"
-                           " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
-                           " WHERE m.Company = ? AND m.RefCustomer = ? ORDER BY g.GroupCode"),
-            {Session.CompanyCode, vRNCustomer});
+        pFillCombo(DBLookupComboBox_GroupCustomer, fSalCustomerGroups(vRNCustomer));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

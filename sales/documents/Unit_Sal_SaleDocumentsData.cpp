@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 
 namespace {
 // The code of a sale document's refusal (Sal.SP_RaiseDocumentError); its detail is JSON.
@@ -224,4 +225,29 @@ int SaleDocumentsData::fProposedDocumentNo(int refForm, int refProcess, int refS
         QStringLiteral("SELECT Sal.Fun_ProposedDocumentNo(?, ?, ?, ?, ?, ?)"),
         {Session.CompanyCode, refForm, refProcess, refSaleCenter, refSaleMethod, Session.FiscalYearStart});
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
+}
+
+std::pair<QString, QString> SaleDocumentsData::fCustomerCodeName(int customer)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT CustomerCode, CustomerName FROM Sal.View_DefineCustomer"
+                                            " WHERE Company = ? AND RecNo = ?"),
+                             {Session.CompanyCode, customer});
+    if (!q.next()) return {};
+    return {q.value(0).toString(), q.value(1).toString()};
+}
+
+QString SaleDocumentsData::fCopyCustomerCandidates()
+{
+    return QStringLiteral(
+        "(SELECT m.RecNo, c.Company, c.RecNo AS RefCustomer, c.CustomerCode AS CodeFormal,"
+        " c.CustomerName AS NameFormal, m.RefGroup, g.GroupName FROM Sal.View_DefineCustomer c"
+        " JOIN Sal.Tbl_GroupCustomerDetail m ON m.Company = c.Company AND m.RefCustomer = c.RecNo"
+        " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
+        " WHERE c.IsActive = 1) AS T");
+}
+
+QString fSalBarcodePickerSource()
+{
+    return QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b "
+                          "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) B");
 }

@@ -27,6 +27,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <optional>
+#include <utility>
 
 class SaleDocumentRefused : public SqlError
 {
@@ -135,8 +136,17 @@ public:
     // Tbl_Clr_TempAccounting, which the copy dialog shows).
     static SaleCopyResult fCopy(int recNo, const QString &documentDate, int refCustomer,
                                 int refGroupCustomer);
+    // The customer's code and name, empty for none.
+    static std::pair<QString, QString> fCustomerCodeName(int customer);
+    // The copy's customer picker's source: each active customer once a group it is in (RecNo the group
+    // membership's, RefCustomer, CodeFormal, NameFormal, RefGroup, GroupName).
+    static QString fCopyCustomerCandidates();
 
     // The number a new document would take now, as a proposal only (the save takes the real one last,
     // under the series' lock); 0 without a numbering row.
     static int fProposedDocumentNo(int refForm, int refProcess, int refSaleCenter, int refSaleMethod);
 };
+
+// The barcodes with their item's name (RecNo, Company, BarCode, NameObject), as a filter's barcode picker
+// lists them: the source (a table expression) its candidates are read from.
+QString fSalBarcodePickerSource();

@@ -8,6 +8,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Sal_HeaderPickers.h"
+#include "documents/Unit_Sal_SaleGoodsRequestData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/Unit_Messages.h"
 
@@ -84,9 +85,7 @@ void TSal_SaleGoodsRequest::pManageState()
     QString number;
     QString progress;
     try {
-        number = fSqlValue(QStringLiteral("SELECT DocumentNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND "
-                                          "IndexDocument = 1163 AND RefIndexBase = ? ORDER BY RecNo LIMIT 1"),
-                           {Session.CompanyCode, recNo});
+        number = fSalGoodsRequestNumber(recNo);
         if (!number.isEmpty()) progress = service->fRequestProgress(recNo);
     } catch (const SqlError &) {
         number.clear();
@@ -104,33 +103,18 @@ void TSal_SaleGoodsRequest::pManageState()
 
 int TSal_SaleGoodsRequest::fRequestNumber()
 {
-    const QString automatic = fSqlValue(
-        QStringLiteral("SELECT coalesce(n.Automatic, 1) FROM Tbl_Main_FiscalYearNumber n JOIN "
-                       "Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo WHERE "
-                       "n.Company = ? AND n.StartFiscalYear = ? AND k.IndexDocument = 1163 LIMIT 1"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    const QString automatic = fSalGoodsRequestAutomatic();
     if (automatic.isEmpty() || automatic.toInt() == 1) return 0;
-    const int proposal =
-        fSqlValue(QStringLiteral("SELECT coalesce(max(DocumentNo), 0) + 1 FROM Tbl_Clr_HeadDocument WHERE "
-                                 "Company = ? AND FiscalYear = ? AND IndexDocument = 1163"),
-                  {Session.CompanyCode, Session.FiscalYearStart})
-            .toInt();
+    const int proposal = fSalGoodsRequestProposal();
     TForm_Sal_RqstNumber question(std::max(proposal, 1), vForm);
     return question.exec() == QDialog::Accepted ? question.vDocumentNo : -1;
 }
 
 int TSal_SaleGoodsRequest::fRequestProject(int recNo)
 {
-    const bool uses =
-        fSqlValue(QStringLiteral("SELECT coalesce(Project, 0) FROM Tbl_Clr_SetupDocuments WHERE "
-                                 "Company = ? AND IndexKind = 1163"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
+    const bool uses = fSalGoodsRequestUsesProject();
     if (!uses) return 0;
-    const int project = fSqlValue(QStringLiteral("SELECT coalesce(RefProject, 0) FROM Sal.Tbl_HeadDocument "
-                                                 "WHERE Company = ? AND RecNo = ?"),
-                                  {Session.CompanyCode, recNo})
-                            .toInt();
+    const int project = fSalDocumentProject(recNo);
     if (project > 0) return project;
     pMsgInfo(QStringLiteral("سند ") + vForm->windowTitle() + QStringLiteral(" جاري فاقد قرارداد مي باشد!") +
              u'\r' + QStringLiteral(" لطفا جهت ثبت درخواست کالا يک فعالیت از ليست انتخاب نماييد."));

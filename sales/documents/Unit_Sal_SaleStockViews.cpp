@@ -7,6 +7,7 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleStockViewsData.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -106,7 +107,8 @@ void TForm_Sal_SaleInfoCircuit::ShowForm(int rnObject, int rnCellar, const QStri
     Label_Des->setText((nameCellar.isEmpty() ? QString() : nameCellar + QStringLiteral(": ")) + codeObject +
                        QStringLiteral(" - ") + nameObject);
     CADO_Circuit.close();
-    CADO_Circuit.setSql(QStringLiteral("SELECT * FROM Sal.Fun_SaleReservedRows(?, ?)"), {rnObject, rnCellar});
+    const SqlStatement rows = fSalReservedRows(rnObject, rnCellar);
+    CADO_Circuit.setSql(rows.sql, rows.values);
     try {
         CADO_Circuit.open();
     } catch (const SqlError &error) {
@@ -170,8 +172,8 @@ void TForm_Sal_InfoObject::pFetchValue()
     Table_Figures->clearContents();
     if (vRNObject <= 0) return;
     DataSet flow;
-    flow.setSql(QStringLiteral("SELECT * FROM Sal.Fun_GoodsFlow(?, ?, ?) ORDER BY Level"),
-                {vRNObject, vRNCellar, Session.FiscalYearStart});
+    const SqlStatement figures = fSalGoodsFlow(vRNObject, vRNCellar);
+    flow.setSql(figures.sql, figures.values);
     try {
         flow.open();
     } catch (const SqlError &error) {
@@ -307,9 +309,8 @@ void TSal_SaleStockViews::tlbMojoodie_KalaClick()
     for (int column = 0; column <= 4; ++column)
         lack.ColumnHide(column);
     lack.Panel_Info->hide();
-    lack.FormInit(TForm_Sal_Lack::fSaleSql(),
-                  TForm_Sal_Lack::fSaleValues(vForm->vRNCellar,
-                                              stored ? head.value(QStringLiteral("RecNo")).toInt() : 0),
-                  200, 200);
+    const SqlStatement shortage =
+        fSalShortageRows(vForm->vRNCellar, stored ? head.value(QStringLiteral("RecNo")).toInt() : 0);
+    lack.FormInit(shortage.sql, shortage.values, 200, 200);
     lack.exec();
 }

@@ -6,6 +6,7 @@
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "export/Unit_Sal_DefineBorder.h"
+#include "export/Unit_Sal_ExportInformationsData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -19,23 +20,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-// The document's export record with the version its save sends back (fEditVersion).
-const QString ExportSql =
-    QStringLiteral("SELECT e.*, u1.UserName AS UserName1, u2.UserName AS UserName2,"
-                   " Main.Fun_RecordVersion('sal.exportinformation', e.Company, ARRAY[e.ID::text]) AS"
-                   " RecordVersion,"
-                   " to_char(e.IssuantDate1, 'YYYY-MM-DD HH24:MI') AS Date1, to_char(e.IssuantDate2, "
-                   "'YYYY-MM-DD HH24:MI') AS Date2"
-                   " FROM Sal.Tbl_ExportInformations e"
-                   " LEFT JOIN Tbl_Main_DefineUser u1 ON u1.Company = e.Company AND u1.UserID = e.IssuantId1"
-                   " LEFT JOIN Tbl_Main_DefineUser u2 ON u2.Company = e.Company AND u2.UserID = e.IssuantId2"
-                   " WHERE e.Company = ? AND e.SalAdvert = ?");
-
 const char *const DeliveryTerms[] = {"درب کارخانه (EXW)",
                                      "مرز (FCA)",
                                      "روی عرشه (FOB)",
@@ -197,13 +185,12 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
 void TForm_Sal_ExportInformations::pManegeForm(int advertRecNo)
 {
     try {
-        vAdvert = advertRecNo > 0
-                      ? fSqlValue(QStringLiteral("SELECT Sal.Fun_ExportAdvert(?)"), {advertRecNo}).toInt()
-                      : 0;
+        vAdvert = advertRecNo > 0 ? fSalExportAdvert(advertRecNo) : 0;
         pFillBorders();
         pReadDocument();
         ADO_Export.close();
-        ADO_Export.setSql(ExportSql, {Session.CompanyCode, vAdvert});
+        const SqlStatement record = fSalExportRecord(vAdvert);
+        ADO_Export.setSql(record.sql, record.values);
         ADO_Export.open();
     } catch (const SqlError &error) {
         pMsgError(error.text);
@@ -222,7 +209,8 @@ void TForm_Sal_ExportInformations::pReadDocument()
     ComboBox_Employee->clear();
     if (vAdvert <= 0) return;
     DataSet document;
-    document.setSql(QStringLiteral("SELECT * FROM Sal.Fun_ExportDocument(?)"), {vAdvert});
+    const SqlStatement figures = fSalExportDocument(vAdvert);
+    document.setSql(figures.sql, figures.values);
     document.open();
     // A document without rows shows nothing of itself.
     if (document.isEmpty() || document.value(QStringLiteral("Rows")).toInt() == 0) return;
@@ -239,10 +227,8 @@ void TForm_Sal_ExportInformations::pReadDocument()
                                QStringLiteral(" - ") +
                                document.value(QStringLiteral("ValutaName")).toString());
     DataSet staff;
-    staff.setSql(
-        QStringLiteral("SELECT RecNo, FullName FROM View_Acc_DefineEmployee WHERE Company = ? AND RefRecNo "
-                       "= ? ORDER BY FullName"),
-        {Session.CompanyCode, document.value(QStringLiteral("RefFormal"))});
+    const SqlStatement representatives = fSalExportStaff(document.value(QStringLiteral("RefFormal")));
+    staff.setSql(representatives.sql, representatives.values);
     staff.open();
     for (int i = 0; i < staff.rowCount(); ++i)
         ComboBox_Employee->addItem(staff.valueAt(i, QStringLiteral("FullName")).toString(),
@@ -254,15 +240,8 @@ void TForm_Sal_ExportInformations::pFillBorders()
     // Active borders are offered; an inactive one stays listed while a record names it.
     ComboBox_Border->clear();
     DataSet borders;
-    borders.setSql(
-        QStringLiteral(
-            "SELECT b.Id, b.Code || ' - ' || b.Name AS Title, p.Name AS Province FROM Sal.Tbl_DefineBorder b"
-            " LEFT JOIN Tbl_Main_Geography c ON c.Company = b.Company AND c.Parent = b.RefCity"
-            " LEFT JOIN Tbl_Main_Geography p ON p.Company = c.Company AND p.Parent = c.Child WHERE "
-            "b.Company = ? AND (b.IsActive OR EXISTS (SELECT 1 FROM Sal.Tbl_ExportInformations "
-            "e WHERE e.Company = b.Company AND e.SalAdvert = ? AND e.RNBorder = b.Id)) "
-            "ORDER BY b.Code"),
-        {Session.CompanyCode, vAdvert});
+    const SqlStatement offered = fSalExportBorders(vAdvert);
+    borders.setSql(offered.sql, offered.values);
     borders.open();
     for (int i = 0; i < borders.rowCount(); ++i) {
         ComboBox_Border->addItem(borders.valueAt(i, QStringLiteral("Title")).toString(),
@@ -332,23 +311,19 @@ void TForm_Sal_ExportInformations::pSave()
                                        MyEdit_ExpirationDate->text().remove(u'/').trimmed().isEmpty()
                                    ? QString()
                                    : MyEdit_ExpirationDate->text();
-    vSavedId =
-        fSqlValue(QStringLiteral(
-                      "SELECT Sal.SP_SaveExportInformation(?, ?, ?, ?, ?, ?, ?, ?, ?::numeric, ?, ?, ?, ?)"),
-                  {Session.CompanyCode, vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
-                   FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
-                   ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(),
-                   MyEdit_ContractNumber->text(), commission.isEmpty() ? QVariant() : QVariant(commission),
-                   expiration.isEmpty() ? QVariant() : QVariant(expiration),
-                   vRNPersonaClearance ? QVariant(vRNPersonaClearance) : QVariant(),
-                   vRNCompanyClearance ? QVariant(vRNCompanyClearance) : QVariant(), fEditVersion()})
-            .toInt();
+    vSavedId = fSalSaveExport({vNew ? 0 : ADO_Export.value(QStringLiteral("ID")).toInt(), vAdvert,
+                               FieldBinder::fLookupKey(ComboBox_Employee), FieldBinder::fLookupKey(ComboBox_Border),
+                               ComboBox_Delivery->currentIndex(), ComboBox_Pay->currentIndex(),
+                               MyEdit_ContractNumber->text(),
+                               commission.isEmpty() ? QVariant() : QVariant(commission),
+                               expiration.isEmpty() ? QVariant() : QVariant(expiration),
+                               vRNPersonaClearance ? QVariant(vRNPersonaClearance) : QVariant(),
+                               vRNCompanyClearance ? QVariant(vRNCompanyClearance) : QVariant(), fEditVersion()});
 }
 
 void TForm_Sal_ExportInformations::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteExportInformation(?, ?)"),
-             {Session.CompanyCode, ADO_Export.value(QStringLiteral("ID"))});
+    pSalDeleteExport(ADO_Export.value(QStringLiteral("ID")));
 }
 
 QVariantList TForm_Sal_ExportInformations::fSavedKey() const
@@ -364,10 +339,7 @@ void TForm_Sal_ExportInformations::pApprove(int kind)
         return;
     const bool approve = !ADO_Export.value(QStringLiteral("Status%1").arg(kind)).toBool();
     const int id = ADO_Export.value(QStringLiteral("ID")).toInt();
-    if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_ApproveExportInformation(?, ?, ?, ?)"),
-                     {Session.CompanyCode, id, kind, approve});
-        }))
+    if (!fInTransaction([&] { pSalApproveExport(id, kind, approve); }))
         return;
     ADO_Export.close();
     ADO_Export.open();
@@ -384,10 +356,8 @@ void TForm_Sal_ExportInformations::pShowClearance(int persona, int company)
     if (key == 0) return;
     try {
         DataSet formal;
-        formal.setSql(
-            QStringLiteral("SELECT CodeFormal, NameFormal FROM View_Acc_ListFormal WHERE Company = ? "
-                           "AND RecNo = ?"),
-            {Session.CompanyCode, key});
+        const SqlStatement account = fSalExportFormal(key);
+        formal.setSql(account.sql, account.values);
         formal.open();
         if (formal.isEmpty()) return;
         MyEdit_ClearanceCode->setText(formal.value(QStringLiteral("CodeFormal")).toString());
@@ -404,10 +374,7 @@ void TForm_Sal_ExportInformations::pShowPassport()
     const QVariant employee = ComboBox_Employee->currentData();
     if (!employee.isValid() || employee.isNull()) return;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT PassportFile FROM Tbl_Acc_DefineEmployee WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, employee});
-        const QByteArray bytes = q.next() ? q.value(0).toByteArray() : QByteArray();
+        const QByteArray bytes = fSalEmployeePassport(employee);
         if (bytes.isEmpty() || !vPassport.loadFromData(bytes)) vPassport = QPixmap();
     } catch (const SqlError &error) {
         pMsgSqlError(error);
@@ -465,35 +432,20 @@ void TForm_Sal_ExportInformations::resizeEvent(QResizeEvent *event)
     pFitPassport();
 }
 
-QString TForm_Sal_ExportInformations::fPrintSql() const
-{
-    return QStringLiteral("SELECT p.*, (?::text[])[p.DeliveryIndex + 1] AS DeliveryTerm, "
-                          "(?::text[])[p.PayInbdex + 1] AS PayTerm FROM Sal.Fun_PrintExportInformation(?) p");
-}
-
-QVariantList TForm_Sal_ExportInformations::fPrintValues() const
-{
-    // Each term quoted as an array element, so that no text ends the array early.
-    const auto array = [](const auto &terms) {
-        QStringList quoted;
-        for (const char *term : terms)
-            quoted << u'"' +
-                          QString::fromUtf8(term)
-                              .replace(u'\\', QStringLiteral("\\\\"))
-                              .replace(u'"', QStringLiteral("\\\"")) +
-                          u'"';
-        return QString(u'{' + quoted.join(u',') + u'}');
-    };
-    return {array(DeliveryTerms), array(PayTerms), vAdvert};
-}
-
 void TForm_Sal_ExportInformations::pPrint(int mode)
 {
     if (fEditing() || !ADO_Export.isOpen() || ADO_Export.isEmpty()) return;
     if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     try {
         DataSet rows;
-        rows.setSql(fPrintSql(), fPrintValues());
+        const auto titles = [](const auto &terms) {
+            QStringList list;
+            for (const char *term : terms)
+                list << QString::fromUtf8(term);
+            return list;
+        };
+        const SqlStatement print = fSalExportPrintRows(vAdvert, titles(DeliveryTerms), titles(PayTerms));
+        rows.setSql(print.sql, print.values);
         rows.open();
         pReportQuery(mode, QStringLiteral("Rep_Sal_ExportInformations"), windowTitle(), rows);
     } catch (const SqlError &error) {

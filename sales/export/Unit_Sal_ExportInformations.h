@@ -62,9 +62,6 @@ public:
     void pTogglePassport();
     QAction *AclPrintPreview;
     QAction *AclPrintSetup;
-    // The print's statement and values for the record of the document's chain.
-    QString fPrintSql() const;
-    QVariantList fPrintValues() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

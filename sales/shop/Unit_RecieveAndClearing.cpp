@@ -368,14 +368,12 @@ bool TForm_RecieveAndClearing::fChooseDocument()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    list.FormInit(QStringLiteral("Sal.View_Store_Head"), QStringLiteral("اسناد فروشگاهی"),
-                  QStringLiteral(" And IndexStatus >= 1 And AdvertNo Is Null And RecNo_FiscalYear = ?"
-                                 " And Id_StoreCashBox In (Select b.Id From Sal.Fun_Store_UserCashBoxes(?) b)"
-                                 " Order By DocumentNo Desc"),
-                  {Session.FiscalYearNo, Session.CompanyCode}, false, 0, 0, false);
+    const SqlStatement term = ShopSettlementData::fSettleableTerm();
+    list.FormInit(QStringLiteral("Sal.View_Store_Head"), QStringLiteral("اسناد فروشگاهی"), term.sql, term.values,
+                  false, 0, 0, false);
     // Only the documents of the cashier's own boxes are offered: say so when there are none.
     list.pSetEmptyReason(
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_Store_UserCashBoxes(?)"), {Session.CompanyCode})
+        !ShopSettlementData::fHasCashBoxes()
             ? QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید؛ کاربر را در «تعریف "
                              "صندوق فروشگاهی» به صندوق اضافه کنید.")
             : QStringLiteral("سند فروشگاهی تسویه نشده ای در صندوق های شما نیست."));
@@ -393,19 +391,16 @@ void TForm_RecieveAndClearing::pRefresh()
     try {
         vVersion = fRecordVersion(QStringLiteral("sal.shopsettlement"), {QString::number(vId)});
         ADO_Head->close();
-        ADO_Head->setSql(
-            QStringLiteral("Select * From View_RecieveAndClearingHead Where Company = ? And Id = ?"),
-            {Session.CompanyCode, vId});
+        const SqlStatement head = ShopSettlementData::fHead(vId);
+        ADO_Head->setSql(head.sql, head.values);
         ADO_Head->open();
     } catch (const SqlError &e) {
         pMsgError(e.text);
         return;
     }
     ADO_Details->close();
-    ADO_Details->setSql(
-        QStringLiteral("Select * From View_RecieveAndClearingDetails Where Company = ? And Id_Head = ?"
-                       " Order By Row"),
-        {Session.CompanyCode, vId});
+    const SqlStatement lines = ShopSettlementData::fLines(vId);
+    ADO_Details->setSql(lines.sql, lines.values);
     ADO_Details->open();
     if (current) ADO_Details->locate({QStringLiteral("Id")}, {current});
     Label_Date->setText(ADO_Head->value(QStringLiteral("DocumentDate")).toString());

@@ -12,6 +12,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Sal_SaleDocumentWindowData.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
@@ -53,18 +54,6 @@
 #include <memory>
 
 namespace {
-// The document shown: its header with the names the window shows (a pending header without rows too), and
-// the version its save sends back (fEditVersion).
-const QString HeadSql = QStringLiteral(
-    "SELECT h.*, v.CustomerCode, v.CustomerName, v.SellerCode, v.SellerName, v.Status, v.IndexTypeProcess,"
-    " Main.Fun_RecordVersion('sal.shopdocument', h.Company, ARRAY[h.Id::text]) AS RecordVersion,"
-    " v.SaleCenterName, v.NameProject, v.SiteName, v.GroupName, v.SupplierName"
-    " FROM Sal.View_Store_Head h LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company"
-    " AND v.Id = h.Id WHERE h.Company = ? AND h.Id = ?");
-// The session's row buffer (the document shown, loaded when it is shown, or the rows typed), without the
-// amounts the user may not see; the header's key only tells when to read it again.
-const QString BufferSql =
-    QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
 // The custom items' header columns by their kind (1..5).
 const char *const CustomColumns[] = {"",
                                      "RecNo_SaleCenter",
@@ -285,12 +274,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     };
     Rows->vHooks.rowKey = [this] { return vNextKey--; };
     // A row's warehouse is one of the shop's warehouses.
-    Rows->vHooks.cellarFilter = [](const QString &keyColumn, QVariantList &values) {
-        values << Session.CompanyCode;
-        return QStringLiteral("%1 IN (SELECT m.RefCellar FROM Sal.Tbl_Store_DefaultInfo m WHERE m.Company = ?"
-                              " AND m.IndexTypeProccess = 2)")
-            .arg(keyColumn);
-    };
+    Rows->vHooks.cellarFilter = StoreDocumentData::fShopCellarTerm;
     connect(Rows, &TSal_TradeRows::totalsChanged, this, [this] { pSumRial(); });
     connect(Rows, &TSal_TradeRows::rowChanged, this, [this] { pSumRial(); });
     Panel_Totals = TradeWidgets::fTotalsPanel(doc, "Panel_Totals",
@@ -457,8 +441,9 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     pSetRight(Verb::New, StoreDocumentData::RightNew);
     pSetRight(Verb::Edit, StoreDocumentData::RightEdit);
     pSetRight(Verb::Delete, StoreDocumentData::RightDelete);
-    ADO_HeadDocument.setSql(HeadSql, {Session.CompanyCode, 0});
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(BufferSql), {Session.CompanyCode});
+    const SqlStatement head = StoreDocumentData::fHead(0);
+    ADO_HeadDocument.setSql(head.sql, head.values);
+    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(fSalDocumentRowsSource()), {Session.CompanyCode});
     addEditControls({MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode, MyEdit_FullDes, MyEdit_Tell,
                      ComboBox_Custom[0], ComboBox_Custom[1], ComboBox_Custom[2]});
     vKeyFields = QStringList{QStringLiteral("Id")};
@@ -570,7 +555,8 @@ void TForm_Store_Document::pShowDocument(int id)
 {
     vID = id;
     ADO_HeadDocument.close();
-    ADO_HeadDocument.setSql(HeadSql, {Session.CompanyCode, id});
+    const SqlStatement head = StoreDocumentData::fHead(id);
+    ADO_HeadDocument.setSql(head.sql, head.values);
     try {
         ADO_HeadDocument.open();
     } catch (const SqlError &) {
@@ -651,25 +637,19 @@ void TForm_Store_Document::pSetDefaults()
 {
     try {
         if (vDefaults.customer != 0) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT CustomerCode, CustomerName FROM Sal.View_DefineCustomer "
-                                          "WHERE Company = ? AND RecNo = ? AND IsActive = 1"),
-                           {Session.CompanyCode, vDefaults.customer});
-            if (q.next()) {
+            if (const StoreDocumentData::Choice customer = StoreDocumentData::fActiveCustomerOf(vDefaults.customer);
+                customer.key != 0) {
                 vRefCustomer = vDefaults.customer;
-                MyEdit_CustomerCode->setText(q.value(0).toString());
-                MyEdit_CustomerName->setText(q.value(1).toString());
+                MyEdit_CustomerCode->setText(customer.code);
+                MyEdit_CustomerName->setText(customer.name);
             }
         }
         if (vDefaults.seller != 0 && vSettings.CursorIndexOnNewDocument != 1) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT SellerCode, SellerName FROM Sal.View_DefineSeller WHERE "
-                                          "Company = ? AND RecNo = ?"),
-                           {Session.CompanyCode, vDefaults.seller});
-            if (q.next()) {
+            if (const StoreDocumentData::Choice seller = StoreDocumentData::fSellerOf(vDefaults.seller);
+                seller.key != 0) {
                 vRefSeller = vDefaults.seller;
-                MyEdit_SellerCode->setText(q.value(0).toString());
-                MyEdit_SellerName->setText(q.value(1).toString());
+                MyEdit_SellerCode->setText(seller.code);
+                MyEdit_SellerName->setText(seller.name);
             }
         }
         for (int n = 0; n < 3; ++n) {
@@ -730,7 +710,8 @@ void TForm_Store_Document::pDelete()
         pMsgError(QStringLiteral("امکان حذف سند وجود ندارد") + u'\n' + refused.text);
         throw ActionAborted();
     }
-    ADO_HeadDocument.setSql(HeadSql, {Session.CompanyCode, 0});
+    const SqlStatement head = StoreDocumentData::fHead(0);
+    ADO_HeadDocument.setSql(head.sql, head.values);
 }
 
 void TForm_Store_Document::pSaveDocument(int status)
@@ -842,7 +823,8 @@ void TForm_Store_Document::pSave()
     try {
         const StoreSavedDocument saved = ShopDocumentsData::fSave(header, vAccept);
         vID = saved.Id;
-        ADO_HeadDocument.setSql(HeadSql, {Session.CompanyCode, saved.Id});
+        const SqlStatement head = StoreDocumentData::fHead(saved.Id);
+        ADO_HeadDocument.setSql(head.sql, head.values);
         pSetSavedKey(saved.Id);
     } catch (const SaleDocumentRefused &refused) {
         if (!refused.Question.isEmpty()) {
@@ -1098,10 +1080,9 @@ int TForm_Store_Document::fSyncRow()
     if (line == lines.end()) return 0;
     const int key = StoreDocumentData::fWriteRow(*line);
     if (key == 0) return 0;
-    // The row read back as the whole buffer's read gives it (the header's key there only tells when to read).
-    QSqlQuery row =
-        fOpenQuery(TSal_TradeRows::fRowsSql(BufferSql + QStringLiteral(" WHERE b.AutoNumber = ?")),
-                   {Session.CompanyCode, 0, key});
+    // The row read back as the whole buffer's read gives it.
+    const SqlStatement written = StoreDocumentData::fBufferRow(key);
+    QSqlQuery row = fOpenQuery(TSal_TradeRows::fRowsSql(written.sql), written.values);
     if (!row.next()) return 0;
     const QSqlRecord read = row.record();
     rows.edit();
@@ -1288,14 +1269,9 @@ void TForm_Store_Document::AclBelongListExecute()
     if (Rows->ADO_Exportation.isEmpty()) return;
     try {
         if (fEditing()) fSyncBuffer();
+        const SqlStatement factors = StoreDocumentData::fBufferFactors();
         RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral(
-                "SELECT t.CodeObject, t.NameObject, g.BelongCode, g.BelongName, f.Amount, f.AmountBelong,"
-                " t.TotalPureAmount FROM Sal.Tbl_Store_TempDetailBelong f JOIN Sal.Fun_RowBuffer(?) t ON"
-                " t.AutoNumber = f.Id_Temp JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND"
-                " g.RecNo = f.RecNoBelong WHERE f.Company = ? order by BelongCode, t.Row"),
-            {Session.CompanyCode, Session.CompanyCode}, QStringLiteral("ليست  عوامل فاکتور"),
+            this, factors.sql, factors.values, QStringLiteral("ليست  عوامل فاکتور"),
             {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا/خدمات")},
              {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا/خدمات")},
              {QStringLiteral("BelongCode"), QStringLiteral("کد عامل")},

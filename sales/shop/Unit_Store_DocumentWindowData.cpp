@@ -2,6 +2,7 @@
 
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Sal_SaleDocumentWindowData.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "text/Unit_Numbers.h"
 
@@ -220,6 +221,54 @@ Choice fSeller(const QString &code)
         QStringLiteral("SELECT RecNo, SellerCode, SellerName FROM Sal.View_DefineSeller WHERE Company = "
                        "? AND coalesce(IsActive, 1) = 1 AND SellerCode = ?"),
         {Session.CompanyCode, code.trimmed()});
+}
+
+Choice fActiveCustomerOf(int customer)
+{
+    return fFirst(QStringLiteral("SELECT RecNo, CustomerCode, CustomerName FROM Sal.View_DefineCustomer "
+                                 "WHERE Company = ? AND RecNo = ? AND IsActive = 1"),
+                  {Session.CompanyCode, customer});
+}
+
+Choice fSellerOf(int seller)
+{
+    return fFirst(QStringLiteral("SELECT RecNo, SellerCode, SellerName FROM Sal.View_DefineSeller WHERE "
+                                 "Company = ? AND RecNo = ?"),
+                  {Session.CompanyCode, seller});
+}
+
+SqlStatement fHead(int id)
+{
+    return {QStringLiteral(
+                "SELECT h.*, v.CustomerCode, v.CustomerName, v.SellerCode, v.SellerName, v.Status, v.IndexTypeProcess,"
+                " Main.Fun_RecordVersion('sal.shopdocument', h.Company, ARRAY[h.Id::text]) AS RecordVersion,"
+                " v.SaleCenterName, v.NameProject, v.SiteName, v.GroupName, v.SupplierName"
+                " FROM Sal.View_Store_Head h LEFT JOIN Sal.View_Store_HeadDocuments v ON v.Company = h.Company"
+                " AND v.Id = h.Id WHERE h.Company = ? AND h.Id = ?"),
+            {Session.CompanyCode, id}};
+}
+
+SqlStatement fBufferRow(int key)
+{
+    return {fSalDocumentRowsSource() + QStringLiteral(" WHERE b.AutoNumber = ?"), {Session.CompanyCode, 0, key}};
+}
+
+QString fShopCellarTerm(const QString &keyColumn, QVariantList &values)
+{
+    values << Session.CompanyCode;
+    return QStringLiteral("%1 IN (SELECT m.RefCellar FROM Sal.Tbl_Store_DefaultInfo m WHERE m.Company = ?"
+                          " AND m.IndexTypeProccess = 2)")
+        .arg(keyColumn);
+}
+
+SqlStatement fBufferFactors()
+{
+    return {QStringLiteral(
+                "SELECT t.CodeObject, t.NameObject, g.BelongCode, g.BelongName, f.Amount, f.AmountBelong,"
+                " t.TotalPureAmount FROM Sal.Tbl_Store_TempDetailBelong f JOIN Sal.Fun_RowBuffer(?) t ON"
+                " t.AutoNumber = f.Id_Temp JOIN Sal.Tbl_DefineBelong g ON g.Company = f.Company AND"
+                " g.RecNo = f.RecNoBelong WHERE f.Company = ? order by BelongCode, t.Row"),
+            {Session.CompanyCode, Session.CompanyCode}};
 }
 
 Defaults fDefaults()

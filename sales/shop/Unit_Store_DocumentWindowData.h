@@ -7,6 +7,7 @@
 // round trip in the caller's transaction when one is open; a refusal throws SaleDocumentRefused, any other
 // failure SqlError.
 
+#include "data/Unit_Sql.h"
 #include "shop/Unit_Store_DocumentsData.h"
 
 #include <QList>
@@ -69,6 +70,9 @@ QList<Choice> fCustomChoices(int kind, int first = 0);
 // An active customer or seller by its code; key 0 when none.
 Choice fCustomer(const QString &code);
 Choice fSeller(const QString &code);
+// An active customer, or a seller, by its key (a user's default); key 0 when none.
+Choice fActiveCustomerOf(int customer);
+Choice fSellerOf(int seller);
 // The pick lists of customers and sellers (RecNo, Code, Name).
 QString fCustomersSql();
 QString fSellersSql();
@@ -101,6 +105,18 @@ struct Lacks
     bool cellar = false;
 };
 QStringList fLackLines(const Lacks &lacks);
+
+// The document shown: its header with the names the window shows (a pending header without rows too), and
+// the version its save sends back (fEditVersion); id 0 for none.
+SqlStatement fHead(int id);
+// One buffer row by its key as the rows' source (the sale window's, fSalDocumentRowsSource) gives it, for
+// the rows' query (TSal_TradeRows::fRowsSql); the header's key there only tells when to read.
+SqlStatement fBufferRow(int key);
+// The condition keeping a row's warehouse (keyColumn) to the shop's warehouses; its values appended.
+QString fShopCellarTerm(const QString &keyColumn, QVariantList &values);
+// The buffer rows' factors (item, factor, amount, factor's amount, the row's net amount), by factor code
+// and row.
+SqlStatement fBufferFactors();
 
 // The print's query (Sal.Fun_StorePrintRows with the totals in words) and its values.
 QString fPrintSql();

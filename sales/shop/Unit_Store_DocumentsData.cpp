@@ -84,3 +84,29 @@ bool ShopSettlementData::fAutoExport()
                {Session.CompanyCode})
                .toInt() == 1;
 }
+
+SqlStatement ShopSettlementData::fSettleableTerm()
+{
+    return {QStringLiteral(" And IndexStatus >= 1 And AdvertNo Is Null And RecNo_FiscalYear = ?"
+                           " And Id_StoreCashBox In (Select b.Id From Sal.Fun_Store_UserCashBoxes(?) b)"
+                           " Order By DocumentNo Desc"),
+            {Session.FiscalYearNo, Session.CompanyCode}};
+}
+
+bool ShopSettlementData::fHasCashBoxes()
+{
+    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Fun_Store_UserCashBoxes(?)"), {Session.CompanyCode});
+}
+
+SqlStatement ShopSettlementData::fHead(int id)
+{
+    return {QStringLiteral("Select * From View_RecieveAndClearingHead Where Company = ? And Id = ?"),
+            {Session.CompanyCode, id}};
+}
+
+SqlStatement ShopSettlementData::fLines(int id)
+{
+    return {QStringLiteral("Select * From View_RecieveAndClearingDetails Where Company = ? And Id_Head = ?"
+                           " Order By Row"),
+            {Session.CompanyCode, id}};
+}

@@ -70,4 +70,12 @@ void pDeleteLine(int id, const QVariant &version);
 QString fExport(int id, bool accept = false);
 // Whether the company exports a settlement as soon as it is confirmed (the shop setting).
 bool fAutoExport();
+// The condition of the documents a settlement may be opened for, over Sal.View_Store_Head: registered,
+// not sent to sales, of the session's fiscal year and at one of the user's own cash boxes; newest first.
+SqlStatement fSettleableTerm();
+// Whether the user is linked to a shop cash box; false too when it could not be read.
+bool fHasCashBoxes();
+// The settlement's head and lines (in row order) as the window shows them.
+SqlStatement fHead(int id);
+SqlStatement fLines(int id);
 } // namespace ShopSettlementData

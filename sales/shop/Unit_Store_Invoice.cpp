@@ -49,6 +49,14 @@ QString fInvoiceText(const TMyEdit *edit)
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
+// What the row editor holds.
+StoreInvoiceData::RowFigures fInvoiceFigures(const TForm_Store_Invoice &w)
+{
+    return {fInvoiceText(w.MyEdit_Qty),      fInvoiceText(w.MyEdit_Rate),    fInvoiceText(w.MyEdit_DPBelong),
+            fInvoiceText(w.MyEdit_DBelong),  fInvoiceText(w.MyEdit_APBelong), fInvoiceText(w.MyEdit_ABelong),
+            fInvoiceText(w.MyEdit_Amount),   w.MyEdit_Des->text()};
+}
+
 // The "+" / "-" label that shows and hides the customer panel.
 class InvoiceClickLabel : public QLabel
 {
@@ -175,12 +183,8 @@ TForm_Store_Invoice::TForm_Store_Invoice(QWidget *parent) : TFormBase(parent), A
         "AclRecieve", QString(), [] {}, QKeySequence(Qt::Key_F12))
         ->setVisible(false);
 
-    ADO_Rows.setSql(
-        QStringLiteral("SELECT AutoNumber, Row, DRefServiceName, RNObject, CodeObject, NameObject, RNScruple,"
-                       " NameScruple, Qty, Rate, Amount, DPBelong, DAmountBelong, APBelong, AAmountBelong,"
-                       " TotalPureAmount, Des, EditRate, RNBarCode, RefSalePrice FROM Sal.Fun_RowBuffer(?)"
-                       " ORDER BY Row, AutoNumber"),
-        {Session.CompanyCode});
+    const SqlStatement rows = StoreInvoiceData::fRows();
+    ADO_Rows.setSql(rows.sql, rows.values);
     // The session's few rows, read whole.
     ADO_Rows.setFetchMode(DataSet::FetchMode::Whole);
     MyDBGrid_Rows = fListGrid(&ADO_Rows,
@@ -273,12 +277,8 @@ void TForm_Store_Invoice::AclFormShowExecute()
         vDefaults = StoreInvoiceData::fDefaults();
         ComboBox_SaleMethod->clear();
         ComboBox_SaleMethod->addItem(QString(), 0);
-        QSqlQuery methods =
-            fOpenQuery(QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod"
-                                      " WHERE Company = ? AND IsActive = 1 ORDER BY MethodCode"),
-                       {Session.CompanyCode});
-        while (methods.next())
-            ComboBox_SaleMethod->addItem(methods.value(1).toString(), methods.value(0));
+        for (const IdName &method : StoreInvoiceData::fSaleMethods())
+            ComboBox_SaleMethod->addItem(method.name, method.key);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -328,24 +328,18 @@ void TForm_Store_Invoice::pShowDocument(int id)
             vVersion = fRecordVersion(QStringLiteral("sal.shopdocument"), {QString::number(id)}).toLongLong();
         ShopDocumentsData::pManage(id ? QStringLiteral("{DelTemp}{Fetch}") : QStringLiteral("{DelTemp}"), id);
         if (id) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, coalesce(RecNo_Customer, 0),"
-                                          " CustomerCode, CustomerName, FullDes, Tell, IndexStatus,"
-                                          " coalesce(RecNo_Seller, 0) FROM Sal.View_Store_HeadDocuments"
-                                          " WHERE Company = ? AND Id = ?"),
-                           {Session.CompanyCode, id});
-            if (q.next()) {
+            if (const std::optional<StoreInvoiceData::Head> head = StoreInvoiceData::fHead(id)) {
                 vID = id;
-                MyEdit_DocumentNo->setText(q.value(0).toString());
-                MyEdit_DocumentDate->setText(q.value(1).toString());
-                vRefCustomer = q.value(2).toInt();
-                MyEdit_Customer->setText(q.value(3).toString());
-                MyEdit_CustomerName->setText(q.value(4).toString());
-                Label_CustomerName->setText(q.value(4).toString());
-                MyEdit_Des->setText(q.value(5).toString());
-                MyEdit_Tell->setText(q.value(6).toString());
-                vIndexStatus = q.value(7).toInt();
-                vRefSeller = q.value(8).toInt();
+                MyEdit_DocumentNo->setText(head->documentNo);
+                MyEdit_DocumentDate->setText(head->documentDate);
+                vRefCustomer = head->customer;
+                MyEdit_Customer->setText(head->customerCode);
+                MyEdit_CustomerName->setText(head->customerName);
+                Label_CustomerName->setText(head->customerName);
+                MyEdit_Des->setText(head->fullDes);
+                MyEdit_Tell->setText(head->tell);
+                vIndexStatus = head->indexStatus;
+                vRefSeller = head->seller;
             }
         }
     } catch (const SqlError &error) {
@@ -439,15 +433,13 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
             item.Kind, item.RecNo, byBarcode ? item.Scruple : vScruple, MyEdit_DocumentDate->text(), method);
         vScruple = 0;
         // The same item again adds its default quantity to its row.
-        QSqlQuery same = fOpenQuery(QStringLiteral("SELECT AutoNumber, Qty::text FROM Sal.Fun_RowBuffer(?)"
-                                                   " WHERE RNObject = ? AND DRefServiceName = ? LIMIT 1"),
-                                    {Session.CompanyCode, item.RecNo, item.Kind});
+        const int same = StoreInvoiceData::fItemRow(item.RecNo, item.Kind);
         vItem = item;
         Label_NameObject->setText(item.Name);
         Edit_ObjectService->clear();
         Edit_Barcode->clear();
-        if (same.next()) {
-            vRow = same.value(0).toInt();
+        if (same != 0) {
+            vRow = same;
             pReadRows(vRow);
             pEditorFromRow();
             const double qty = fInvoiceText(MyEdit_Qty).toDouble() +
@@ -464,41 +456,9 @@ void TForm_Store_Invoice::pLookUp(bool byBarcode)
                    price.Found ? price.Rate : QStringLiteral("0"),
                    price.Found ? price.Discount : QStringLiteral("0"),
                    price.Found ? price.Tax : QStringLiteral("0"), !price.Found || price.IndexTypePrice == 2);
-        QSqlQuery added = fOpenQuery(
-            QStringLiteral(
-                "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
-                " CodeObject, NameObject, RNBarCode, RNScruple, NameScruple, Qty, Rate, Amount, DPBelong,"
-                " DAmountBelong, APBelong, AAmountBelong, TotalPureAmount, RNCellar, Des, EditRate,"
-                " RefSalePrice, DIndexStatus, SaveRecord)"
-                " SELECT ?, Main.Fun_SessionUserID(?), coalesce((SELECT max(t.Row) FROM Sal.Fun_RowBuffer(?) "
-                "t), 0) + 1, ?, ?, ?, ?, nullif(?, 0),"
-                " ?, ?, ?::numeric, ?::numeric, round(?::numeric * ?::numeric, 3), ?::numeric, ?::numeric,"
-                " ?::numeric, ?::numeric, ?::numeric, nullif(?, 0), ?, ?, nullif(?, 0), 1, 1"
-                " RETURNING AutoNumber"),
-            {Session.CompanyCode,
-             Session.CompanyCode,
-             Session.CompanyCode,
-             item.Kind,
-             item.RecNo,
-             item.Code,
-             item.Name,
-             item.BarCode,
-             scruple,
-             Label_Scruple->text(),
-             fInvoiceText(MyEdit_Qty),
-             fInvoiceText(MyEdit_Rate),
-             fInvoiceText(MyEdit_Rate),
-             fInvoiceText(MyEdit_Qty),
-             fInvoiceText(MyEdit_DPBelong),
-             fInvoiceText(MyEdit_DBelong),
-             fInvoiceText(MyEdit_APBelong),
-             fInvoiceText(MyEdit_ABelong),
-             fInvoiceText(MyEdit_Amount),
-             vDefaults.value(QStringLiteral("recno_cellar")).toInt(),
-             MyEdit_Des->text(),
-             Panel_Price->isEnabled() ? 1 : 0,
-             vPriceRow});
-        vRow = added.next() ? added.value(0).toInt() : 0;
+        vRow = StoreInvoiceData::fAddRow(item, scruple, Label_Scruple->text(), fInvoiceFigures(*this),
+                                         vDefaults.value(QStringLiteral("recno_cellar")).toInt(),
+                                         Panel_Price->isEnabled(), vPriceRow);
         pReadRows(vRow);
         fSetFocus(fInvoiceText(MyEdit_Rate).toDouble() < 1 ? static_cast<QWidget *>(MyEdit_Rate)
                                                            : Edit_Barcode);
@@ -542,25 +502,11 @@ void TForm_Store_Invoice::AclOkRowExecute()
     try {
         // A user who may not see amounts was shown none: the row keeps its own and takes the quantity.
         if (!fShowsSaleAmounts()) {
-            fOpenQuery(
-                QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Des = ?"
-                               " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
-                {fInvoiceText(MyEdit_Qty), MyEdit_Des->text(), vRow, Session.CompanyCode});
+            StoreInvoiceData::pWriteRowQty(vRow, fInvoiceFigures(*this));
             pReadRows(vRow);
             return;
         }
-        fOpenQuery(
-            QStringLiteral(
-                "UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Rate = round(?::numeric, 0),"
-                " Amount = round(round(?::numeric, 0) * round(?::numeric, 4), 3),"
-                " DAmountBelong = round(?::numeric, 3), AAmountBelong = round(?::numeric, 3),"
-                " APBelong = round(?::numeric, 3), DPBelong = round(?::numeric, 3),"
-                " TotalPureAmount = round(?::numeric, 0), Des = ?"
-                " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
-            {fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_Rate), fInvoiceText(MyEdit_Rate),
-             fInvoiceText(MyEdit_Qty), fInvoiceText(MyEdit_DBelong), fInvoiceText(MyEdit_ABelong),
-             fInvoiceText(MyEdit_APBelong), fInvoiceText(MyEdit_DPBelong), fInvoiceText(MyEdit_Amount),
-             MyEdit_Des->text(), vRow, Session.CompanyCode});
+        StoreInvoiceData::pWriteRow(vRow, fInvoiceFigures(*this));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
@@ -572,9 +518,7 @@ void TForm_Store_Invoice::pDeleteRow()
 {
     if (!fEditing() || ADO_Rows.isEmpty()) return;
     try {
-        fOpenQuery(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE AutoNumber = ? AND Company = ?"
-                                  " AND SessionPid = pg_backend_pid()"),
-                   {ADO_Rows.value(QStringLiteral("AutoNumber")), Session.CompanyCode});
+        StoreInvoiceData::pDeleteRow(ADO_Rows.value(QStringLiteral("AutoNumber")));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -794,14 +738,9 @@ void TForm_Store_Invoice::pSelectObjectService()
     if (!fEditing()) return;
     QList<QVariantMap> chosen;
     try {
+        const SqlStatement items = StoreInvoiceData::fItemCandidates();
         chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral(
-                "SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM "
-                "Sal.View_ObjectsAndServicesNew o"
-                " WHERE o.Company = ? AND coalesce(o.Active, 1) = 1 ORDER BY o.KindOfService, o.CodeObject"
-                " LIMIT 500"),
-            {Session.CompanyCode}, QStringLiteral("لیست کالا و خدمات"),
+            this, items.sql, items.values, QStringLiteral("لیست کالا و خدمات"),
             {{QStringLiteral("Name"), QStringLiteral("عنوان")},
              {QStringLiteral("Code"), QStringLiteral("کد ")}},
             500);
@@ -819,14 +758,9 @@ void TForm_Store_Invoice::pSelectScruple()
     if (!fEditing() || vItem.RecNo == 0) return;
     QList<QVariantMap> chosen;
     try {
+        const SqlStatement units = StoreInvoiceData::fItemUnits(vItem.RecNo, vItem.Kind);
         chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral(
-                "SELECT s.RecNo, s.NameScruple AS Name, s.RecNo::text AS Code FROM Tbl_Clr_DefineScruple s"
-                " JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = s.Company"
-                " AND s.RecNo IN (o.RNScruple, o.RNSecScruple)"
-                " WHERE o.Company = ? AND o.RecNo = ? AND o.KindOfService = ? ORDER BY s.RecNo"),
-            {Session.CompanyCode, vItem.RecNo, vItem.Kind}, QStringLiteral("ليست واحد سنجش"),
+            this, units.sql, units.values, QStringLiteral("ليست واحد سنجش"),
             {{QStringLiteral("Name"), QStringLiteral("عنوان")},
              {QStringLiteral("Code"), QStringLiteral("کد")}},
             300);

@@ -122,4 +122,126 @@ QVariantMap fDefaults()
         defaults.insert(record.fieldName(i).toLower(), q.value(i));
     return defaults;
 }
+SqlStatement fRows()
+{
+    return {QStringLiteral("SELECT AutoNumber, Row, DRefServiceName, RNObject, CodeObject, NameObject, RNScruple,"
+                           " NameScruple, Qty, Rate, Amount, DPBelong, DAmountBelong, APBelong, AAmountBelong,"
+                           " TotalPureAmount, Des, EditRate, RNBarCode, RefSalePrice FROM Sal.Fun_RowBuffer(?)"
+                           " ORDER BY Row, AutoNumber"),
+            {Session.CompanyCode}};
+}
+
+IdNames fSaleMethods()
+{
+    return fIdNames(QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod"
+                                   " WHERE Company = ? AND IsActive = 1 ORDER BY MethodCode"),
+                    {Session.CompanyCode});
+}
+
+std::optional<Head> fHead(int id)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, DocumentDate, coalesce(RecNo_Customer, 0),"
+                                            " CustomerCode, CustomerName, FullDes, Tell, IndexStatus,"
+                                            " coalesce(RecNo_Seller, 0) FROM Sal.View_Store_HeadDocuments"
+                                            " WHERE Company = ? AND Id = ?"),
+                             {Session.CompanyCode, id});
+    if (!q.next()) return std::nullopt;
+    return Head{q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),   q.value(3).toString(),
+                q.value(4).toString(), q.value(5).toString(), q.value(6).toString(), q.value(7).toInt(),
+                q.value(8).toInt()};
+}
+
+int fItemRow(int item, int kind)
+{
+    QSqlQuery same = fOpenQuery(QStringLiteral("SELECT AutoNumber, Qty::text FROM Sal.Fun_RowBuffer(?)"
+                                               " WHERE RNObject = ? AND DRefServiceName = ? LIMIT 1"),
+                                {Session.CompanyCode, item, kind});
+    return same.next() ? same.value(0).toInt() : 0;
+}
+
+int fAddRow(const Item &item, int scruple, const QString &scrupleName, const RowFigures &figures, int cellar,
+            bool editRate, int priceRow)
+{
+    QSqlQuery added = fOpenQuery(
+        QStringLiteral(
+            "INSERT INTO Sal.Tbl_TempExportation (Company, UserID, Row, DRefServiceName, RNObject,"
+            " CodeObject, NameObject, RNBarCode, RNScruple, NameScruple, Qty, Rate, Amount, DPBelong,"
+            " DAmountBelong, APBelong, AAmountBelong, TotalPureAmount, RNCellar, Des, EditRate,"
+            " RefSalePrice, DIndexStatus, SaveRecord)"
+            " SELECT ?, Main.Fun_SessionUserID(?), coalesce((SELECT max(t.Row) FROM Sal.Fun_RowBuffer(?) "
+            "t), 0) + 1, ?, ?, ?, ?, nullif(?, 0),"
+            " ?, ?, ?::numeric, ?::numeric, round(?::numeric * ?::numeric, 3), ?::numeric, ?::numeric,"
+            " ?::numeric, ?::numeric, ?::numeric, nullif(?, 0), ?, ?, nullif(?, 0), 1, 1"
+            " RETURNING AutoNumber"),
+        {Session.CompanyCode,
+         Session.CompanyCode,
+         Session.CompanyCode,
+         item.Kind,
+         item.RecNo,
+         item.Code,
+         item.Name,
+         item.BarCode,
+         scruple,
+         scrupleName,
+         figures.qty,
+         figures.rate,
+         figures.rate,
+         figures.qty,
+         figures.discountPercent,
+         figures.discountAmount,
+         figures.taxPercent,
+         figures.taxAmount,
+         figures.net,
+         cellar,
+         figures.des,
+         editRate ? 1 : 0,
+         priceRow});
+    return added.next() ? added.value(0).toInt() : 0;
+}
+
+void pWriteRowQty(int row, const RowFigures &figures)
+{
+    fOpenQuery(QStringLiteral("UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Des = ?"
+                              " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
+               {figures.qty, figures.des, row, Session.CompanyCode});
+}
+
+void pWriteRow(int row, const RowFigures &figures)
+{
+    fOpenQuery(
+        QStringLiteral(
+            "UPDATE Sal.Tbl_TempExportation SET Qty = round(?::numeric, 4), Rate = round(?::numeric, 0),"
+            " Amount = round(round(?::numeric, 0) * round(?::numeric, 4), 3),"
+            " DAmountBelong = round(?::numeric, 3), AAmountBelong = round(?::numeric, 3),"
+            " APBelong = round(?::numeric, 3), DPBelong = round(?::numeric, 3),"
+            " TotalPureAmount = round(?::numeric, 0), Des = ?"
+            " WHERE AutoNumber = ? AND Company = ? AND SessionPid = pg_backend_pid()"),
+        {figures.qty, figures.rate, figures.rate, figures.qty, figures.discountAmount, figures.taxAmount,
+         figures.taxPercent, figures.discountPercent, figures.net, figures.des, row, Session.CompanyCode});
+}
+
+void pDeleteRow(const QVariant &row)
+{
+    fOpenQuery(QStringLiteral("DELETE FROM Sal.Tbl_TempExportation WHERE AutoNumber = ? AND Company = ?"
+                              " AND SessionPid = pg_backend_pid()"),
+               {row, Session.CompanyCode});
+}
+
+SqlStatement fItemCandidates()
+{
+    return {QStringLiteral("SELECT o.RecNo, o.CodeObject AS Code, o.NameObject AS Name FROM "
+                           "Sal.View_ObjectsAndServicesNew o"
+                           " WHERE o.Company = ? AND coalesce(o.Active, 1) = 1 ORDER BY o.KindOfService, o.CodeObject"
+                           " LIMIT 500"),
+            {Session.CompanyCode}};
+}
+
+SqlStatement fItemUnits(int item, int kind)
+{
+    return {QStringLiteral("SELECT s.RecNo, s.NameScruple AS Name, s.RecNo::text AS Code FROM Tbl_Clr_DefineScruple s"
+                           " JOIN Sal.View_ObjectsAndServicesNew o ON o.Company = s.Company"
+                           " AND s.RecNo IN (o.RNScruple, o.RNSecScruple)"
+                           " WHERE o.Company = ? AND o.RecNo = ? AND o.KindOfService = ? ORDER BY s.RecNo"),
+            {Session.CompanyCode, item, kind}};
+}
 } // namespace StoreInvoiceData

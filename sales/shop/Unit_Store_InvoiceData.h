@@ -4,9 +4,12 @@
 // server rounds, the new customer made on the spot and the user's defaults. Every call throws SqlError unless it
 // says otherwise.
 
+#include "data/Unit_Sql.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 
 namespace StoreInvoiceData {
 // An item or service found by code, or an item by barcode (in the barcode's unit and default quantity).
@@ -56,4 +59,42 @@ int fNewCustomer(const QString &name, const QString &family, const QString &nati
 
 // The user's defaults of a new shop document: process, warehouse, customer, cash box, sale method.
 QVariantMap fDefaults();
+
+// The session's buffer rows as the invoice shows them, in row order.
+SqlStatement fRows();
+// The active sale methods by code.
+IdNames fSaleMethods();
+
+// A stored document's header as the invoice shows it.
+struct Head
+{
+    QString documentNo, documentDate;
+    int customer = 0;
+    QString customerCode, customerName, fullDes, tell;
+    int indexStatus = 0;
+    int seller = 0;
+};
+std::optional<Head> fHead(int id);
+
+// The buffer row of the item (kind 1 goods, 2 services), 0 for none.
+int fItemRow(int item, int kind);
+// The editor's values of a row, as typed (the server rounds them).
+struct RowFigures
+{
+    QString qty, rate, discountPercent, discountAmount, taxPercent, taxAmount, net, des;
+};
+// A new buffer row of the item after the last, in the unit, at the declaration row priceRow (0 none) and
+// the warehouse (0 none); its AutoNumber.
+int fAddRow(const Item &item, int scruple, const QString &scrupleName, const RowFigures &figures, int cellar,
+            bool editRate, int priceRow);
+// The session's buffer row written from the editor: every figure, or (amounts hidden from the user) its
+// quantity and description alone.
+void pWriteRow(int row, const RowFigures &figures);
+void pWriteRowQty(int row, const RowFigures &figures);
+void pDeleteRow(const QVariant &row);
+
+// The pick lists: the active goods and services (RecNo, Code, Name; at most 500), and an item's units
+// (RecNo, Name, Code the key as text).
+SqlStatement fItemCandidates();
+SqlStatement fItemUnits(int item, int kind);
 } // namespace StoreInvoiceData

@@ -1,5 +1,6 @@
 #include "../documents/SaleDocumentTestData.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "contracts/Unit_Sal_DefineTreaty.h"
@@ -204,6 +205,33 @@ private Q_SLOTS:
         form.AclUndo->trigger();
     }
 
+    // «طرف قرارداد» offers the company's active persons and companies that are customers; the chosen one
+    // becomes the counterparty.
+    void counterpartyPicker()
+    {
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona,"
+                                    " FamilyPersona, Active) VALUES (1, 302, '302', 'رضا', 'کریمی', 1)"
+                                    " ON CONFLICT DO NOTHING")));
+        TForm_Sal_DefineTreaty form;
+        form.AclNew->trigger();
+        QVERIFY(form.AclSelectFormal->isEnabled());
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("CodeFormal"));
+            const int at = int(offered.indexOf(QStringLiteral("301")));
+            if (at < 0) return false;
+            list.ADO_MultiList->setRecNo(at + 1);
+            return true;
+        });
+        form.AclSelectFormal->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("300"), QStringLiteral("301")}));
+        QCOMPARE(form.MyEdit_FormalCode->text(), QStringLiteral("301"));
+        QCOMPARE(form.MyEdit_FormalName->text(), QStringLiteral("پارس"));
+        form.AclUndo->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+    }
+
     // Lines in order: the proposed number and date, items in the item's second unit counted in its main
     // unit by the server, the total; an earlier line is not edited; the last one goes with its items; once a
     // counted invoice names the contract the line stays and the server's refusal is shown.
@@ -261,6 +289,61 @@ private Q_SLOTS:
         QVERIFY(form.AclOk->isEnabled());
         form.AclUndo->trigger();
         QCOMPARE(fLines(), QStringLiteral("1 1 T-700 1200 2:107:10:0.833;1:101:4:4"));
+    }
+
+    // «افزودن محصول» offers the active goods, or the active services of a sale service group, that the line
+    // does not hold yet; the chosen one becomes a row of one in its main unit.
+    void itemPicker()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Active)"
+            " VALUES (3, 1, '1003', 'واشر', 101, 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupService (Company, RecNo, RNChild, GroupCode, GroupName, KindService)"
+            " VALUES (1, 89, 0, '', 'گروه خدمات', 0), (1, 90, 89, '9', 'نصب', 2), (1, 91, 89, '8', 'حمل', 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, Active)"
+            " VALUES (1, 80, 'S80', 'نصب', 101, 1), (1, 81, 'S81', 'حمل', 101, 1), (1, 82, 'S82', 'تعمیر',"
+            " 101, 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupServiceDetail (Company, RecNo, RefService, RefGroup) VALUES"
+            " (1, 80, 80, 90), (1, 81, 81, 91), (1, 82, 82, 90) ON CONFLICT DO NOTHING")));
+        TForm_Sal_DetailTreaty form;
+        form.pManagerForm(700);
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        form.pAddItems(1, {1});
+
+        QStringList offered;
+        const auto choose = [&offered](const QString &code) {
+            pAnswerNextList([&offered, code](TForm_MultiList &list) {
+                offered = fListColumn(list, QStringLiteral("Code"));
+                const int at = int(offered.indexOf(code));
+                if (at < 0) return false;
+                list.ADO_MultiList->setRecNo(at + 1);
+                return true;
+            });
+        };
+        form.ComboBox_Kind->setCurrentIndex(form.ComboBox_Kind->findData(1));
+        choose(QStringLiteral("1002"));
+        form.AclOInsert->trigger();
+        offered.sort();
+        QCOMPARE(offered, QStringList{QStringLiteral("1002")});
+        QCOMPARE(form.ADO_Object->recordCount(), 2);
+        QCOMPARE(form.ADO_Object->value(QStringLiteral("RNObject")).toInt(), 2);
+        QCOMPARE(form.ADO_Object->value(QStringLiteral("RNScruple")).toInt(), 101);
+        QCOMPARE(form.MyEdit_Qty->text(), QStringLiteral("1"));
+
+        form.ComboBox_Kind->setCurrentIndex(form.ComboBox_Kind->findData(2));
+        choose(QStringLiteral("S80"));
+        form.AclOInsert->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("S80")});
+        QCOMPARE(form.ADO_Object->value(QStringLiteral("DRefServiceName")).toInt(), 2);
+        QCOMPARE(form.ADO_Object->value(QStringLiteral("RNObject")).toInt(), 80);
+        choose(QString());
+        form.AclOInsert->trigger();
+        QCOMPARE(offered, QStringList());
+        QCOMPARE(form.ADO_Object->recordCount(), 3);
+        form.AclUndo->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // What the sale header offers as the document's contract: an active one with lines, of the document's

@@ -8,6 +8,7 @@
 #include "documents/Unit_Sal_Lack.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
 #include "documents/Unit_Sal_SaleStockViews.h"
+#include "documents/Unit_Sal_SaleStockViewsData.h"
 #include "export/Unit_Sal_DefineBorder.h"
 #include "export/Unit_Sal_ExportInformations.h"
 #include "forms/ScriptedResponder.h"
@@ -272,7 +273,8 @@ private Q_SLOTS:
             " RNScruple, RNCellar, Qty, PriQty, BarCode) VALUES (1, Main.Fun_SessionUser(), 1, 0, 1, 1, 101,"
             " 500, 10, 10, '6260001')")));
         TForm_Sal_Lack lack(session.mainWindow.get());
-        lack.FormInit(TForm_Sal_Lack::fSaleSql(), TForm_Sal_Lack::fSaleValues(0, 0), 200, 200);
+        const SqlStatement shortage = fSalShortageRows(0, 0);
+        lack.FormInit(shortage.sql, shortage.values, 200, 200);
         QCOMPARE(lack.ADO_Usance.recordCount(), 1);
         QCOMPARE(lack.ADO_Usance.asString(QStringLiteral("Lack")).toDouble(), 2.0);
         QCOMPARE(lack.MyEdit_SumTot->text(), QStringLiteral("8"));

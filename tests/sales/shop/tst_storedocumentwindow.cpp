@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "StoreTestData.h"
 #include "TestDatabase.h"
@@ -352,6 +353,15 @@ private Q_SLOTS:
         // A further scan: the percent follows the row's new amount.
         scan(w, QStringLiteral("6260001"));
         QCOMPARE(w.MyEdit_SumDeduct->text(), QStringLiteral("720"));
+        // «لیست عوامل فاکتور» lists the rows' factors as the buffer holds them.
+        QString factors;
+        pAnswerNextList([&factors](TForm_MultiList &list) {
+            factors = fListShown(list, {QStringLiteral("CodeObject"), QStringLiteral("BelongCode"),
+                                        QStringLiteral("AmountBelong")});
+            return false;
+        });
+        w.AclBelongList->trigger();
+        QCOMPARE(factors, QStringLiteral("ليست  عوامل فاکتور:1001 107 720.0000"));
         QTest::keyClick(&w, Qt::Key_F2);
         QVERIFY2(!w.AclOk->isEnabled(), qPrintable(fShownMessages().join(u'|')));
         QCOMPARE(
@@ -359,6 +369,81 @@ private Q_SLOTS:
                                   " SumTot::numeric(19,0)) FROM Sal.Tbl_Store_HeadDocument WHERE Id = ?"),
                    {w.vID}),
             QStringLiteral("7200 720 6480"));
+    }
+
+    // A new document starts with the user's default customer, while that customer is active, and seller.
+    void userDefaults_data()
+    {
+        QTest::addColumn<int>("active");
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("active customer") << 1 << QStringLiteral("100");
+        QTest::newRow("inactive customer") << 0 << QString();
+    }
+    void userDefaults()
+    {
+        QFETCH(int, active);
+        QFETCH(QString, customer);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona,"
+                                    " IsActive) VALUES (%1, 50, '050', 601, 1) ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Sal.Tbl_Store_DefaultUserInfo (Company, UserId, RecNo_Customer,"
+                                    " RecNo_Seller) VALUES (%1, %2, 100, 50);"
+                                    "UPDATE Sal.Tbl_DefineCustomer SET IsActive = %3 WHERE Company = %1 AND RecNo = 100")
+                         .arg(Session.CompanyCode)
+                         .arg(Session.UserCode)
+                         .arg(active)));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_DefaultUserInfo WHERE Company = %1;"
+                                        "UPDATE Sal.Tbl_DefineCustomer SET IsActive = 1 WHERE Company = %1 AND RecNo = 100")
+                             .arg(Session.CompanyCode)));
+        });
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(w.MyEdit_CustomerCode->text(), customer);
+        QCOMPARE(w.vRefCustomer, active ? 100 : 0);
+        QCOMPARE(w.MyEdit_SellerCode->text(), QStringLiteral("050"));
+        QCOMPARE(w.MyEdit_SellerName->text(), QStringLiteral("علی"));
+        w.AclUndo->trigger();
+    }
+
+    // A row's typed warehouse is taken only when it is one of the shop's warehouses.
+    void rowWarehouse_data()
+    {
+        QTest::addColumn<bool>("shop");
+        QTest::newRow("a shop warehouse") << true;
+        QTest::newRow("another warehouse") << false;
+    }
+    void rowWarehouse()
+    {
+        QFETCH(bool, shop);
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_DefineCellar (Company, RecNo, CodeCellar, NameCellar, "
+                                    "Active, IsAmani) VALUES (%1, 7002, '702', 'فروشگاه دو', 1, 0);"
+                                    "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID,"
+                                    " ViewDocument, InsertDocument, Active) VALUES (7002, %1, 7002, %2, 1, 1, 1)")
+                         .arg(Session.CompanyCode)
+                         .arg(Session.UserCode)));
+        if (shop)
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess,"
+                                        " RefCellar) VALUES (?, 90, 2, 7002)"),
+                         {Session.CompanyCode}));
+        const auto restore = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE Company = %1 AND RecNo = 90;"
+                                        "DELETE FROM Tbl_Clr_PermissionCellar WHERE Company = %1 AND RecNo = 7002;"
+                                        "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = %1 AND RecNo = 7002")
+                             .arg(Session.CompanyCode)));
+        });
+        TForm_Store_Document w;
+        showWindow(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTest::keyClicks(w.MyEdit_CustomerCode, QStringLiteral("100"));
+        scan(w, QStringLiteral("6260001"));
+        DataSet &rows = w.Rows->ADO_Exportation;
+        rows.edit();
+        rows.setValue(QStringLiteral("CodeCellar"), QStringLiteral("702"));
+        rows.post();
+        QCOMPARE(w.Rows->fFillRow(QStringLiteral("Cellar")), shop);
+        QCOMPARE(rows.value(QStringLiteral("RNCellar")).toInt(), shop ? 7002 : 0);
+        QTest::keyClick(&w, Qt::Key_F4);
     }
 
     // The wireless scanner's command code saves the document entered as pending; scanned again while

@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
@@ -169,6 +170,38 @@ private Q_SLOTS:
         QVERIFY2(window->width() <= 1366 && window->height() <= 738,
                  qPrintable(QStringLiteral("%1x%2").arg(window->width()).arg(window->height())));
         QVERIFY(window->minimumSizeHint().width() <= 1366 && window->minimumSizeHint().height() <= 738);
+    }
+
+    // The lists of the quick invoice: «لیست کالا و خدمات» offers the active goods and services and the
+    // chosen one is added; «ليست واحد سنجش» offers the item's units and the chosen one is shown.
+    void invoicePickers()
+    {
+        TForm_Store_Invoice window;
+        window.show();
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        QStringList offered;
+        const auto choose = [&offered](const QString &field, const QString &value) {
+            pAnswerNextList([&offered, field, value](TForm_MultiList &list) {
+                offered = fListColumn(list, field);
+                const int at = int(offered.indexOf(value));
+                if (at < 0) return false;
+                list.ADO_MultiList->setRecNo(at + 1);
+                return true;
+            });
+        };
+        choose(QStringLiteral("Code"), QStringLiteral("1002"));
+        window.AclSelectObjectService->trigger();
+        QVERIFY2(offered.contains(QStringLiteral("1001")) && offered.contains(QStringLiteral("1002")),
+                 qPrintable(offered.join(u',')));
+        QCOMPARE(window.ADO_Rows.recordCount(), 1);
+        QCOMPARE(window.ADO_Rows.value(QStringLiteral("RNObject")).toInt(), 2);
+        choose(QStringLiteral("Name"), QStringLiteral("عدد"));
+        window.AclSelectScruple->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("عدد")});
+        QCOMPARE(window.Label_Scruple->text(), QStringLiteral("عدد"));
+        window.AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // A sale by keyboard: the item code priced from the confirmed declaration with its discount and tax,

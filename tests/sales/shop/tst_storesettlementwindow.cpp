@@ -1,5 +1,6 @@
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Clr_Module.h"
@@ -19,6 +20,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -103,6 +105,63 @@ private Q_SLOTS:
         link->click();
         QCOMPARE(ScriptedResponder::shownSummaries(),
                  QStringList{QStringLiteral("Form: پرداخت و تسویه فاکتور")});
+    }
+
+    // «انتخاب سند» offers the year's registered documents of the cashier's boxes and opens the
+    // chosen one's settlement; a cashier linked to no box is told why the list is empty.
+    void chooseDocument()
+    {
+        const int older = document();
+        const int doc = document();
+        const QString number = QString::number(vNumber);
+        const int year = fValue(QStringLiteral("SELECT RecNo FROM Tbl_Main_DefineFiscalYear WHERE Company = ?"
+                                               " AND StartFiscalYear = '1403/01/01'"),
+                                {Session.CompanyCode})
+                             .toInt();
+        const int kept = Session.FiscalYearNo;
+        Session.FiscalYearNo = year;
+        const auto restore = qScopeGuard([kept] { Session.FiscalYearNo = kept; });
+        QVERIFY(older > 0 && doc > 0);
+        // The settlement opened here goes, so that the next cases see only their own.
+        const auto drop = qScopeGuard([doc] {
+            fRun(QStringLiteral("DELETE FROM Tbl_RecieveAndClearingDetails WHERE Id_Head IN (SELECT Id FROM"
+                                " Tbl_RecieveAndClearing WHERE Id_StoreHead = ?)"),
+                 {doc});
+            fRun(QStringLiteral("DELETE FROM Tbl_RecieveAndClearing WHERE Id_StoreHead = ?"), {doc});
+        });
+        TForm_RecieveAndClearing window;
+        QStringList offered;
+        pAnswerNextList([&offered, number](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("DocumentNo"));
+            const int at = int(offered.indexOf(number));
+            if (at < 0) return false;
+            list.ADO_MultiList->setRecNo(at + 1);
+            return true;
+        });
+        window.AclChooseDocument->trigger();
+        QVERIFY2(offered.contains(number) && offered.contains(QString::number(vNumber - 1)),
+                 qPrintable(offered.join(u',')));
+        QCOMPARE(window.Label_NameFormal->text(), QStringLiteral("علی"));
+        QVERIFY(fValue(QStringLiteral("SELECT count(*) FROM Tbl_RecieveAndClearing WHERE Id_StoreHead = ?"), {doc}) ==
+                QLatin1String("1"));
+
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_Store_DefaultInfo WHERE Company = ? AND IndexTypeProccess = 7"),
+                     {Session.CompanyCode}));
+        const auto relink = qScopeGuard([] {
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_Store_DefaultInfo (Company, RecNo, IndexTypeProccess, "
+                                "Id_StoreCash, UserId) VALUES (?, 1, 7, 1, ?)"),
+                 {Session.CompanyCode, Session.UserCode});
+        });
+        QString reason;
+        pAnswerNextList([&offered, &reason](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("DocumentNo"));
+            reason = list.fShownEmptyReason();
+            return false;
+        });
+        QVERIFY(!window.fChooseDocument());
+        QCOMPARE(offered, QStringList());
+        QCOMPARE(reason, QStringLiteral("شما به هیچ صندوق فروشگاهی متصل نیستید؛ کاربر را در «تعریف "
+                                        "صندوق فروشگاهی» به صندوق اضافه کنید."));
     }
 
     // Combined: a cash line for what is left, then confirmed; a first settlement is not left with Esc.
