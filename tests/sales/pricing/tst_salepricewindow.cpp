@@ -10,6 +10,7 @@
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_ReportSalePrice.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_SalePriceData.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_DM_Main.h"
 
@@ -576,7 +577,7 @@ private Q_SLOTS:
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT string_agg(\"Row\" || ':' || CodeObject || ':' || NameScruple"
                                         " || ':' || Rate::float8 || ':' || TypePrice, ',') FROM (") +
-                             TForm_Sal_SalePrice::fPrintSql() + QStringLiteral(") p"),
+                             SalePriceData::fPrintSql() + QStringLiteral(") p"),
                          {QStringLiteral("{%1}").arg(form.fRecNo()), 1}, &lines),
             QString());
         QCOMPARE(lines, QStringLiteral("1:1001:عدد:1500:قطعي,2:1001:لیتر:17000:غير قطعي"));
