@@ -714,9 +714,8 @@ void TForm_Sal_Clause::pLookupTier()
         const QString cellar = ADO_Tiers->value(QStringLiteral("CellarCode")).toString().trimmed();
         if (goods && cellar != ADO_Tiers->value(QStringLiteral("FoundCellar")).toString()) {
             // A new warehouse clears the gift.
-            const QString recNo = SalClauseData::fCellar(cellar);
-            ADO_Tiers->setValue(QStringLiteral("RefCellar"),
-                                recNo.isEmpty() ? fNull() : QVariant(recNo.toInt()));
+            const int recNo = fGiftCellar(cellar);
+            ADO_Tiers->setValue(QStringLiteral("RefCellar"), recNo == 0 ? fNull() : QVariant(recNo));
             ADO_Tiers->setValue(QStringLiteral("FoundCellar"), cellar);
             for (const char *field : {"RefRecNo", "RefScruple"})
                 ADO_Tiers->setValue(QLatin1String(field), fNull());

@@ -216,12 +216,6 @@ QString fUnitSource(int object, int kind)
         .arg(kind == 1 ? QStringLiteral("RNSecScruple") : QStringLiteral("RNScruple"));
 }
 
-QString fCellar(const QString &code)
-{
-    return fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                     {Session.CompanyCode, code});
-}
-
 std::optional<UnitRatio> fUnitRatio(const QVariant &object)
 {
     QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNScruple, RNSecScruple, Each, Equal FROM Tbl_Clr_DefineObject"

@@ -47,8 +47,6 @@ struct Member
 QList<Member> fGroupMembers(int relation, int kind, int group);
 // The pick list's source of the units of the item (kind 1) or service object.
 QString fUnitSource(int object, int kind);
-// The warehouse with that code, empty for none.
-QString fCellar(const QString &code);
 // The units of an item and how many of the main unit make the second (Each of it are Equal of the other).
 struct UnitRatio
 {

@@ -434,7 +434,7 @@ void TForm_Sal_StoreDetailQtyBelong::AclGiftListExecute()
 
 int TForm_Sal_StoreDetailQtyBelong::fCellar() const
 {
-    return StoreFactorsData::fCellar(MyEdit_CellarCode->text().trimmed());
+    return fGiftCellar(MyEdit_CellarCode->text().trimmed());
 }
 
 bool TForm_Sal_StoreDetailQtyBelong::fChangeGift()

@@ -278,10 +278,3 @@ IdNames StoreFactorsData::fGiftUnits(int object, int kind)
                                    " ON u.RecNo IN (k.a, k.b) WHERE u.Company = ? ORDER BY u.RecNo = k.a DESC"),
                     {kind, Session.CompanyCode, object, kind, Session.CompanyCode, object, Session.CompanyCode});
 }
-
-int StoreFactorsData::fCellar(const QString &code)
-{
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                             {Session.CompanyCode, code});
-    return q.next() ? q.value(0).toInt() : 0;
-}

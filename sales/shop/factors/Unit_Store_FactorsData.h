@@ -107,6 +107,4 @@ SqlStatement fGiftRows(int recNo, int belong);
 SqlStatement fGiftChoices(int recNo);
 // The units of the item (kind 0) or service (1) object: its main unit first.
 IdNames fGiftUnits(int object, int kind);
-// The warehouse with that code, 0 for none.
-int fCellar(const QString &code);
 } // namespace StoreFactorsData
