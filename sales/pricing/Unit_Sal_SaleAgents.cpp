@@ -75,7 +75,9 @@ QVariantList fPickOne(QWidget *owner, const QString &table, const QString &title
                   QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    return {list.ADO_MultiList->value(QStringLiteral("RecNo")), list.ADO_MultiList->value(codeField),
+    // A list without a code column (the units') has no code to give.
+    return {list.ADO_MultiList->value(QStringLiteral("RecNo")),
+            codeField.isEmpty() ? QVariant() : list.ADO_MultiList->value(codeField),
             list.ADO_MultiList->value(nameField)};
 }
 } // namespace
