@@ -15,6 +15,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
+#include "pricing/Unit_Sal_SaleAgentsData.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT string_agg(concat_ws('|', SellerCode, SellerName, Active, Tel, City,"
                             " Address), ';') FROM (") +
-                            TForm_Sal_DefineSeller::fExportSql() + QStringLiteral(") e"),
+                            SalAgentsData::fExportSql() + QStringLiteral(") e"),
                         {1}),
                  QStringLiteral("000001|علی رضایی|فعال|0411|تبریز|خیابان امام"));
         // Printed over the shipped template.
