@@ -369,7 +369,7 @@ TForm_Main_Filter *TForm_Sal_ReportSalePrice::fFilter()
                            QStringLiteral("RecNo,ProcessCode,ProcessName"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefGroupObject"), QStringLiteral("گروه کالا"),
                            QStringLiteral("Sal.Tbl_GroupObject"),
-                           QStringLiteral(" And RecNo In (Select RefGroup From Sal.Tbl_GroupObjectDetail)"),
+                           SalePriceData::fGroupsWithMembers(QStringLiteral("Sal.Tbl_GroupObjectDetail")),
                            QStringLiteral("RecNo,GroupCode,GroupName"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefObject"), QStringLiteral("کالا"),
                            QStringLiteral("Tbl_Clr_DefineObject"), {},
@@ -380,7 +380,7 @@ TForm_Main_Filter *TForm_Sal_ReportSalePrice::fFilter()
         {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"), widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefGroupCustomer"), QStringLiteral("گروه مشتریان"),
                            QStringLiteral("Sal.Tbl_GroupCustomer"),
-                           QStringLiteral(" And RecNo In (Select RefGroup From Sal.Tbl_GroupCustomerDetail)"),
+                           SalePriceData::fGroupsWithMembers(QStringLiteral("Sal.Tbl_GroupCustomerDetail")),
                            QStringLiteral("RecNo,GroupCode,GroupName"), titles, widths);
     filter->pAddItemReal(QStringLiteral("T.Rate"), QStringLiteral("فی"));
     filter->pAddItemReal(QStringLiteral("T.LowQty"), QStringLiteral("از مقدار"));

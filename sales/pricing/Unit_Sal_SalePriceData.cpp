@@ -373,6 +373,11 @@ void pRemoveMasterItem(const QVariant &dRecNo, const QVariant &linkRecNo, const 
                {dRecNo, linkRecNo, Session.CompanyCode, version});
 }
 
+QString fGroupsWithMembers(const QString &membersTable)
+{
+    return QStringLiteral(" And RecNo In (Select RefGroup From %1)").arg(membersTable);
+}
+
 QString fBarcodeSource(const QString &alias)
 {
     return QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b JOIN "
