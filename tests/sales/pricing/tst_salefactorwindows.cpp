@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_Clause.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "session/Unit_DM_Main.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -698,6 +700,43 @@ private Q_SLOTS:
         form.pLookupTier();
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار را مشخص کنید.")});
+    }
+
+    // «انتخاب گروه» lists the goods groups below the root and brings the members of the one chosen, its
+    // subgroups' too, under the chosen group's name.
+    void groupPicked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_GroupObjectDetail; DELETE FROM Sal.Tbl_GroupObject;"
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES"
+            " (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار'), (1, 11, 10, '0101', 'پیچ ها');"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 1, 11);")));
+        // The next cases remove the items the members name, and the groups (a branch with branches stays).
+        const auto undo = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_GroupObjectDetail;"
+                                        " DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 11;"
+                                        " DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 10;"
+                                        " DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 1")));
+        });
+        TForm_Sal_Clause form;
+        pNewDiscount(form);
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("GroupName")).toString();
+            list->ADO_MultiList->locate({QStringLiteral("GroupName")}, {QStringLiteral("ابزار")})
+                ? list->AclOk->trigger()
+                : list->reject();
+        });
+        form.AclSelectGroup->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("ابزار"), QStringLiteral("پیچ ها")}));
+        QCOMPARE(form.ADO_Items->recordCount(), 1);
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("GroupName")).toString(), QStringLiteral("ابزار"));
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // A goods group brings each of its items once, each with a tier; the bulk values fill every tier.
