@@ -541,6 +541,56 @@ private Q_SLOTS:
         QVERIFY(!agents.fEditing());
     }
 
+    // A customer's agent is chosen in «لیست واسط فروش»: the company's active agents not yet the customer's,
+    // a node's own agent offered again when it is edited; an edit puts the one chosen in the node.
+    void customerAgentPicked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE RecNo = 21;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) VALUES"
+            " (1, 14, '14', 'رضا', 'نوری') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona, IsActive) VALUES"
+            " (1, 1, '000001', 11, 1), (1, 2, '000002', 12, 1), (1, 3, '000003', 14, 0);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, "
+            "'000021', 12);"
+            "SELECT dbo.ManageDuplicatePK(1, 'Sal', 'Tbl_SellerCustomer')")));
+        // The next case's set-up removes the agents the nodes name.
+        const auto undo = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer"))); });
+        TForm_Sal_SellerCustomer form;
+        form.pManagerForm(21, QStringLiteral("مینا کریمی"));
+        // Chooses the agent of that code; what the list offered, by code.
+        const auto pick = [&form](const QString &code) {
+            QStringList offered;
+            QTimer::singleShot(0, qApp, [&offered, code] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                    offered << list->ADO_MultiList->valueAt(row, QStringLiteral("SellerCode")).toString();
+                list->ADO_MultiList->locate({QStringLiteral("SellerCode")}, {code}) ? list->AclOk->trigger()
+                                                                                    : list->reject();
+            });
+            form.AclSelectSeller->trigger();
+            offered.sort();
+            return offered.join(u' ');
+        };
+        form.AclNew->trigger();
+        QCOMPARE(pick(QStringLiteral("000002")), QStringLiteral("000001 000002"));
+        QCOMPARE(form.MyEdit_SellerCode->text(), QStringLiteral("000002"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        form.AclNew->trigger();
+        QCOMPARE(pick(QString()), QStringLiteral("000001"));
+        form.AclUndo->trigger();
+        form.TreeView->setCurrentItem(form.TreeView->topLevelItem(0));
+        form.AclEdit->trigger();
+        QCOMPARE(pick(QStringLiteral("000001")), QStringLiteral("000001 000002"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefSeller::text, ',') FROM Sal.Tbl_SellerCustomer")),
+                 QStringLiteral("1"));
+        QCOMPARE(form.TreeView->topLevelItem(0)->text(0), QStringLiteral("علی رضایی"));
+    }
+
     // A customer's agents: a main agent and a sub-agent under it; the main one cannot go while the sub-agent
     // is there; the search takes "%" as a letter.
     void customerTree()
