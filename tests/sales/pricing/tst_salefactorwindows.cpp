@@ -702,6 +702,52 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار را مشخص کنید.")});
     }
 
+    // A sale document dated inside a saved condition holds it: the item it used is not taken off and the
+    // condition is not deleted, each told why; an item no document used goes.
+    void usedConditionHeld()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1);"
+            "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+            " (1, 301, 2, '1403/01/01', '1403/12/30', 1);"
+            "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple)"
+            " VALUES (1, 3011, 301, 1, 1, 101), (1, 3012, 301, 2, 1, 101);"
+            "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount) VALUES"
+            " (1, 30111, 3011, 1, 10, 1, 500), (1, 30121, 3012, 1, 10, 1, 500);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument,"
+            " IndexStatus, DocumentDate) VALUES (1, 100, '1403/01/01', 100, 3002, 1, '1403/05/01');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " DIndexStatus) VALUES (1, 100, 100, 1, 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType,"
+            " AmountBelong) VALUES (1, 100, 100, 100, 2, 1, 10)")));
+        const auto items = [] { return fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailClause")); };
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.ADO_Items->first();
+        form.AclRDel->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از عامل فوق برای این کالا در اسناد فروش استفاده شده است.")});
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        ScriptedResponder::clear();
+        form.ADO_Items->last();
+        form.AclRDel->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.ADO_Items->recordCount(), 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(items(), QStringLiteral("1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadClause")), QStringLiteral("1"));
+    }
+
     // «انتخاب گروه» lists the goods groups below the root and brings the members of the one chosen, its
     // subgroups' too, under the chosen group's name.
     void groupPicked()
