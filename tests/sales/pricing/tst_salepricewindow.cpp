@@ -401,6 +401,46 @@ private Q_SLOTS:
         QVERIFY(!again.AclOk->isEnabled());
     }
 
+    // The range boxes and the price type go into every row being edited; an empty box is asked for and
+    // changes nothing.
+    void columnIntoEveryRow()
+    {
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("50"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1003"), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("60"));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const auto rows = [] {
+            QString text;
+            const QString refusal = fUserMessage(
+                QStringLiteral("SELECT string_agg(concat_ws(':', Row, trim_scale(LowQty), trim_scale(HighQty),"
+                               " IndexTypePrice, TypePrice), ',' ORDER BY Row) FROM Sal.Tbl_TempSalePrice"
+                               " WHERE SessionPid = pg_backend_pid()"),
+                {}, &text);
+            return refusal.isEmpty() ? text : refusal;
+        };
+        QCOMPARE(rows(), QStringLiteral("1:1:10:1:قطعي,2:2:20:1:قطعي"));
+        form.MyEdit_LowQty->setText(QStringLiteral("5"));
+        form.AclCopyLow->trigger();
+        form.MyEdit_HighQty->setText(QStringLiteral("30"));
+        form.AclCopyHigh->trigger();
+        form.ComboBox_TypePrice->setCurrentIndex(form.ComboBox_TypePrice->findData(2));
+        form.AclCopyTypePrice->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(rows(), QStringLiteral("1:5:30:2:غير قطعي,2:5:30:2:غير قطعي"));
+        QCOMPARE(form.ADO_Detail->recordCount(), 2);
+        form.MyEdit_HighQty->clear();
+        form.AclCopyHigh->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار را وارد کنید.")});
+        QCOMPARE(rows(), QStringLiteral("1:5:30:2:غير قطعي,2:5:30:2:غير قطعي"));
+        form.AclUndo->trigger();
+    }
+
     // The bulk change opened from the window works on the rows being edited: a fixed price in every row,
     // stored with the save.
     // «نوع کالا :» keeps the goods pick list to the items of one inventory kind (the code's leading
