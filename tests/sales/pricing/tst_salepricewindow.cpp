@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -438,6 +439,45 @@ private Q_SLOTS:
         form.AclCopyHigh->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار را وارد کنید.")});
         QCOMPARE(rows(), QStringLiteral("1:5:30:2:غير قطعي,2:5:30:2:غير قطعي"));
+        form.AclUndo->trigger();
+    }
+
+    // «گزارش اعلاميه قيمت» from the window: the report's copied lines become the rows of a new declaration,
+    // in the report's order, each temporary and new.
+    void reportLinesStartADeclaration()
+    {
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        QStringList reported;
+        bool opened = false;
+        QTimer::singleShot(0, qApp, [&reported, &opened] {
+            auto *report = qobject_cast<TForm_Sal_ReportSalePrice *>(QApplication::activeModalWidget());
+            if (!report) return;
+            opened = true;
+            report->Period->MyEdit_StartDate->setText(QStringLiteral("1402/01/01"));
+            report->Period->MyEdit_EndDate->setText(QStringLiteral("1402/12/29"));
+            report->RadioButton_Last->setChecked(true);
+            report->CheckBox_Temporary->setChecked(true);
+            report->CheckBox_Confirmed->setChecked(true);
+            report->AclCopyExecute();
+            for (const QVariantMap &line : report->fCopiedRows())
+                reported << line.value(QStringLiteral("CodeObject")).toString() + u':' +
+                                QString::number(line.value(QStringLiteral("Rate")).toDouble());
+            if (report->isVisible()) report->reject();
+        });
+        form.AclReportSalePrice->trigger();
+        QVERIFY(opened);
+        QVERIFY(!reported.isEmpty());
+        QVERIFY(form.AclOk->isEnabled());
+        QString scratch;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(ObjectCode || ':' || Rate::float8, ',' ORDER BY Row)"
+                                             " || '|' || bool_and(DRecNo = 0 AND DIndexStatus = 1 AND Status = 'موقت')"
+                                             " FROM Sal.Tbl_TempSalePrice WHERE SessionPid = pg_backend_pid()"),
+                              {}, &scratch),
+                 QString());
+        QCOMPARE(scratch, reported.join(u',') + QStringLiteral("|true"));
+        QCOMPARE(form.ADO_Detail->recordCount(), reported.size());
         form.AclUndo->trigger();
     }
 
