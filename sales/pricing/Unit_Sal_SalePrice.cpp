@@ -958,7 +958,7 @@ void TForm_Sal_SalePrice::AclReportSalePriceExecute()
     if (!fEditing()) AclNewExecute();
     if (!fEditing() || !vNew) return;
     // The report's lines in its order, as new rows of this declaration.
-    SalePriceData::pReplaceRows(report.fCopiedRows());
+    SalePriceTools::pCopyToScratch(report.fCopiedRows());
     ADO_Detail->close();
     ADO_Detail->open();
 }

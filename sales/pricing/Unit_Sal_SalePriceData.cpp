@@ -293,35 +293,6 @@ void pApplyRate(const QString &rate, const QString &last)
              {rate, last, Session.CompanyCode});
 }
 
-void pReplaceRows(const QList<QVariantMap> &lines)
-{
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1").arg(ScratchOwn),
-             {Session.CompanyCode});
-    int row = 0;
-    for (const QVariantMap &line : lines) {
-        const QVariant type = line.value(QStringLiteral("IndexTypePrice")).isNull()
-                                  ? QVariant(2)
-                                  : line.value(QStringLiteral("IndexTypePrice"));
-        pExecSQL(
-            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, "
-                           "RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, RNBarCode, BarCode, "
-                           "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, "
-                           "IndexTypePrice, TypePrice, DIndexStatus, Status) VALUES (?, %1, ?, 0, "
-                           "coalesce(?::smallint, 1), ?, ?, ?, ?, ?, ?, ?, nullif(?::integer, 0), ?, "
-                           "nullif(?::integer, 0), ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, 1, 'موقت')")
-                .arg(ScratchUser),
-            {Session.CompanyCode, ++row, line.value(QStringLiteral("KindOfService")),
-             line.value(QStringLiteral("RefObject")), line.value(QStringLiteral("CodeObject")),
-             line.value(QStringLiteral("NameObject")), line.value(QStringLiteral("RefScruple")),
-             line.value(QStringLiteral("NameScruple")), line.value(QStringLiteral("RNBarCode")),
-             line.value(QStringLiteral("BarCode")), line.value(QStringLiteral("RefGroupCustomer")),
-             line.value(QStringLiteral("CustomerGroupName")), line.value(QStringLiteral("RefCustomer")),
-             line.value(QStringLiteral("CustomerName")), line.value(QStringLiteral("LowQty")).toString(),
-             line.value(QStringLiteral("HighQty")).toString(), line.value(QStringLiteral("Rate")).toString(), type,
-             type.toInt() == 1 ? QStringLiteral("قطعي") : QStringLiteral("غير قطعي")});
-    }
-}
-
 QVariant fPercentBase(const QVariant &autoNumber)
 {
     return fSqlValue(QStringLiteral("SELECT Rate FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND "

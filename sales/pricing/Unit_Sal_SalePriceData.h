@@ -10,7 +10,6 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 #include <optional>
 
 namespace SalePriceData {
@@ -104,8 +103,6 @@ void pSetTypeOfRows(const QVariant &type, const QString &typeName);
 void pSetQtyOfRows(const QString &column, const QString &qty);
 // Every free row's price times rate over last.
 void pApplyRate(const QString &rate, const QString &last);
-// The session's scratch rows replaced by the report's copied lines, in their order.
-void pReplaceRows(const QList<QVariantMap> &lines);
 // The rate of the last row of plain price, the row autoNumber aside; null for none.
 QVariant fPercentBase(const QVariant &autoNumber);
 

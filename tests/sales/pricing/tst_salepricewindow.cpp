@@ -443,7 +443,7 @@ private Q_SLOTS:
     }
 
     // «گزارش اعلاميه قيمت» from the window: the report's copied lines become the rows of a new declaration,
-    // in the report's order, each temporary and new.
+    // in the report's order, each temporary and new, a row of plain price (no percent) in its item's units.
     void reportLinesStartADeclaration()
     {
         pRestoreInstallation();
@@ -473,10 +473,12 @@ private Q_SLOTS:
         QString scratch;
         QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(ObjectCode || ':' || Rate::float8, ',' ORDER BY Row)"
                                              " || '|' || bool_and(DRecNo = 0 AND DIndexStatus = 1 AND Status = 'موقت')"
+                                             " || '|' || coalesce(bool_and(PricePercent = 0 AND PriScruple IS NOT NULL),"
+                                             " false)"
                                              " FROM Sal.Tbl_TempSalePrice WHERE SessionPid = pg_backend_pid()"),
                               {}, &scratch),
                  QString());
-        QCOMPARE(scratch, reported.join(u',') + QStringLiteral("|true"));
+        QCOMPARE(scratch, reported.join(u',') + QStringLiteral("|true|true"));
         QCOMPARE(form.ADO_Detail->recordCount(), reported.size());
         form.AclUndo->trigger();
     }
