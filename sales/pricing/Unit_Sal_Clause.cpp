@@ -9,6 +9,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Sal_ClauseData.h"
 #include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
@@ -24,124 +25,10 @@
 #include <QLabel>
 #include <QSet>
 #include <QSplitter>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-// The items of a saved condition, numbered as the window keeps them (AutoNumber), with what each names.
-const QString ItemsSql = QStringLiteral(
-    "SELECT (row_number() OVER (ORDER BY i.DRecNo))::integer AS AutoNumber, i.DRecNo,"
-    " coalesce(i.RefObject, i.RefCustomer, i.RefDeliverySite, i.RefSaleCenter, i.RefSaleMethod) AS RefRecNo,"
-    " i.KindOfService,"
-    " coalesce(o.CodeObject, s.ServiceCode, c.CustomerCode, d.SiteCode, sc.SaleCenterCode, "
-    "m.MethodCode)::varchar(100)"
-    "  AS Code,"
-    " coalesce(o.NameObject, s.ServiceName, c.CustomerName, d.SiteName, sc.SaleCenterName, "
-    "m.MethodName)::varchar(1000)"
-    "  AS Name,"
-    " i.RefScruple, u.NameScruple::varchar(100) AS ScrupleName,"
-    " (CASE WHEN i.KindOfService = 1 THEN (SELECT g.GroupName FROM Sal.Tbl_GroupObjectDetail x JOIN"
-    "   Sal.Tbl_GroupObject g ON g.Company = x.Company AND g.RecNo = x.RefGroup WHERE x.Company = i.Company "
-    "AND"
-    "   x.RefObject = i.RefObject)"
-    "  WHEN i.KindOfService = 2 THEN (SELECT g.GroupName FROM Sal.Tbl_GroupServiceDetail x JOIN"
-    "   Sal.Tbl_GroupService g ON g.Company = x.Company AND g.RecNo = x.RefGroup WHERE x.Company = i.Company "
-    "AND"
-    "   x.RefService = i.RefObject)"
-    "  WHEN i.RefCustomer IS NOT NULL THEN (SELECT min(g.GroupName) FROM Sal.Tbl_GroupCustomerDetail x JOIN"
-    "   Sal.Tbl_GroupCustomer g ON g.Company = x.Company AND g.RecNo = x.RefGroup AND g.IndexKind = 1 WHERE"
-    "   x.Company = i.Company AND x.RefCustomer = i.RefCustomer) END)::varchar(1000) AS GroupName,"
-    " coalesce(o.CodeObject, s.ServiceCode, c.CustomerCode, d.SiteCode, sc.SaleCenterCode, "
-    "m.MethodCode)::varchar(100)"
-    "  AS FoundCode"
-    " FROM Sal.Tbl_DetailClause i"
-    " LEFT JOIN Tbl_Clr_DefineObject o ON i.KindOfService = 1 AND o.Company = i.Company AND o.RecNo = "
-    "i.RefObject"
-    " LEFT JOIN Sal.Tbl_DefineService s ON i.KindOfService = 2 AND s.Company = i.Company AND s.RecNo = "
-    "i.RefObject"
-    " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = i.Company AND c.RecNo = i.RefCustomer"
-    " LEFT JOIN Sal.Tbl_DefineDeliverySite d ON d.Company = i.Company AND d.RecNo = i.RefDeliverySite"
-    " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = i.Company AND sc.RecNo = i.RefSaleCenter"
-    " LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = i.Company AND m.RecNo = i.RefSaleMethod"
-    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = i.Company AND u.RecNo = i.RefScruple"
-    " WHERE i.Company = ? AND i.RefRecNo = ? ORDER BY i.DRecNo");
-
-// The tiers of a saved condition with their item's key, the gift's warehouse, item and unit.
-const QString TiersSql = QStringLiteral(
-    "SELECT i.DRecNo AS ItemDRecNo, t.RecNo, t.Low, t.High, t.EachBelong, t.Amount, t.RefCellar,"
-    " cl.CodeCellar::varchar(100) AS CellarCode, t.RefObject AS RefRecNo, t.KindOfService,"
-    " coalesce(o.CodeObject, s.ServiceCode)::varchar(100) AS Code,"
-    " coalesce(o.NameObject, s.ServiceName)::varchar(1000) AS Name, t.RefScruple,"
-    " u.NameScruple::varchar(100) AS ScrupleName, t.PriLow, t.ForLow, t.PriHigh, t.ForHigh, t.PriAmount,"
-    " t.ForAmount, coalesce(o.CodeObject, s.ServiceCode)::varchar(100) AS FoundCode,"
-    " cl.CodeCellar::varchar(100) AS FoundCellar"
-    " FROM Sal.Tbl_DetailStepwise t"
-    " JOIN Sal.Tbl_DetailClause i ON i.Company = t.Company AND i.DRecNo = t.RefDRecNo"
-    " LEFT JOIN Tbl_Clr_DefineCellar cl ON cl.Company = t.Company AND cl.RecNo = t.RefCellar"
-    " LEFT JOIN Tbl_Clr_DefineObject o ON t.KindOfService = 1 AND o.Company = t.Company AND o.RecNo = "
-    "t.RefObject"
-    " LEFT JOIN Sal.Tbl_DefineService s ON t.KindOfService = 2 AND s.Company = t.Company AND s.RecNo = "
-    "t.RefObject"
-    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = t.Company AND u.RecNo = t.RefScruple"
-    " WHERE i.Company = ? AND i.RefRecNo = ? ORDER BY i.DRecNo, t.Low, t.RecNo");
-
-// Where a code of each relation (and kind) is found: table, key, code and name columns, main unit.
-struct Lookup
-{
-    QString table, code, name, unit;
-};
-Lookup fLookup(int relation, int kind)
-{
-    if ((relation == 2 || relation == 4 || relation == 0) && kind == 1)
-        return {QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("CodeObject"),
-                QStringLiteral("NameObject"), QStringLiteral("RNScruple")};
-    if (relation == 2 || relation == 4 || relation == 0)
-        return {QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("ServiceCode"),
-                QStringLiteral("ServiceName"), QStringLiteral("RNScruple")};
-    if (relation == 3)
-        return {QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("CustomerCode"),
-                QStringLiteral("CustomerName"), QString()};
-    if (relation == 5)
-        return {QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("SiteCode"),
-                QStringLiteral("SiteName"), QString()};
-    if (relation == 6)
-        return {QStringLiteral("Sal.View_DefineSaleCenter"), QStringLiteral("SaleCenterCode"),
-                QStringLiteral("SaleCenterName"), QString()};
-    return {QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("MethodCode"),
-            QStringLiteral("MethodName"), QString()};
-}
-
-// The row of a code: key, name, main unit and its name; invalid key when the code is not found.
-struct Found
-{
-    QVariant ref;
-    QString name;
-    QVariant unit;
-    QString unitName;
-};
-Found fFind(int relation, int kind, const QString &code)
-{
-    const Lookup l = fLookup(relation, kind);
-    const QString unit = l.unit.isEmpty() ? QStringLiteral("NULL::integer") : QStringLiteral("t.") + l.unit;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT t.RecNo, t.%1, %2, u.NameScruple FROM %3 t LEFT JOIN"
-                                  " Tbl_Clr_DefineScruple u ON u.Company = t.Company AND u.RecNo = %2"
-                                  " WHERE t.Company = ? AND t.%4 = ?")
-                       .arg(l.name, unit, l.table, l.code),
-                   {Session.CompanyCode, code});
-    if (!q.next()) return {};
-    return {q.value(0), q.value(1).toString(), q.value(2), q.value(3).toString()};
-}
-
-// The first date of a use, empty when none; a check that cannot run throws and lets nothing through.
-QString fFirstUse(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    return q.next() ? q.value(0).toString() : QString();
-}
-
 QJsonValue fJsonNumber(const QVariant &value)
 {
     const QString text = value.toString().remove(u',').trimmed();
@@ -402,7 +289,7 @@ TForm_Sal_Clause::TForm_Sal_Clause(QWidget *parent) : TFormBase(parent)
     connect(MyEdit_CustomerCode, &QLineEdit::editingFinished, this, [this] {
         if (!fEditing() || vRelation != 4) return;
         try {
-            Label_CustomerName->setText(fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).name);
+            Label_CustomerName->setText(SalClauseData::fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).name);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -491,17 +378,8 @@ void TForm_Sal_Clause::pManagerForm(int refBelong, int valueKind, int relation, 
 void TForm_Sal_Clause::pReadList()
 {
     ADO_Clause->close();
-    ADO_Clause->setSql(
-        QStringLiteral(
-            "SELECT h.*, c.CustomerCode, c.CustomerName, (CASE h.IndexTypeBase WHEN 1 THEN"
-            " 'مقدار' ELSE 'مبلغ' END)::varchar(10) AS TypeBase,"
-            // each condition with the version its save sends back (fEditVersion)
-            " Main.Fun_RecordVersion('sal.clause', h.Company, ARRAY[h.RecNo::text]) AS RecordVersion"
-            " FROM Sal.Tbl_HeadClause h"
-            " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = h.Company AND c.RecNo ="
-            " h.HRefCustomer WHERE h.Company = ? AND h.RefBelong = ? ORDER BY h.StartDate,"
-            " h.RecNo"),
-        {Session.CompanyCode, vRefBelong});
+    const SqlStatement clauses = SalClauseData::fClauses(vRefBelong);
+    ADO_Clause->setSql(clauses.sql, clauses.values);
     ADO_Clause->open();
 }
 
@@ -570,7 +448,8 @@ void TForm_Sal_Clause::pLoadCondition(int recNo)
 {
     vBusy = true;
     ADO_Items->close();
-    ADO_Items->setSql(ItemsSql, {Session.CompanyCode, recNo});
+    const SqlStatement items = SalClauseData::fItems(recNo);
+    ADO_Items->setSql(items.sql, items.values);
     ADO_Items->open();
     vNextAuto = ADO_Items->recordCount();
     QHash<int, int> autoOf;
@@ -578,17 +457,12 @@ void TForm_Sal_Clause::pLoadCondition(int recNo)
         autoOf.insert(ADO_Items->valueAt(row, QStringLiteral("DRecNo")).toInt(),
                       ADO_Items->valueAt(row, QStringLiteral("AutoNumber")).toInt());
     ADO_Tiers->close();
-    ADO_Tiers->setSql(TiersSql, {Session.CompanyCode, -1});
+    const SqlStatement none = SalClauseData::fTiers(-1);
+    ADO_Tiers->setSql(none.sql, none.values);
     ADO_Tiers->open();
     vTiers.clear();
-    QSqlQuery tiers = fOpenQuery(TiersSql, {Session.CompanyCode, recNo});
-    while (tiers.next()) {
-        QVariantMap tier;
-        const QSqlRecord record = tiers.record();
-        for (int i = 0; i < record.count(); ++i)
-            tier.insert(record.fieldName(i).toLower(), tiers.value(i));
+    for (const QVariantMap &tier : SalClauseData::fTierRows(recNo))
         vTiers[autoOf.value(tier.value(QStringLiteral("itemdrecno")).toInt())].append(tier);
-    }
     vShownAuto = 0;
     vBusy = false;
     pShowTiers();
@@ -677,12 +551,9 @@ void TForm_Sal_Clause::AclRDelExecute()
     // An item that documents dated inside the saved condition used stays.
     const QVariant drecno = ADO_Items->value(QStringLiteral("DRecNo"));
     if (!drecno.isNull() && !vNew && !ADO_Clause->isEmpty()) {
-        const QString first = fFirstUse(
-            QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?, ?, ?, ?)"),
-            {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
-             ADO_Clause->value(QStringLiteral("EndDate")), vRelation,
-             ADO_Items->value(QStringLiteral("RefRecNo")),
-             ADO_Items->value(QStringLiteral("KindOfService"))});
+        const QString first = SalClauseData::fFirstItemUse(
+            vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")), ADO_Clause->value(QStringLiteral("EndDate")),
+            vRelation, ADO_Items->value(QStringLiteral("RefRecNo")), ADO_Items->value(QStringLiteral("KindOfService")));
         if (!first.isEmpty()) {
             pMsgError(QStringLiteral("از عامل فوق برای این کالا در اسناد فروش استفاده شده است."));
             return;
@@ -783,7 +654,7 @@ void TForm_Sal_Clause::pSetItemRow(const QVariant &ref, int kind, const QString 
     ADO_Items->setValue(QStringLiteral("Name"), name);
     if (vRelation == 2 || vRelation == 4) {
         ADO_Items->setValue(QStringLiteral("KindOfService"), kind);
-        const Found found = fFind(vRelation, kind, code);
+        const SalClauseData::Found found = SalClauseData::fFind(vRelation, kind, code);
         ADO_Items->setValue(QStringLiteral("RefScruple"), found.unit.isNull() ? fNull() : found.unit);
         ADO_Items->setValue(QStringLiteral("ScrupleName"), found.unitName);
     }
@@ -820,7 +691,7 @@ void TForm_Sal_Clause::pLookupItem()
         return;
     }
     vBusy = true;
-    const Found found = fFind(vRelation, kind, code);
+    const SalClauseData::Found found = SalClauseData::fFind(vRelation, kind, code);
     // A code that is not found leaves the name empty.
     pSetItemRow(found.ref.isValid() ? found.ref : fNull(), kind, code, found.name);
     ADO_Items->post();
@@ -843,11 +714,8 @@ void TForm_Sal_Clause::pLookupTier()
         const QString cellar = ADO_Tiers->value(QStringLiteral("CellarCode")).toString().trimmed();
         if (goods && cellar != ADO_Tiers->value(QStringLiteral("FoundCellar")).toString()) {
             // A new warehouse clears the gift.
-            const QString recNo = fSqlValue(
-                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                {Session.CompanyCode, cellar});
-            ADO_Tiers->setValue(QStringLiteral("RefCellar"),
-                                recNo.isEmpty() ? fNull() : QVariant(recNo.toInt()));
+            const int recNo = fGiftCellar(cellar);
+            ADO_Tiers->setValue(QStringLiteral("RefCellar"), recNo == 0 ? fNull() : QVariant(recNo));
             ADO_Tiers->setValue(QStringLiteral("FoundCellar"), cellar);
             for (const char *field : {"RefRecNo", "RefScruple"})
                 ADO_Tiers->setValue(QLatin1String(field), fNull());
@@ -859,7 +727,7 @@ void TForm_Sal_Clause::pLookupTier()
             // Only what a gift may give: an active item or service of the company (the list narrows goods
             // to the warehouse's places).
             const bool allowed = fGiftItem(goods ? 1 : 2, 0, code).has_value();
-            const Found found = allowed ? fFind(0, goods ? 1 : 2, code) : Found{};
+            const SalClauseData::Found found = allowed ? SalClauseData::fFind(0, goods ? 1 : 2, code) : SalClauseData::Found{};
             ADO_Tiers->setValue(QStringLiteral("RefRecNo"), found.ref.isValid() ? found.ref : fNull());
             ADO_Tiers->setValue(QStringLiteral("KindOfService"), goods ? 1 : 2);
             ADO_Tiers->setValue(QStringLiteral("Name"), found.name);
@@ -880,15 +748,12 @@ void TForm_Sal_Clause::pConvertTier()
     // For = v and Pri = v * Each / Equal; without a secondary unit the other side is 0. Three decimals.
     const QVariant object = ADO_Tiers->value(QStringLiteral("RefRecNo"));
     if (object.isNull() || ADO_Tiers->value(QStringLiteral("KindOfService")).toInt() != 1) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RNScruple, RNSecScruple, Each, Equal FROM Tbl_Clr_DefineObject"
-                                  " WHERE Company = ? AND RecNo = ?"),
-                   {Session.CompanyCode, object});
-    if (!q.next()) return;
-    const bool main = ADO_Tiers->value(QStringLiteral("RefScruple")).toInt() == q.value(0).toInt();
-    const bool second = !q.value(1).isNull();
-    const auto each = Decimal::fromText(q.value(2).toString());
-    const auto equal = Decimal::fromText(q.value(3).toString());
+    const std::optional<SalClauseData::UnitRatio> ratio = SalClauseData::fUnitRatio(object);
+    if (!ratio) return;
+    const bool main = ADO_Tiers->value(QStringLiteral("RefScruple")).toInt() == ratio->mainUnit;
+    const bool second = !ratio->secondUnit.isNull();
+    const auto each = Decimal::fromText(ratio->each);
+    const auto equal = Decimal::fromText(ratio->equal);
     for (const char *name : {"Low", "High", "Amount"}) {
         const auto value = Decimal::fromText(fPlain(ADO_Tiers->value(QLatin1String(name))));
         if (!value) continue;
@@ -933,19 +798,13 @@ void TForm_Sal_Clause::pPickItems()
         pMsgError(QStringLiteral("نوع محصول را مشخص کنید!"));
         return;
     }
-    const Lookup l = fLookup(vRelation, kind);
     const QString title = vRelation == 2 || vRelation == 4 ? QStringLiteral("لیست کالا/خدمات")
                           : vRelation == 3                 ? QStringLiteral("لیست مشتری ها")
                           : vRelation == 5                 ? QStringLiteral("لیست مراکز تحویل")
                           : vRelation == 6                 ? QStringLiteral("لیست مرکز فروش")
                                                            : QStringLiteral("لیست نحوه فروش");
     TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT RecNo, Company, %1::varchar(100) AS Code, %2::varchar(1000) AS Name FROM %3"
-                       " WHERE Company = %4) AS Tbl")
-            .arg(l.code, l.name, l.table)
-            .arg(Session.CompanyCode),
-        title, QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"),
+    list.FormInit(SalClauseData::fPickSource(vRelation, kind), title, QStringLiteral("Code"), QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"),
         QString(), vRelation >= 2 && vRelation <= 4);
     if (list.exec() != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
@@ -977,17 +836,8 @@ void TForm_Sal_Clause::AclSelectGroupExecute()
         return;
     }
     // The groups of the kind; a chosen group brings every member of its subtree.
-    const QString groups = vRelation == 3 ? QStringLiteral("Sal.Tbl_GroupCustomer")
-                           : kind == 1    ? QStringLiteral("Sal.Tbl_GroupObject")
-                                          : QStringLiteral("Sal.Tbl_GroupService");
     TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT RecNo, Company, GroupCode, GroupName, Router FROM %1 WHERE Company = %2"
-                       " AND RNChild <> 0%3) AS Tbl")
-            .arg(groups)
-            .arg(Session.CompanyCode)
-            .arg(vRelation == 3 ? QStringLiteral(" AND IndexKind = 1") : QString()),
-        QStringLiteral("لیست گروه ها"), QStringLiteral("GroupCode"), QStringLiteral("کد"),
+    list.FormInit(SalClauseData::fGroupSource(vRelation, kind), QStringLiteral("لیست گروه ها"), QStringLiteral("GroupCode"), QStringLiteral("کد"),
         QStringLiteral("GroupName"), QStringLiteral("عنوان"), QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -998,32 +848,7 @@ void TForm_Sal_Clause::pAddGroupMembers(int group)
 {
     if (!fEditing() || vRelation < 2 || vRelation > 4) return;
     const int kind = vRelation == 3 ? 0 : fKind();
-    QString sql;
-    if (vRelation == 3)
-        sql = QStringLiteral(
-            "SELECT DISTINCT c.RecNo, c.CustomerCode, c.CustomerName, p.GroupName FROM Sal.Tbl_GroupCustomer "
-            "p"
-            " JOIN Sal.Tbl_GroupCustomer g ON g.Company = p.Company AND g.IndexKind = p.IndexKind AND "
-            "g.Router LIKE"
-            " p.Router || '%' JOIN Sal.Tbl_GroupCustomerDetail d ON d.Company = g.Company AND d.RefGroup = "
-            "g.RecNo"
-            " JOIN Sal.View_DefineCustomer c ON c.Company = d.Company AND c.RecNo = d.RefCustomer"
-            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY c.CustomerCode");
-    else if (kind == 1)
-        sql = QStringLiteral(
-            "SELECT DISTINCT o.RecNo, o.CodeObject, o.NameObject, p.GroupName FROM Sal.Tbl_GroupObject p"
-            " JOIN Sal.Tbl_GroupObject g ON g.Company = p.Company AND g.Router LIKE p.Router || '%'"
-            " JOIN Sal.Tbl_GroupObjectDetail d ON d.Company = g.Company AND d.RefGroup = g.RecNo"
-            " JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company AND o.RecNo = d.RefObject"
-            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY o.CodeObject");
-    else
-        sql = QStringLiteral(
-            "SELECT DISTINCT s.RecNo, s.ServiceCode, s.ServiceName, p.GroupName FROM Sal.Tbl_GroupService p"
-            " JOIN Sal.Tbl_GroupService g ON g.Company = p.Company AND g.Router LIKE p.Router || '%'"
-            " JOIN Sal.Tbl_GroupServiceDetail d ON d.Company = g.Company AND d.RefGroup = g.RecNo"
-            " JOIN Sal.Tbl_DefineService s ON s.Company = d.Company AND s.RecNo = d.RefService"
-            " WHERE p.Company = ? AND p.RecNo = ? ORDER BY s.ServiceCode");
-    QSqlQuery members = fOpenQuery(sql, {Session.CompanyCode, group});
+    const QList<SalClauseData::Member> members = SalClauseData::fGroupMembers(vRelation, kind, group);
     // What the condition names already is not named twice.
     QSet<int> named;
     ADO_Items->checkBrowseMode();
@@ -1032,14 +857,14 @@ void TForm_Sal_Clause::pAddGroupMembers(int group)
             named.insert(ADO_Items->valueAt(row, QStringLiteral("RefRecNo")).toInt());
     pKeepTiers();
     vBusy = true;
-    while (members.next()) {
-        if (named.contains(members.value(0).toInt())) continue;
+    for (const SalClauseData::Member &member : members) {
+        if (named.contains(member.recNo.toInt())) continue;
         // An empty row takes the first member.
         if (ADO_Items->isEmpty() || !ADO_Items->value(QStringLiteral("Name")).toString().isEmpty())
             ADO_Items->append();
         fNumberItem();
-        pSetItemRow(members.value(0), kind, members.value(1).toString(), members.value(2).toString());
-        ADO_Items->setValue(QStringLiteral("GroupName"), members.value(3));
+        pSetItemRow(member.recNo, kind, member.code, member.name);
+        ADO_Items->setValue(QStringLiteral("GroupName"), member.groupName);
         ADO_Items->post();
         pGiveTier(fCurrentAuto());
     }
@@ -1075,15 +900,7 @@ void TForm_Sal_Clause::pPickUnit(DataSet *rows, int object, int kind)
 {
     if (object == 0) return;
     TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT u.RecNo, u.Company, u.NameScruple FROM Tbl_Clr_DefineScruple u WHERE"
-                       " u.Company = %1 AND u.RecNo IN (SELECT %2 FROM %3 WHERE Company = %1 AND RecNo = %4"
-                       " UNION ALL SELECT %5 FROM %3 WHERE Company = %1 AND RecNo = %4)) AS Tbl")
-            .arg(Session.CompanyCode)
-            .arg(QStringLiteral("RNScruple"),
-                 kind == 1 ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService"))
-            .arg(object)
-            .arg(kind == 1 ? QStringLiteral("RNSecScruple") : QStringLiteral("RNScruple")),
+    list.FormInit(SalClauseData::fUnitSource(object, kind),
         QStringLiteral("لیست واحد سنجش"), QString(), QString(), QStringLiteral("NameScruple"),
         QStringLiteral("عنوان"), QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
@@ -1253,7 +1070,7 @@ bool TForm_Sal_Clause::fErrorInsert()
         return true;
     }
     // A code that names no customer is not saved as "no customer".
-    if (vRelation == 4 && !fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).ref.isValid()) {
+    if (vRelation == 4 && !SalClauseData::fFind(3, 0, MyEdit_CustomerCode->text().trimmed()).ref.isValid()) {
         pMsgInvalid(QStringLiteral("کد مشتری"));
         fSetFocus(MyEdit_CustomerCode);
         return true;
@@ -1280,24 +1097,26 @@ void TForm_Sal_Clause::pSave()
 {
     QVariant customer = fNull();
     if (vRelation == 4) {
-        const Found found = fFind(3, 0, MyEdit_CustomerCode->text().trimmed());
+        const SalClauseData::Found found = SalClauseData::fFind(3, 0, MyEdit_CustomerCode->text().trimmed());
         if (found.ref.isValid()) customer = found.ref;
     }
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveClause(?, ?, ?, ?, ?, ?, ?, ?, ?::jsonb, ?)"),
-        {Session.CompanyCode, vNew ? 0 : ADO_Clause->value(QStringLiteral("RecNo")).toInt(), vRefBelong,
-         MyEdit_Title->text().trimmed(), MyEdit_StartDate->text(), MyEdit_EndDate->text(),
-         ComboBox_TypeBase->currentIndex() + 1, customer,
-         QString::fromUtf8(QJsonDocument(fItemsJson()).toJson(QJsonDocument::Compact)), fEditVersion()});
-    vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+    SalClauseData::Save save;
+    save.recNo = vNew ? 0 : ADO_Clause->value(QStringLiteral("RecNo")).toInt();
+    save.belong = vRefBelong;
+    save.title = MyEdit_Title->text().trimmed();
+    save.startDate = MyEdit_StartDate->text();
+    save.endDate = MyEdit_EndDate->text();
+    save.typeBase = ComboBox_TypeBase->currentIndex() + 1;
+    save.customer = customer;
+    save.itemsJson = QString::fromUtf8(QJsonDocument(fItemsJson()).toJson(QJsonDocument::Compact));
+    save.version = fEditVersion();
+    vSavedRecNo = SalClauseData::fSave(save);
 }
 
 bool TForm_Sal_Clause::fInUse()
 {
-    const QString first =
-        fFirstUse(QStringLiteral("SELECT coalesce(FirstDate, '') FROM Sal.Fun_BelongUseDates(?, ?, ?, ?)"),
-                  {Session.CompanyCode, vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
-                   ADO_Clause->value(QStringLiteral("EndDate"))});
+    const QString first = SalClauseData::fFirstUse(vRefBelong, ADO_Clause->value(QStringLiteral("StartDate")),
+                                                   ADO_Clause->value(QStringLiteral("EndDate")));
     if (first.isEmpty()) return false;
     pMsgError(QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
     return true;
@@ -1305,6 +1124,5 @@ bool TForm_Sal_Clause::fInUse()
 
 void TForm_Sal_Clause::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteClause(?, ?)"),
-             {Session.CompanyCode, ADO_Clause->value(QStringLiteral("RecNo"))});
+    SalClauseData::pDelete(ADO_Clause->value(QStringLiteral("RecNo")));
 }

@@ -10,7 +10,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "pricing/Unit_Sal_DefineBelong.h"
+#include "pricing/Unit_Sal_CommissionData.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolBar>
 
 namespace SalCommission {
@@ -121,40 +120,6 @@ QToolBar *fToolBar(QWidget *parent, const QList<QAction *> &actions)
 
 const QString Inactive = QStringLiteral("دوره انتخابی غیر فعال می باشد.");
 
-// A hit's row with the signed amounts of the period's factors on it, as the calculation counted them
-// (an amount basis only); `agent` names the calculation's agent row the hit belongs to.
-QString fRowFactorsJoin(const QString &agent)
-{
-    return QStringLiteral(
-               " LEFT JOIN LATERAL (SELECT sum(CASE WHEN b.IndexType = 1 THEN b.AmountBelong ELSE "
-               "-b.AmountBelong"
-               " END) AS Amount FROM Sal.View_DetailBelong b WHERE b.Company = d.Company AND b.RefDRecNo = "
-               "d.DRecNo"
-               " AND b.RefBelong IN (SELECT bc.RefBelong FROM Sal.Tbl_DetailCommission a"
-               " JOIN Sal.Tbl_HeadCommission h ON h.Company = a.Company AND h.RecNo = a.RefRecNo"
-               " JOIN Sal.Tbl_DefineCommission p ON p.Company = h.Company AND p.RecNo = h.RefCommission"
-               " AND p.IndexOperation = 2"
-               " JOIN Sal.Tbl_BelongCommission bc ON bc.Company = p.Company AND bc.RefRecNo = p.RecNo"
-               " WHERE a.Company = d.Company AND a.DRecNo = %1)) fx ON true")
-        .arg(agent);
-}
-
-// The names a hit's row shows: its item or service, unit, customer, centre, method, process and city.
-QString fDocumentJoins()
-{
-    return QStringLiteral(
-        " LEFT JOIN Tbl_Clr_DefineObject o ON coalesce(d.KindOfService, 1) = 1 AND o.Company = d.Company"
-        " AND o.RecNo = d.RNObject"
-        " LEFT JOIN Sal.Tbl_DefineService sv ON d.KindOfService = 2 AND sv.Company = d.Company"
-        " AND sv.RecNo = d.RNObject"
-        " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo = d.RNScruple"
-        " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = d.Company AND cu.RecNo = d.RefCustomer"
-        " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = d.Company AND sc.RecNo = d.RefSaleCenter"
-        " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = d.Company AND sm.RecNo = d.RefSaleMethod"
-        " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = d.Company AND pr.RecNo = d.RefProcess"
-        " LEFT JOIN Sal.Tbl_InfoCustomer ic ON ic.Company = d.Company AND ic.RecNo = d.RefAddress"
-        " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = ic.Company AND ci.Parent = ic.RefCity");
-}
 } // namespace
 
 // ---- Details ----
@@ -171,31 +136,14 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     pNoQuestionOnLeaving();
     const bool amount = operation == 2;
     ADO_Hits = new DataSet(this);
-    ADO_Hits->setSql(
-        QStringLiteral(
-            "SELECT s.*, c.Amount AS Value, o.CodeObject AS ObjectCode, o.NameObject AS ObjectName,"
-            " u.NameScruple AS ScrupleName FROM Sal.View_SubCommission s"
-            " LEFT JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
-            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = s.Company AND o.RecNo = s.RefObject"
-            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = s.Company AND u.RecNo = s.RefScruple"
-            " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, c.Row"),
-        {Session.CompanyCode, detailRecNo});
+    const SqlStatement hits = SalCommissionData::fHits(detailRecNo);
+    ADO_Hits->setSql(hits.sql, hits.values);
     ADO_Hits->open();
     // The rows of the current hit, each with its amount of the period's factors; the share of the
     // commission a row carries by the calculation's own measure (per cent of the amount, the rate per unit).
     ADO_Documents = new DataSet(this);
-    ADO_Documents->setSql(
-        QStringLiteral(
-            "SELECT d.DRecNo, d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode,"
-            " sc.SaleCenterName, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name AS CityName, d.Qty,"
-            " d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + coalesce(fx.Amount, 0) AS Amount,"
-            " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject,"
-            " coalesce(o.NameObject, sv.ServiceName) AS NameObject, u.NameScruple"
-            " FROM Sal.View_AllDocument d") +
-            fRowFactorsJoin(QStringLiteral("?")) + fDocumentJoins() +
-            QStringLiteral(
-                " WHERE d.Company = ? AND d.DRecNo = ANY (?::integer[]) ORDER BY d.DocumentDate, d.DRecNo"),
-        {detailRecNo, Session.CompanyCode});
+    const SqlStatement rows = SalCommissionData::fHitRows(detailRecNo);
+    ADO_Documents->setSql(rows.sql, rows.values);
     ADO_Documents->setMasterSource(ADO_Hits, {QStringLiteral("ListDRecNo")});
 
     const QString unit = amount ? QStringLiteral("مبلغ") : QStringLiteral("مقدار");
@@ -229,16 +177,11 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
                                 {"NameScruple", QStringLiteral("واحد سنجش"), false},
                                 {"Qty", QStringLiteral("مقدار"), true},
                                 {"Amount", QStringLiteral("مبلغ"), true}});
-    QSqlQuery totals =
-        fOpenQuery(QStringLiteral("SELECT sum(SaleAmount), sum(ReSaleAmount), sum(NetAmount), sum(Amount)"
-                                  " FROM Sal.View_SubCommission WHERE Company = ? AND RefDRecNo = ?"),
-                   {Session.CompanyCode, detailRecNo});
     Label_Totals = new QLabel(this);
-    if (totals.next() && !totals.value(0).isNull())
+    if (const std::optional<SalCommissionData::Totals> totals = SalCommissionData::fHitTotals(detailRecNo))
         Label_Totals->setText(
             QStringLiteral("جمع فروش : %1    جمع برگشتی : %2    جمع خالص : %3    جمع پورسانت : %4")
-                .arg(totals.value(0).toString(), totals.value(1).toString(), totals.value(2).toString(),
-                     totals.value(3).toString()));
+                .arg(totals->sale, totals->reSale, totals->net, totals->amount));
 
     AclPrinting->setText(QStringLiteral("چاپ"));
     connect(AclPrinting, &QAction::triggered, this, [this] { AclPrintExecute(1); });
@@ -258,40 +201,6 @@ TForm_Sal_SubCommission::TForm_Sal_SubCommission(int detailRecNo, const QString 
     layout->addWidget(MyDBGrid_Documents, 1);
     setDataSet(ADO_Hits);
     resize(1100, 640);
-}
-
-QString TForm_Sal_SubCommission::fDetailSql()
-{
-    // The hits with their rows; the share of each row by the calculation's own measure. Bound: the
-    // calculation basis, the company, the agent row. The rows' prices through the view that shows them only
-    // to a user who may see sale amounts.
-    return QStringLiteral(
-               "SELECT s.RecNo, s.Date, s.SaleAmount, s.ReSaleAmount, s.NetAmount, s.Amount, c.Amount AS "
-               "Value,"
-               " ob.CodeObject AS ObjectCode, ob.NameObject AS ObjectName, ub.NameScruple AS ScrupleName,"
-               " d.FinalNo, d.DocumentDate, cu.CustomerCode, cu.CustomerName, sc.SaleCenterCode, "
-               "sc.SaleCenterName,"
-               " sm.MethodCode AS SaleMethodCode, sm.MethodName AS SaleMethodName, pr.ProcessName, ci.Name "
-               "AS "
-               "CityName,"
-               " coalesce(o.CodeObject, sv.ServiceCode) AS CodeObject, coalesce(o.NameObject, "
-               "sv.ServiceName) AS "
-               "NameObject,"
-               " u.NameScruple, d.Qty, d.Rate, coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + "
-               "coalesce(fx.Amount, 0) AS "
-               "DocAmount,"
-               " CASE ?::integer WHEN 1 THEN round((coalesce(d.Qty, 0) * coalesce(d.Rate, 0) + "
-               "coalesce(fx.Amount, 0))"
-               " * c.Amount / 100, 0)"
-               " WHEN 2 THEN coalesce(d.PriQty, 0) * c.Amount END AS TotalAmount"
-               " FROM Sal.View_SubCommission s"
-               " JOIN Sal.Tbl_ConditionCommission c ON c.Company = s.Company AND c.DRecNo = s.RefCondition"
-               " JOIN Sal.View_AllDocument d ON d.Company = s.Company AND d.DRecNo = ANY (s.ListDRecNo)") +
-           fRowFactorsJoin(QStringLiteral("s.RefDRecNo")) + fDocumentJoins() +
-           QStringLiteral(
-               " LEFT JOIN Tbl_Clr_DefineObject ob ON ob.Company = s.Company AND ob.RecNo = s.RefObject"
-               " LEFT JOIN Tbl_Clr_DefineScruple ub ON ub.Company = s.Company AND ub.RecNo = s.RefScruple"
-               " WHERE s.Company = ? AND s.RefDRecNo = ? ORDER BY s.Date, s.RecNo, d.DRecNo");
 }
 
 void TForm_Sal_SubCommission::AclExportToExecute()
@@ -333,27 +242,22 @@ void TForm_Sal_SubCommission::AclExportToExecute()
     for (const auto &[field, text] : documents)
         fields << ExportField{field, QString::fromUtf8(text), false, sale, 2};
     // The period's title and the calculation's range, read with the agent row.
-    QSqlQuery range = fOpenQuery(
-        QStringLiteral(
-            "SELECT p.CourseName, t.StartDate, t.EndDate FROM Sal.View_DetailCommission a"
-            " JOIN Sal.Tbl_HeadCommission t ON t.Company = a.Company AND t.RecNo = a.RefRecNo"
-            " JOIN Sal.Tbl_DefineCommission p ON p.Company = t.Company AND p.RecNo = t.RefCommission"
-            " WHERE a.Company = ? AND a.DRecNo = ?"),
-        {Session.CompanyCode, vDetailRecNo});
-    const bool found = range.next();
+    const std::optional<SalCommissionData::Range> range = SalCommissionData::fRange(vDetailRecNo);
+    const bool found = range.has_value();
     const QString title = vSellerName + QStringLiteral("/جزئیات پورسانت دوره ") +
-                          (found ? range.value(0).toString() : QString()) + QStringLiteral(" از تاریخ ") +
-                          (found ? range.value(1).toString() : QString()) + QStringLiteral(" تا تاریخ ") +
-                          (found ? range.value(2).toString() : QString());
-    SalCommission::pExportRows(this, title, QStringLiteral("جزئیات پورسانت"), fDetailSql(),
-                               {vCalculation, Session.CompanyCode, vDetailRecNo}, fields);
+                          (found ? range->title : QString()) + QStringLiteral(" از تاریخ ") +
+                          (found ? range->start : QString()) + QStringLiteral(" تا تاریخ ") +
+                          (found ? range->end : QString());
+    const SqlStatement detail = SalCommissionData::fDetail(vCalculation, vDetailRecNo);
+    SalCommission::pExportRows(this, title, QStringLiteral("جزئیات پورسانت"), detail.sql, detail.values, fields);
 }
 
 void TForm_Sal_SubCommission::AclPrintExecute(int mode)
 {
     if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     DataSet rows;
-    rows.setSql(fDetailSql(), {vCalculation, Session.CompanyCode, vDetailRecNo});
+    const SqlStatement detail = SalCommissionData::fDetail(vCalculation, vDetailRecNo);
+    rows.setSql(detail.sql, detail.values);
     rows.open();
     pReportQuery(mode,
                  vCalculation == 3 ? QStringLiteral("Rep_Sal_CommissionQty")
@@ -413,15 +317,7 @@ TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list,
                                        period.value(QStringLiteral("EndDate")).toString(), vIndexPeriod,
                                        Session.FiscalYearStart, Session.FiscalYearEnd);
         // A new calculation is offered the sub-periods without one; the server holds that again.
-        QList<int> taken;
-        if (mode == 1) {
-            QSqlQuery q =
-                fOpenQuery(QStringLiteral("SELECT IndexPeriod FROM Sal.Tbl_HeadCommission WHERE Company = ?"
-                                          " AND RefCommission = ? AND FiscalYear = ?"),
-                           {Session.CompanyCode, vPeriod, Session.FiscalYearStart});
-            while (q.next())
-                taken << q.value(0).toInt();
-        }
+        const QList<int> taken = mode == 1 ? SalCommissionData::fTakenSubPeriods(vPeriod) : QList<int>();
         const int own = mode == 1 ? 0 : list->ADO_Commission->value(QStringLiteral("IndexPeriod")).toInt();
         for (const SalCommission::SubPeriod &sub : vSubPeriods)
             if (!taken.contains(sub.number)) ComboBox_Period->addItem(sub.caption, sub.number);
@@ -447,12 +343,7 @@ TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list,
         MyEdit_StartDate->setText(list->ADO_Commission->value(QStringLiteral("StartDate")).toString());
         MyEdit_EndDate->setText(list->ADO_Commission->value(QStringLiteral("EndDate")).toString());
         MyEdit_Des->setText(list->ADO_Commission->value(QStringLiteral("Des")).toString());
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RefSeller FROM Sal.View_DetailCommission WHERE Company = ?"
-                                      " AND RefRecNo = ?"),
-                       {Session.CompanyCode, vRecNo});
-        while (q.next())
-            vChosen << q.value(0).toInt();
+        vChosen << SalCommissionData::fCalculationSellers(vRecNo);
     }
     MyEdit_StartDate->setReadOnly(!(mode == 1 && daily));
     MyEdit_EndDate->setReadOnly(!(mode == 1 && daily));
@@ -542,24 +433,12 @@ TForm_Sal_CalCommission::TForm_Sal_CalCommission(TForm_Sal_CommissionList *list,
 
 void TForm_Sal_CalCommission::pReadLists()
 {
-    const QString chosen = fSqlIntArray(vChosen);
-    ADO_Sellers->setSql(
-        QStringLiteral("SELECT w.RefSeller, v.SellerCode, v.SellerName FROM Sal.Tbl_SellerCommission w"
-                       " JOIN Sal.View_DefineSeller v ON v.Company = w.Company AND v.RecNo = w.RefSeller"
-                       " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller <> ALL (?::integer[])"
-                       " ORDER BY v.SellerCode"),
-        {Session.CompanyCode, vPeriod, chosen});
+    const SqlStatement offered = SalCommissionData::fOfferedSellers(vPeriod, vChosen);
+    ADO_Sellers->setSql(offered.sql, offered.values);
     ADO_Sellers->close();
     ADO_Sellers->open();
-    ADO_Chosen->setSql(
-        QStringLiteral("SELECT w.RefSeller, v.SellerCode, v.SellerName, a.DRecNo, a.NetAmount, a.Amount"
-                       " FROM Sal.Tbl_SellerCommission w"
-                       " JOIN Sal.View_DefineSeller v ON v.Company = w.Company AND v.RecNo = w.RefSeller"
-                       " LEFT JOIN Sal.View_DetailCommission a ON a.Company = w.Company AND a.RefRecNo = ?"
-                       " AND a.RefSeller = w.RefSeller"
-                       " WHERE w.Company = ? AND w.RefRecNo = ? AND w.RefSeller = ANY (?::integer[])"
-                       " ORDER BY v.SellerCode"),
-        {vRecNo, Session.CompanyCode, vPeriod, chosen});
+    const SqlStatement chosen = SalCommissionData::fChosenSellers(vRecNo, vPeriod, vChosen);
+    ADO_Chosen->setSql(chosen.sql, chosen.values);
     ADO_Chosen->close();
     ADO_Chosen->open();
 }
@@ -587,12 +466,15 @@ bool TForm_Sal_CalCommission::AclCalculationExecute()
     }
     int saved = 0;
     const bool done = fInTransaction([&] {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT Sal.SP_CalCommission(?, ?, ?, ?, ?, ?, ?, ?, ?::integer[])"),
-            {Session.CompanyCode, vRecNo, Session.FiscalYearStart, vPeriod,
-             vIndexPeriod == 1 ? 0 : ComboBox_Period->currentData().toInt(), MyEdit_StartDate->text(),
-             MyEdit_EndDate->text(), MyEdit_Des->text().trimmed(), fSqlIntArray(vChosen)});
-        saved = q.next() ? q.value(0).toInt() : 0;
+        SalCommissionData::Calculation calculation;
+        calculation.recNo = vRecNo;
+        calculation.period = vPeriod;
+        calculation.subPeriod = vIndexPeriod == 1 ? 0 : ComboBox_Period->currentData().toInt();
+        calculation.startDate = MyEdit_StartDate->text();
+        calculation.endDate = MyEdit_EndDate->text();
+        calculation.des = MyEdit_Des->text().trimmed();
+        calculation.sellers = vChosen;
+        saved = SalCommissionData::fCalculate(calculation);
     });
     if (!done) return false;
     vRecNo = saved;
@@ -622,12 +504,9 @@ void TForm_Sal_CalCommission::AclPrintExecute(int mode)
     if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     // The title and dates reach the report as bound values.
     DataSet rows;
-    rows.setSql(
-        QStringLiteral("SELECT v.SellerCode, v.SellerName, a.NetAmount, a.Amount, ?::text AS Title,"
-                       " ?::text AS StartDate, ?::text AS EndDate FROM Sal.View_DetailCommission a"
-                       " JOIN Sal.View_DefineSeller v ON v.Company = a.Company AND v.RecNo = a.RefSeller"
-                       " WHERE a.Company = ? AND a.RefRecNo = ? ORDER BY v.SellerCode"),
-        {vTitle, MyEdit_StartDate->text(), MyEdit_EndDate->text(), Session.CompanyCode, vRecNo});
+    const SqlStatement agents =
+        SalCommissionData::fCalculationPrint(vTitle, MyEdit_StartDate->text(), MyEdit_EndDate->text(), vRecNo);
+    rows.setSql(agents.sql, agents.values);
     rows.open();
     pReportQuery(mode, QStringLiteral("Rep_Sal_CalCommission"), windowTitle(), rows);
 }
@@ -650,26 +529,13 @@ TForm_Sal_CommissionList::TForm_Sal_CommissionList(QWidget *parent) : TFormBase(
     pNoQuestionOnLeaving();
     // The periods that overlap the fiscal year and have agents and conditions.
     ADO_CommissionList = new DataSet(this);
-    ADO_CommissionList->setSql(
-        QStringLiteral("SELECT t.*, %1 AS Period, %2 AS Operation, %3 AS Calculation FROM "
-                       "Sal.Fun_CommissionPeriods(?, ?) t")
-            .arg(SalBelong::fCaptionSql(QStringLiteral("t.IndexPeriod"), SalCommission::fPeriodCaptions()),
-                 SalBelong::fCaptionSql(QStringLiteral("t.IndexOperation"),
-                                        SalCommission::fOperationCaptions()),
-                 SalBelong::fCaptionSql(QStringLiteral("t.IndexCalculation"),
-                                        SalCommission::fCalculationCaptions())),
-        {Session.FiscalYearStart, Session.FiscalYearEnd});
+    const SqlStatement periods = SalCommissionData::fPeriods();
+    ADO_CommissionList->setSql(periods.sql, periods.values);
     ADO_CommissionList->open();
     // The calculations of the current period in the fiscal year, read again as the period changes.
     ADO_Commission = new DataSet(this);
-    ADO_Commission->setSql(
-        QStringLiteral(
-            "SELECT t.RecNo, t.Company, t.FiscalYear, t.RefCommission, t.IndexPeriod, t.StartDate, t.EndDate,"
-            " t.Des, sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount FROM Sal.Tbl_HeadCommission t"
-            " LEFT JOIN Sal.View_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
-            " WHERE t.Company = ? AND t.FiscalYear = ? AND t.RefCommission = ?"
-            " GROUP BY t.RecNo, t.Company ORDER BY t.StartDate, t.RecNo"),
-        {Session.CompanyCode, Session.FiscalYearStart});
+    const SqlStatement calculations = SalCommissionData::fCalculations();
+    ADO_Commission->setSql(calculations.sql, calculations.values);
     ADO_Commission->setMasterSource(ADO_CommissionList, {QStringLiteral("RecNo")});
     MyDBGrid_CommissionList = fGrid(this, ADO_CommissionList,
                                     {{"CourseName", QStringLiteral("عنوان دوره"), false},
@@ -765,32 +631,12 @@ void TForm_Sal_CommissionList::AclDeleteExecute()
         return;
     const int recNo = ADO_Commission->value(QStringLiteral("RecNo")).toInt();
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteCommission(?, ?)"), {Session.CompanyCode, recNo});
+            SalCommissionData::pDelete(recNo);
         }))
         return;
     pReadCalculations();
     pBalloonStatus(8);
 }
-
-namespace {
-// The calculations of the periods (an array text of keys) in every fiscal year, with their totals; bound:
-// the company, the keys.
-const QString PeriodResultsSql = QStringLiteral(
-    "SELECT p.RecNo, p.CourseName, p.StartDate AS ViewStartDate, p.EndDate AS ViewEndDate,"
-    " t.StartDate, t.EndDate, t.Des,"
-    " (ARRAY['روزانه', 'ماهانه', 'دو ماهه', 'سه ماهه', 'شش ماهه', 'سالانه'])[p.IndexPeriod] AS Period,"
-    " (ARRAY['مقداري', 'مبلغي'])[p.IndexOperation] AS Operation,"
-    " (ARRAY['درصدي از فروش', 'مبلغ واحد', 'کالا', 'مبلغ ثابت'])[p.IndexCalculation] AS Calculation,"
-    " sum(a.NetAmount) AS NetAmount, sum(a.Amount) AS Amount"
-    " FROM Sal.Tbl_DefineCommission p"
-    " JOIN Sal.Tbl_HeadCommission t ON t.Company = p.Company AND t.RefCommission = p.RecNo"
-    " JOIN Sal.View_DetailCommission a ON a.Company = t.Company AND a.RefRecNo = t.RecNo"
-    " WHERE p.Company = ? AND p.RecNo = ANY (?::integer[])"
-    " GROUP BY p.RecNo, p.CourseName, p.StartDate, p.EndDate, p.IndexPeriod, p.IndexOperation, "
-    "p.IndexCalculation,"
-    " t.RecNo, t.StartDate, t.EndDate, t.Des"
-    " ORDER BY p.CourseName, p.RecNo, t.StartDate, t.RecNo");
-} // namespace
 
 QList<int> TForm_Sal_CommissionList::fChosenPeriods() const
 {
@@ -808,7 +654,8 @@ void TForm_Sal_CommissionList::AclPrintExecute(int mode)
 {
     if (mode != 3 && fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
     DataSet rows;
-    rows.setSql(PeriodResultsSql, {Session.CompanyCode, fSqlIntArray(fChosenPeriods())});
+    const SqlStatement results = SalCommissionData::fPeriodResults(fChosenPeriods());
+    rows.setSql(results.sql, results.values);
     rows.open();
     pReportQuery(mode, QStringLiteral("Rep_Sal_CommissionList"), windowTitle(), rows);
 }
@@ -817,8 +664,8 @@ void TForm_Sal_CommissionList::AclExportToExecute()
 {
     using SalCommission::ExportField;
     const QString title = QStringLiteral("لیست دوره ها");
-    SalCommission::pExportRows(this, title, title, PeriodResultsSql,
-                               {Session.CompanyCode, fSqlIntArray(fChosenPeriods())},
+    const SqlStatement results = SalCommissionData::fPeriodResults(fChosenPeriods());
+    SalCommission::pExportRows(this, title, title, results.sql, results.values,
                                {{"CourseName", QStringLiteral("عنوان دوره")},
                                 {"ViewStartDate", QStringLiteral("تاریخ شروع دوره")},
                                 {"ViewEndDate", QStringLiteral("تاریخ پایان دوره")},

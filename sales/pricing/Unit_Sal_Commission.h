@@ -68,8 +68,6 @@ public:
     void AclPrintExecute(int mode);
     // The agent's hits with their sale rows, to a workbook.
     void AclExportToExecute();
-    // What the print and the export read: the hits of the agent row with their sale rows.
-    static QString fDetailSql();
 
 private:
     int vDetailRecNo;

@@ -12,6 +12,7 @@
 #include "forms/Unit_Messages.h"
 #include "master/Unit_Sal_BaseDataExchange.h"
 #include "pricing/Unit_Sal_Clause.h"
+#include "pricing/Unit_Sal_DefineBelongData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintSetup.h"
 
@@ -23,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QToolBar>
 
@@ -118,13 +118,6 @@ void pSetEditable(QWidget *field, bool editable)
         field->setEnabled(editable);
 }
 
-// Whether the query finds a row; a query that fails throws, so a check that cannot run lets nothing through.
-bool fFound(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery q = fOpenQuery(sql, values);
-    return q.next();
-}
-
 // Prints (1), previews (2) or designs (3) the window's list over its template, under right 31.
 void pPrintList(int mode, const QString &report, const QString &caption, const DataSet &list)
 {
@@ -200,20 +193,13 @@ void TForm_Sal_DefineGroupBelong::AclPrintingExecute()
 
 void TForm_Sal_DefineGroupBelong::pReadList()
 {
-    pOpenList(
-        QStringLiteral("SELECT g.*, %1 AS OperationType, %2 AS EffectType, %3 AS SaleType"
-                       " FROM Sal.Tbl_DefineGroupBelong g WHERE g.Company = ? ORDER BY g.GroupCode")
-            .arg(SalBelong::fCaptionSql(QStringLiteral("g.IndexOperationType"), SalBelong::fOperationTypes()),
-                 SalBelong::fCaptionSql(QStringLiteral("g.IndexEffectType"), SalBelong::fEffectTypes()),
-                 SalBelong::fCaptionSql(QStringLiteral("g.IndexDistrictSale"), SalBelong::fDistricts())),
-        {Session.CompanyCode});
+    const SqlStatement list = SalBelongData::fGroupList();
+    pOpenList(list.sql, list.values);
 }
 
 bool TForm_Sal_DefineGroupBelong::fHasFactors() const
 {
-    return fRecNo() != 0 &&
-           fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RefGroup = ?"),
-                  {Session.CompanyCode, fRecNo()});
+    return fRecNo() != 0 && SalBelongData::fGroupHasFactors(fRecNo());
 }
 
 void TForm_Sal_DefineGroupBelong::AclNewExecute()
@@ -249,9 +235,7 @@ bool TForm_Sal_DefineGroupBelong::fErrorInsert()
         return refuse(MyEdit_Code);
     }
     const int self = vNew ? 0 : fRecNo();
-    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineGroupBelong WHERE Company = ? AND GroupCode = ?"
-                              " AND RecNo <> ?"),
-               {Session.CompanyCode, code, self})) {
+    if (SalBelongData::fGroupCodeTaken(code, self)) {
         pMsgDuplicate(QStringLiteral("کد"));
         return refuse(MyEdit_Code);
     }
@@ -260,9 +244,7 @@ bool TForm_Sal_DefineGroupBelong::fErrorInsert()
         pMsgEnter(QStringLiteral("عنوان"));
         return refuse(MyEdit_Name);
     }
-    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineGroupBelong WHERE Company = ? AND GroupName = ?"
-                              " AND RecNo <> ?"),
-               {Session.CompanyCode, MyEdit_Name->text(), self})) {
+    if (SalBelongData::fGroupNameTaken(MyEdit_Name->text(), self)) {
         pMsgDuplicate(QStringLiteral("عنوان"));
         return refuse(MyEdit_Name);
     }
@@ -309,15 +291,9 @@ TForm_Sal_DefineBelong::TForm_Sal_DefineBelong(QWidget *parent)
     ComboBox_Filter = new QComboBox(this);
     ComboBox_Filter->setObjectName(QStringLiteral("ComboBox_Filter"));
     ComboBox_Filter->addItem(QStringLiteral("همه گروه ها"));
-    QSqlQuery groups =
-        fOpenQuery(QStringLiteral("SELECT RecNo, GroupCode, GroupName, IndexOperationType,"
-                                  " IndexEffectType, IndexDistrictSale FROM Sal.Tbl_DefineGroupBelong"
-                                  " WHERE Company = ? ORDER BY GroupCode"),
-                   {Session.CompanyCode});
-    while (groups.next()) {
-        vGroups.append({groups.value(0).toInt(), groups.value(1).toString(), groups.value(3).toInt(),
-                        groups.value(4).toInt(), groups.value(5).toInt()});
-        ComboBox_Filter->addItem(groups.value(2).toString());
+    for (const SalBelongData::Group &group : SalBelongData::fGroups()) {
+        vGroups.append({group.recNo, group.code, group.operation, group.effect, group.district});
+        ComboBox_Filter->addItem(group.name);
     }
 
     MyEdit_GroupCode = new TMyEdit(this);
@@ -493,14 +469,8 @@ void TForm_Sal_DefineBelong::pReadList()
     const int group = position > 0 ? vGroups.value(position - 1).recNo : 0;
     // A saved factor has its group's columns (the conditions window is laid out by them): pOpenList reads
     // the list again.
-    pOpenList(
-        QStringLiteral("SELECT b.*, g.GroupName, g.GroupCode, g.IndexEffectType, g.IndexDistrictSale,"
-                       " %1 AS BelongType, %2 AS Relation FROM Sal.Tbl_DefineBelong b"
-                       " JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup"
-                       " WHERE b.Company = ? AND (? = 0 OR b.RefGroup = ?) ORDER BY b.BelongCode")
-            .arg(SalBelong::fCaptionSql(QStringLiteral("b.IndexBelongType"), SalBelong::fBelongTypes()),
-                 SalBelong::fCaptionSql(QStringLiteral("b.IndexRelation"), SalBelong::fRelations())),
-        {Session.CompanyCode, group, group});
+    const SqlStatement list = SalBelongData::fFactorList(group);
+    pOpenList(list.sql, list.values);
 }
 
 void TForm_Sal_DefineBelong::ComboBox_FilterChange()
@@ -607,11 +577,9 @@ void TForm_Sal_DefineBelong::AclNewExecute()
 void TForm_Sal_DefineBelong::AclEditExecute()
 {
     if (ADO_List->isEmpty()) return;
-    QSqlQuery use = fOpenQuery(QStringLiteral("SELECT OnDocuments, HasClauses OR InCommissions FROM"
-                                              " Sal.Fun_BelongUse(?, ?)"),
-                               {Session.CompanyCode, fRecNo()});
-    vOnDocuments = use.next() && use.value(0).toBool();
-    vHasClauses = use.value(1).toBool();
+    const std::optional<SalBelongData::Use> use = SalBelongData::fUse(fRecNo());
+    vOnDocuments = use && use->onDocuments;
+    vHasClauses = use && (use->hasClauses || use->inCommissions);
     TForm_Clr_List::AclEditExecute();
     pApplyRules();
 }
@@ -645,15 +613,11 @@ bool TForm_Sal_DefineBelong::fErrorInsert()
         return refuse(MyEdit_Name);
     }
     const int self = vNew ? 0 : fRecNo();
-    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND BelongCode = ?"
-                              " AND RecNo <> ?"),
-               {Session.CompanyCode, fFullCode(), self})) {
+    if (SalBelongData::fFactorCodeTaken(fFullCode(), self)) {
         pMsgDuplicate(QStringLiteral("کد عامل"));
         return refuse(MyEdit_Code);
     }
-    if (fFound(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineBelong WHERE Company = ? AND BelongName = ?"
-                              " AND RecNo <> ?"),
-               {Session.CompanyCode, MyEdit_Name->text(), self})) {
+    if (SalBelongData::fFactorNameTaken(MyEdit_Name->text(), self)) {
         pMsgDuplicate(QStringLiteral("عنوان عامل"));
         return refuse(MyEdit_Name);
     }
@@ -666,16 +630,14 @@ bool TForm_Sal_DefineBelong::fErrorInsert()
 
 bool TForm_Sal_DefineBelong::fInUse()
 {
-    QSqlQuery use = fOpenQuery(QStringLiteral("SELECT OnDocuments, HasClauses, InCommissions FROM"
-                                              " Sal.Fun_BelongUse(?, ?)"),
-                               {Session.CompanyCode, fRecNo()});
-    if (!use.next()) return false;
+    const std::optional<SalBelongData::Use> use = SalBelongData::fUse(fRecNo());
+    if (!use) return false;
     QString message;
-    if (use.value(0).toBool())
+    if (use->onDocuments)
         message = QStringLiteral("از عامل انتخابی در اسناد فروش استفاده شده است.");
-    else if (use.value(1).toBool())
+    else if (use->hasClauses)
         message = QStringLiteral("روش محاسبه عوامل انتخابی مشخص شده است.");
-    else if (use.value(2).toBool())
+    else if (use->inCommissions)
         message = QStringLiteral("عوامل انتخابی در پورسانت استفاده شده است.");
     if (message.isEmpty()) return false;
     pMsgError(message);

@@ -5,6 +5,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Sal_DocumentFactorsData.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -12,7 +13,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -64,10 +64,7 @@ int TForm_Sal_DetailQtyBelong::fRowCellar(int row) const
     const QString code = cellar->text().trimmed();
     if (code == vNames.value(fGiftNameKey("c", cellar->data(KeyRole).toInt())).code)
         return cellar->data(KeyRole).toInt();
-    return fSqlValue(
-               QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-               {Session.CompanyCode, code})
-        .toInt();
+    return fGiftCellar(code);
 }
 
 bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool edit)
@@ -79,9 +76,7 @@ bool TForm_Sal_DetailQtyBelong::fMayChange(const SaleFactorLine &factor, bool ed
     }
     if (vDocument.Form == 0 || vDocument.Process == 0) return true;
     // The form and process say whether gifts may be changed; the save asks the same.
-    switch (fSqlValue(QStringLiteral("SELECT Sal.Fun_PermissionsAddBelong(?, ?, ?)"),
-                      {Session.CompanyCode, vDocument.Process, vDocument.Form})
-                .toInt()) {
+    switch (SalDocumentFactorsData::fGiftPermission(vDocument.Process, vDocument.Form)) {
     case 1:
     case 2:
         return true;
@@ -141,13 +136,10 @@ bool TForm_Sal_DetailQtyBelong::fChooseAdded(int belong, QList<SaleFactorChoice>
     bool changed = false;
     for (auto it = byRow.cbegin(); it != byRow.cend(); ++it) {
         if (it->size() < 2) continue;
-        QStringList values;
+        QList<SalDocumentFactorsData::Gift> gifts;
         for (const SaleFactorLine &line : *it) {
             const Named item = vNames.value(fGiftNameKey("o", line.RefObject));
-            values << QStringLiteral("(%1, %2, %3::text, %4::text)")
-                          .arg(line.Gift)
-                          .arg(Session.CompanyCode)
-                          .arg(fQuoted(item.code), fQuoted(item.name));
+            gifts.append({line.Gift, item.code, item.name});
         }
         TForm_MultiList list(this);
         list.ColumnClear();
@@ -155,10 +147,8 @@ bool TForm_Sal_DetailQtyBelong::fChooseAdded(int belong, QList<SaleFactorChoice>
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
         list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("300"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-        list.FormInit(
-            QStringLiteral("(SELECT * FROM (VALUES %1) v(RecNo, Company, CodeObject, NameObject)) AS Tbl")
-                .arg(values.join(u',')),
-            QStringLiteral("لیست اشانتونهای "), QString(), true, 0, 0, false);
+        list.FormInit(SalDocumentFactorsData::fGiftsSource(gifts), QStringLiteral("لیست اشانتونهای "), QString(),
+                      true, 0, 0, false);
         QList<int> kept;
         if (list.exec() == QDialog::Accepted && !list.ADO_MultiList->isEmpty())
             for (int row : list.fChosenRecNos()) {
@@ -189,22 +179,9 @@ void TForm_Sal_DetailQtyBelong::pReadNames(const QList<SaleFactorLine> &lines)
         if (line.RefCellar && !vNames.contains(fGiftNameKey("c", line.RefCellar))) cellars << line.RefCellar;
     }
     if (goods.isEmpty() && services.isEmpty() && units.isEmpty() && cellars.isEmpty()) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT 'o', RecNo, CodeObject, NameObject FROM Tbl_Clr_DefineObject"
-                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"
-                       " UNION ALL SELECT 's', RecNo, ServiceCode, ServiceName FROM Sal.Tbl_DefineService"
-                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"
-                       " UNION ALL SELECT 'u', RecNo, '', NameScruple FROM Tbl_Clr_DefineScruple"
-                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"
-                       " UNION ALL SELECT 'c', RecNo, CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar"
-                       " WHERE Company = ? AND RecNo = ANY (?::integer[])"),
-        {Session.CompanyCode, fSqlIntArray(goods), Session.CompanyCode, fSqlIntArray(services),
-         Session.CompanyCode, fSqlIntArray(units), Session.CompanyCode, fSqlIntArray(cellars)});
-    while (q.next()) {
-        const QString kind =
-            q.value(0).toString() == QLatin1String("s") ? QStringLiteral("o") : q.value(0).toString();
-        vNames.insert(kind + u':' + q.value(1).toString(), {q.value(2).toString(), q.value(3).toString()});
-    }
+    for (const SalDocumentFactorsData::Name &name :
+         SalDocumentFactorsData::fGiftNames(goods, services, units, cellars))
+        vNames.insert(name.kind + u':' + QString::number(name.recNo), {name.code, name.name});
 }
 
 void TForm_Sal_DetailQtyBelong::pFillLines(const QList<SaleFactorLine> &lines)
@@ -278,15 +255,13 @@ bool TForm_Sal_DetailQtyBelong::fTypedChoices(int belong, QList<SaleFactorChoice
         int cellarKey = cellar->data(KeyRole).toInt();
         const QString cellarCode = cellar->text().trimmed();
         if (cellarCode != vNames.value(fGiftNameKey("c", cellarKey)).code) {
-            const QString found = fSqlValue(
-                QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                {Session.CompanyCode, cellarCode});
-            if (found.toInt() == 0) {
+            const int found = fGiftCellar(cellarCode);
+            if (found == 0) {
                 pMsgInvalid(QStringLiteral("کد انبار"));
                 MyDBGrid_Exportation->setCurrentIndex(cellar->index());
                 return false;
             }
-            cellarKey = found.toInt();
+            cellarKey = found;
         }
         // A gift item typed or picked: one the gift may give from that warehouse, in its main unit.
         QStandardItem *giftCode = ADO_Exportation->item(r, ColGiftCode);

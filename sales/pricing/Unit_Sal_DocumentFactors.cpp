@@ -6,6 +6,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
+#include "pricing/Unit_Sal_DocumentFactorsData.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
@@ -234,29 +235,21 @@ bool TForm_Sal_DocumentFactors::fMayChange(const SaleFactorLine &factor, bool ed
 void TForm_Sal_DocumentFactors::AclNewExecute()
 {
     if (fVerbDenied(Verb::New) || !fMayChange({}, false) || (vAddRefused && vAddRefused())) return;
-    QStringList chosen{QStringLiteral("0")};
+    QList<int> held;
     for (const SaleFactorChoice &choice : vChoices)
-        chosen << QString::number(choice.Belong);
+        held << choice.Belong;
     for (const SaleFactorLine &line : vLines)
-        chosen << QString::number(line.RefBelong);
+        held << line.RefBelong;
+    const SalDocumentFactorsData::NewFactors factors =
+        SalDocumentFactorsData::fNewFactors(held, vEffect, vDocument.Date);
     TForm_MultiList list(this);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("90"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     list.ColumnAdd(QStringLiteral("BelongName"), QStringLiteral("عنوان"), QStringLiteral("300"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral("Sal.Tbl_DefineBelong T1"), QStringLiteral("لیست عوامل"),
-        QStringLiteral(" AND T1.IsActive = 1 AND T1.IndexDocumentUse = 2"
-                       " AND NOT (T1.RecNo = ANY (?::integer[]))"
-                       " AND EXISTS (SELECT 1 FROM Sal.Tbl_DefineGroupBelong g WHERE g.Company = T1.Company"
-                       " AND g.RecNo = T1.RefGroup AND g.IndexEffectType = ?)"
-                       " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = T1.Company"
-                       " AND h.RefBelong = T1.RecNo AND h.StartDate COLLATE \"C\" <= ?"
-                       " AND h.EndDate COLLATE \"C\" >= ?) ORDER BY T1.BelongCode"),
-        QVariantList{QVariant(u'{' + chosen.join(u',') + u'}'), QVariant(vEffect), QVariant(vDocument.Date),
-                     QVariant(vDocument.Date)},
-        false, 0, 0, false);
+    list.FormInit(factors.table, QStringLiteral("لیست عوامل"), factors.condition.sql, factors.condition.values,
+                  false, 0, 0, false);
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
     const int belong = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
     QList<SaleFactorChoice> choices = vChoices;

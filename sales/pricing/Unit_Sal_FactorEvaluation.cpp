@@ -160,6 +160,13 @@ QString fGiftItemsSql(int kind, int cellar)
 }
 } // namespace
 
+int fGiftCellar(const QString &code)
+{
+    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+                             {Session.CompanyCode, code});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 std::optional<SaleGiftItem> fGiftItem(int kind, int cellar, const QString &code)
 {
     QSqlQuery q = fOpenQuery(

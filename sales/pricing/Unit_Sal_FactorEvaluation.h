@@ -124,6 +124,8 @@ struct SaleGiftItem
     int Scruple = 0; // the main unit
     int SecScruple = 0;
 };
+// The warehouse a gift is given from, by its code; 0 for none.
+int fGiftCellar(const QString &code);
 // The gift item of that code; none when the list holds none.
 std::optional<SaleGiftItem> fGiftItem(int kind, int cellar, const QString &code);
 // The gift item the user chose in the list "لیست کالاها" (or "لیست خدمات"); none when nothing was chosen.

@@ -14,6 +14,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_SalePriceData.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
@@ -368,20 +369,18 @@ TForm_Main_Filter *TForm_Sal_ReportSalePrice::fFilter()
                            QStringLiteral("RecNo,ProcessCode,ProcessName"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefGroupObject"), QStringLiteral("گروه کالا"),
                            QStringLiteral("Sal.Tbl_GroupObject"),
-                           QStringLiteral(" And RecNo In (Select RefGroup From Sal.Tbl_GroupObjectDetail)"),
+                           SalePriceData::fGroupsWithMembers(QStringLiteral("Sal.Tbl_GroupObjectDetail")),
                            QStringLiteral("RecNo,GroupCode,GroupName"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefObject"), QStringLiteral("کالا"),
                            QStringLiteral("Tbl_Clr_DefineObject"), {},
                            QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
     filter->pAddItemDBGrid(
         QStringLiteral("T.RNBarCode"), QStringLiteral("بارکد"),
-        QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM "
-                       "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                       "b.Company AND o.RecNo = b.RNObject) B"),
+        SalePriceData::fBarcodeSource(QStringLiteral("B")),
         {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"), widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefGroupCustomer"), QStringLiteral("گروه مشتریان"),
                            QStringLiteral("Sal.Tbl_GroupCustomer"),
-                           QStringLiteral(" And RecNo In (Select RefGroup From Sal.Tbl_GroupCustomerDetail)"),
+                           SalePriceData::fGroupsWithMembers(QStringLiteral("Sal.Tbl_GroupCustomerDetail")),
                            QStringLiteral("RecNo,GroupCode,GroupName"), titles, widths);
     filter->pAddItemReal(QStringLiteral("T.Rate"), QStringLiteral("فی"));
     filter->pAddItemReal(QStringLiteral("T.LowQty"), QStringLiteral("از مقدار"));

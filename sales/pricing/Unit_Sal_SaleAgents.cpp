@@ -20,6 +20,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_BaseInfo.h"
 #include "pricing/Unit_Sal_Commission.h"
+#include "pricing/Unit_Sal_SaleAgentsData.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "text/Unit_SolarDate.h"
@@ -36,7 +37,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,22 +46,6 @@
 namespace {
 const QString BaseInfoHook = QStringLiteral("TForm_Sal_BaseInfo.Seller");
 const QString CalculatedMessage = QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.");
-
-// A key array for the server functions: "{1,2,3}" of integers only.
-QString fKeyArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return QStringLiteral("{") + texts.join(u',') + QStringLiteral("}");
-}
-
-bool fPeriodCalculated(int period)
-{
-    return !fSqlIsEmpty(
-        QStringLiteral("SELECT 1 FROM Sal.Tbl_HeadCommission WHERE Company = ? AND RefCommission = ?"),
-        {Session.CompanyCode, period});
-}
 
 // One row chosen in the shared list over a query of the company's rows (RecNo, a code and a name); the
 // query names the company by its number only. With addForm the list offers «افزودن آیتم جدید به لیست»
@@ -75,7 +59,9 @@ QVariantList fPickOne(QWidget *owner, const QString &table, const QString &title
                   QString(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    return {list.ADO_MultiList->value(QStringLiteral("RecNo")), list.ADO_MultiList->value(codeField),
+    // A list without a code column (the units') has no code to give.
+    return {list.ADO_MultiList->value(QStringLiteral("RecNo")),
+            codeField.isEmpty() ? QVariant() : list.ADO_MultiList->value(codeField),
             list.ADO_MultiList->value(nameField)};
 }
 } // namespace
@@ -175,12 +161,7 @@ void TForm_Sal_DefineSeller::pReadList()
     QVariantList values{Session.CompanyCode};
     const QString condition = fFilterCondition(values);
     // Each agent with the version its save sends back (fEditVersion).
-    pOpenList(QStringLiteral("SELECT *, CASE WHEN IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, ") +
-                  fRecordVersionSql(QStringLiteral("sal.seller"), QStringLiteral("s.Company"),
-                                    {QStringLiteral("s.RecNo")}) +
-                  QStringLiteral(" FROM Sal.View_DefineSeller s WHERE Company = ?") + condition +
-                  QStringLiteral(" ORDER BY SellerCode"),
-              values);
+    pOpenList(SalAgentsData::fSellerListSql(condition), values);
     const int key = vSavedKey ? vSavedKey : keep;
     if (key) ADO_List->locate({QStringLiteral("RecNo")}, {key});
     vSavedKey = 0;
@@ -230,17 +211,14 @@ void TForm_Sal_DefineSeller::AclNewExecute()
 
 void TForm_Sal_DefineSeller::AclEditExecute()
 {
-    vLockBox = fRecNo() != 0 &&
-               !fSqlValue(QStringLiteral("SELECT Sal.Fun_SellerUse(?, ?)"), {Session.CompanyCode, fRecNo()})
-                    .isEmpty();
+    vLockBox = fRecNo() != 0 && !SalAgentsData::fSellerUse(fRecNo()).isEmpty();
     TForm_Clr_List::AclEditExecute();
     if (fEditing()) pOpenEditors();
 }
 
 bool TForm_Sal_DefineSeller::fInUse()
 {
-    const QString use =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_SellerUse(?, ?)"), {Session.CompanyCode, fRecNo()});
+    const QString use = SalAgentsData::fSellerUse(fRecNo());
     if (use.isEmpty()) return false;
     pMsgError(use);
     return true;
@@ -263,9 +241,7 @@ bool TForm_Sal_DefineSeller::fErrorInsert()
         pMsgSelect(SalSession.SalTitleSeller);
         return true;
     }
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineSeller WHERE Company = ? AND SellerCode = ?"
-                                    " AND RecNo <> ?"),
-                     {Session.CompanyCode, code, vNew ? 0 : fRecNo()})) {
+    if (SalAgentsData::fSellerCodeTaken(code, vNew ? 0 : fRecNo())) {
         pMsgDuplicate(QStringLiteral("کد"));
         fSetFocus(MyEdit_SellerCode);
         return true;
@@ -275,13 +251,20 @@ bool TForm_Sal_DefineSeller::fErrorInsert()
 
 void TForm_Sal_DefineSeller::pSave()
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_SaveSeller(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, vNew ? 0 : fRecNo(), MyEdit_SellerCode->text().trimmed(), vStateFormal,
-         vRefFormal, MyEdit_NationalCode->text().trimmed(), MyEdit_EconomicCode->text().trimmed(),
-         vLockNational, vLockEconomic, ComboBox_Kind->currentIndex() + 1, CheckBox_IsActive->isChecked(),
-         SalSession.SalTitleSeller, fEditVersion()});
-    vSavedKey = q.next() ? q.value(0).toInt() : 0;
+    SalAgentsData::Seller seller;
+    seller.recNo = vNew ? 0 : fRecNo();
+    seller.code = MyEdit_SellerCode->text().trimmed();
+    seller.stateFormal = vStateFormal;
+    seller.refFormal = vRefFormal;
+    seller.nationalCode = MyEdit_NationalCode->text().trimmed();
+    seller.economicCode = MyEdit_EconomicCode->text().trimmed();
+    seller.lockNational = vLockNational;
+    seller.lockEconomic = vLockEconomic;
+    seller.kind = ComboBox_Kind->currentIndex() + 1;
+    seller.active = CheckBox_IsActive->isChecked();
+    seller.title = SalSession.SalTitleSeller;
+    seller.version = fEditVersion();
+    vSavedKey = SalAgentsData::fSaveSeller(seller);
 }
 
 QVariantList TForm_Sal_DefineSeller::fSavedKey() const
@@ -291,37 +274,28 @@ QVariantList TForm_Sal_DefineSeller::fSavedKey() const
 
 void TForm_Sal_DefineSeller::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteSeller(?, ?)"), {Session.CompanyCode, fRecNo()});
+    SalAgentsData::pDeleteSeller(fRecNo());
 }
 
 void TForm_Sal_DefineSeller::pSetFormal(int kind, int recNo)
 {
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT CodeFormal, NameFormal, NameFormalEN, Caption FROM"
-                                  " View_Acc_ListFormal WHERE Company = ? AND RecNo = ? AND StateFormal = ?"),
-                   {Session.CompanyCode, recNo, kind});
-    if (!q.next()) return;
+    const std::optional<SalAgentsData::Formal> formal = SalAgentsData::fFormal(kind, recNo);
+    if (!formal) return;
     vStateFormal = kind;
     vRefFormal = recNo;
-    QString name = q.value(1).toString();
-    if (kind == 3 && !q.value(3).toString().trimmed().isEmpty())
-        name += QStringLiteral(" (") + q.value(3).toString().trimmed() + u')';
+    QString name = formal->name;
+    if (kind == 3 && !formal->caption.trimmed().isEmpty())
+        name += QStringLiteral(" (") + formal->caption.trimmed() + u')';
     MyEdit_Name->setText(name);
-    MyEdit_NameEN->setText(q.value(2).toString());
+    MyEdit_NameEN->setText(formal->nameEN);
     if (kind == 2) {
-        const QString national =
-            fSqlValue(QStringLiteral("SELECT coalesce(NationalCode, '') FROM Tbl_Acc_DefinePersona WHERE "
-                                     "Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, recNo});
+        const QString national = SalAgentsData::fNationalCode(recNo);
         MyEdit_NationalCode->setText(national);
         MyEdit_EconomicCode->clear();
         vLockNational = !national.isEmpty();
         vLockEconomic = false;
     } else {
-        const QString economic =
-            fSqlValue(QStringLiteral("SELECT coalesce(CodeEconomic, '') FROM Tbl_Acc_DefineCompany WHERE "
-                                     "Company = ? AND RecNo = ?"),
-                      {Session.CompanyCode, recNo});
+        const QString economic = SalAgentsData::fEconomicCode(recNo);
         MyEdit_NationalCode->clear();
         MyEdit_EconomicCode->setText(economic);
         vLockNational = true;
@@ -335,34 +309,17 @@ void TForm_Sal_DefineSeller::AclSelectFormalExecute()
     if (!fEditing() || vLockBox) return;
     // Persons and companies of the company that are no other agent's; the own agent's stays in the list.
     const QVariantList row = fPickOne(
-        this,
-        QStringLiteral(
-            "(SELECT f.RecNo, f.Company, f.CodeFormal, f.NameFormal, f.StateFormal FROM View_Acc_ListFormal f"
-            " WHERE f.Company = %1 AND f.StateFormal IN (2, 3) AND NOT EXISTS (SELECT 1 FROM"
-            " Sal.Tbl_DefineSeller s WHERE s.Company = f.Company AND coalesce(s.RNPersona, s.RNCompany) ="
-            " f.RecNo AND s.RecNo <> %2)) AS Tbl")
-            .arg(Session.CompanyCode)
-            .arg(vNew ? 0 : fRecNo()),
-        QStringLiteral("لیست اشخاص و شرکتها"), QStringLiteral("CodeFormal"), QStringLiteral("NameFormal"),
+        this, SalAgentsData::fFreeFormalSource(vNew ? 0 : fRecNo()), QStringLiteral("لیست اشخاص و شرکتها"), QStringLiteral("CodeFormal"), QStringLiteral("NameFormal"),
         QStringLiteral("Acc_DefinePersona"), RightNewPersona);
     if (row.isEmpty()) return;
-    const int kind =
-        fSqlValue(QStringLiteral("SELECT StateFormal FROM View_Acc_ListFormal WHERE Company = ? AND RecNo = ?"
-                                 " AND StateFormal IN (2, 3)"),
-                  {Session.CompanyCode, row.value(0)})
-            .toInt();
+    const int kind = SalAgentsData::fFormalKind(row.value(0));
     if (kind) pSetFormal(kind, row.value(0).toInt());
 }
 
 QString TForm_Sal_DefineSeller::fFilterCondition(QVariantList &values) const
 {
     if (vFilter.isEmpty()) return {};
-    values << Session.CompanyCode;
-    values += vFilter.values;
-    return QStringLiteral(" AND s.RecNo IN (SELECT s.RecNo FROM Sal.View_DefineSeller s"
-                          " LEFT JOIN Sal.Tbl_InfoSeller i ON i.Company = s.Company AND i.RefSeller = s.RecNo"
-                          " WHERE s.Company = ? AND (") +
-           vFilter.sql + QStringLiteral("))");
+    return SalAgentsData::fSellerCondition(vFilter.sql, vFilter.values, values);
 }
 
 void TForm_Sal_DefineSeller::AclFilterExecute()
@@ -394,21 +351,6 @@ TForm_Main_Filter &TForm_Sal_DefineSeller::fFilterDialog()
     return *Form_Filter;
 }
 
-QString TForm_Sal_DefineSeller::fExportSql(const QString &condition)
-{
-    return QStringLiteral(
-               "SELECT s.SellerCode, s.SellerName, s.SellerNameEN, s.Kind, s.NationalCode, s.EconomicCode,"
-               " CASE WHEN s.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active, i.MailBox, i.PostalCode, "
-               "i.Email,"
-               " i.Code, i.Tel, i.Fax, i.Mobile, i.Address, y.Name AS City, p.Name AS Province"
-               " FROM Sal.View_DefineSeller s"
-               " LEFT JOIN Sal.Tbl_InfoSeller i ON i.Company = s.Company AND i.RefSeller = s.RecNo"
-               " LEFT JOIN Tbl_Main_Geography p ON p.Company = i.Company AND p.Parent = i.RefProvince"
-               " LEFT JOIN Tbl_Main_Geography y ON y.Company = i.Company AND y.Parent = i.RefCity"
-               " WHERE s.Company = ?") +
-           condition + QStringLiteral(" ORDER BY s.SellerCode, i.RecNo");
-}
-
 void TForm_Sal_DefineSeller::AclExportToExecute()
 {
     if (fEditing()) return;
@@ -435,7 +377,7 @@ void TForm_Sal_DefineSeller::AclExportToExecute()
     const QString title = QStringLiteral("لیست واسط فروش");
     QVariantList values{Session.CompanyCode};
     const QString condition = fFilterCondition(values);
-    SalCommission::pExportRows(this, title, title, fExportSql(condition), values, fields);
+    SalCommission::pExportRows(this, title, title, SalAgentsData::fExportSql(condition), values, fields);
 }
 
 void TForm_Sal_DefineSeller::AclBaseInfoExecute()
@@ -525,9 +467,8 @@ TForm_Sal_DefineCommission::TForm_Sal_DefineCommission(QWidget *parent)
     vToolBar->addAction(AclExit);
     layout()->addWidget(links);
 
-    pOpenList(
-        QStringLiteral("SELECT * FROM Sal.Tbl_DefineCommission WHERE Company = ? ORDER BY StartDate, RecNo"),
-        {Session.CompanyCode});
+    const SqlStatement periods = SalAgentsData::fPeriods();
+    pOpenList(periods.sql, periods.values);
     pAddGrid({{QStringLiteral("CourseName"), QStringLiteral("عنوان دوره")},
               {QStringLiteral("StartDate"), QStringLiteral("تاريخ شروع")},
               {QStringLiteral("EndDate"), QStringLiteral("تاريخ پايان")}});
@@ -561,9 +502,7 @@ void TForm_Sal_DefineCommission::AclNewExecute()
 
 void TForm_Sal_DefineCommission::AclEditExecute()
 {
-    vLinked = fRecNo() != 0 && !fSqlValue(QStringLiteral("SELECT Sal.Fun_CommissionLinks(?, ?)"),
-                                          {Session.CompanyCode, fRecNo()})
-                                    .isEmpty();
+    vLinked = fRecNo() != 0 && !SalAgentsData::fPeriodLinks(fRecNo()).isEmpty();
     TForm_Clr_List::AclEditExecute();
     if (!fEditing() || !vLinked) return;
     // A period with links changes only its active flag (the server holds the same).
@@ -577,8 +516,7 @@ void TForm_Sal_DefineCommission::AclEditExecute()
 
 bool TForm_Sal_DefineCommission::fInUse()
 {
-    const QString links =
-        fSqlValue(QStringLiteral("SELECT Sal.Fun_CommissionLinks(?, ?)"), {Session.CompanyCode, fRecNo()});
+    const QString links = SalAgentsData::fPeriodLinks(fRecNo());
     if (links.isEmpty()) return false;
     pMsgError(links);
     return true;
@@ -587,11 +525,7 @@ bool TForm_Sal_DefineCommission::fInUse()
 bool TForm_Sal_DefineCommission::fErrorInsert()
 {
     const QString title = MyEdit_CourseName->text().trimmed();
-    if (title.isEmpty() ||
-        !fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineCommission WHERE Company = ? AND CourseName = ?"
-                           " AND RecNo <> ?"),
-            {Session.CompanyCode, title, vNew ? 0 : fRecNo()})) {
+    if (title.isEmpty() || SalAgentsData::fPeriodNameTaken(title, vNew ? 0 : fRecNo())) {
         // The window's own message for a duplicate title is the please-enter one; a clearer one is kept.
         if (title.isEmpty())
             pMsgEnter(QStringLiteral("عنوان دوره"));
@@ -693,17 +627,10 @@ void TForm_Sal_SellerCommission::pLoad()
 {
     ListBox_All->clear();
     ListBox_Chosen->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT s.RecNo, s.SellerCode || ' - ' || coalesce(s.SellerName, ''),"
-                       " EXISTS (SELECT 1 FROM Sal.Tbl_SellerCommission c WHERE c.Company = s.Company"
-                       " AND c.RefRecNo = ? AND c.RefSeller = s.RecNo)"
-                       " FROM Sal.View_DefineSeller s WHERE s.Company = ? AND s.SellerCode IS NOT NULL"
-                       " ORDER BY s.SellerCode"),
-        {vPeriod, Session.CompanyCode});
-    while (q.next()) {
-        auto *item = new QListWidgetItem(q.value(1).toString());
-        item->setData(Qt::UserRole, q.value(0));
-        (q.value(2).toBool() ? ListBox_Chosen : ListBox_All)->addItem(item);
+    for (const SalAgentsData::Entry &seller : SalAgentsData::fPeriodSellers(vPeriod)) {
+        auto *item = new QListWidgetItem(seller.text);
+        item->setData(Qt::UserRole, seller.recNo);
+        (seller.held ? ListBox_Chosen : ListBox_All)->addItem(item);
     }
     pLock(true);
     for (QAction *a : {AclSelectOne, AclSelectAll, AclDeSelectOne, AclDeSelectAll})
@@ -728,7 +655,7 @@ void TForm_Sal_SellerCommission::pMove(QListWidget *from, QListWidget *to, bool 
 void TForm_Sal_SellerCommission::AclEditExecute()
 {
     if (fVerbDenied(Verb::Edit)) return;
-    if (fPeriodCalculated(vPeriod)) {
+    if (SalAgentsData::fPeriodCalculated(vPeriod)) {
         pMsgError(CalculatedMessage);
         return;
     }
@@ -744,8 +671,7 @@ void TForm_Sal_SellerCommission::AclOkExecute()
     for (int i = 0; i < ListBox_Chosen->count(); ++i)
         keys << ListBox_Chosen->item(i)->data(Qt::UserRole).toInt();
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_SellerCommission(?, ?, ?::integer[])"),
-                     {Session.CompanyCode, vPeriod, fKeyArray(keys)});
+            SalAgentsData::pSetPeriodSellers(vPeriod, keys);
         }))
         pLoad();
 }
@@ -790,18 +716,12 @@ void TForm_Sal_BelongCommission::pLoad()
 {
     CheckListBox_Add->clear();
     CheckListBox_Sub->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT b.RecNo, b.BelongName, b.IndexBelongType, EXISTS (SELECT 1 FROM"
-                       " Sal.Tbl_BelongCommission c WHERE c.Company = b.Company AND c.RefRecNo = ?"
-                       " AND c.RefBelong = b.RecNo) FROM Sal.Tbl_DefineBelong b WHERE b.Company = ?"
-                       " AND b.IsActive = 1 AND b.IndexBelongType IN (1, 2) ORDER BY b.CalOrdering, b.RecNo"),
-        {vPeriod, Session.CompanyCode});
-    while (q.next()) {
-        auto *item = new QListWidgetItem(q.value(1).toString());
-        item->setData(Qt::UserRole, q.value(0));
+    for (const SalAgentsData::Entry &factor : SalAgentsData::fPeriodFactors(vPeriod)) {
+        auto *item = new QListWidgetItem(factor.text);
+        item->setData(Qt::UserRole, factor.recNo);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(q.value(3).toBool() ? Qt::Checked : Qt::Unchecked);
-        (q.value(2).toInt() == 1 ? CheckListBox_Add : CheckListBox_Sub)->addItem(item);
+        item->setCheckState(factor.held ? Qt::Checked : Qt::Unchecked);
+        (factor.type == 1 ? CheckListBox_Add : CheckListBox_Sub)->addItem(item);
     }
     pLock(true);
     AclEdit->setEnabled(true);
@@ -810,7 +730,7 @@ void TForm_Sal_BelongCommission::pLoad()
 void TForm_Sal_BelongCommission::AclEditExecute()
 {
     if (fVerbDenied(Verb::Edit)) return;
-    if (fPeriodCalculated(vPeriod)) {
+    if (SalAgentsData::fPeriodCalculated(vPeriod)) {
         pMsgError(CalculatedMessage);
         return;
     }
@@ -825,8 +745,7 @@ void TForm_Sal_BelongCommission::AclOkExecute()
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->checkState() == Qt::Checked) keys << list->item(i)->data(Qt::UserRole).toInt();
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_BelongCommission(?, ?, ?::integer[])"),
-                     {Session.CompanyCode, vPeriod, fKeyArray(keys)});
+            SalAgentsData::pSetPeriodFactors(vPeriod, keys);
         }))
         pLoad();
 }
@@ -913,24 +832,18 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
             if (column == ColDeliverySite)
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT RecNo, Company, SiteCode, SiteName FROM"
-                                   " Sal.Tbl_DefineDeliverySite WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                        .arg(Session.CompanyCode),
+                    SalAgentsData::fSiteSource(),
                     QStringLiteral("لیست محل تحویل"), QStringLiteral("SiteCode"), QStringLiteral("SiteName"));
             else if (column == ColProcess)
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT RecNo, Company, ProcessCode, ProcessName FROM"
-                                   " Sal.Tbl_DefineProcess WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                        .arg(Session.CompanyCode),
+                    SalAgentsData::fProcessSource(),
                     QStringLiteral("لیست فرایند"), QStringLiteral("ProcessCode"),
                     QStringLiteral("ProcessName"));
             else if (column == ColSaleMethod)
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT RecNo, Company, MethodCode, MethodName FROM"
-                                   " Sal.Tbl_DefineSaleMethod WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                        .arg(Session.CompanyCode),
+                    SalAgentsData::fMethodSource(),
                     QStringLiteral("لیست نحوه فروش"), QStringLiteral("MethodCode"),
                     QStringLiteral("MethodName"));
             else if (column == ColCity)
@@ -950,44 +863,30 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
             else if (column == ColScruple && Grid_Condition->item(row, ColObject))
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT s.RecNo, s.Company, s.RecNo::text AS Code, s.NameScruple FROM"
-                                   " Tbl_Clr_DefineScruple s JOIN Tbl_Clr_DefineObject o ON o.Company = %1"
-                                   " AND o.RecNo = %2 AND s.RecNo IN (o.RNScruple, o.RNSecScruple)) AS Tbl")
-                        .arg(Session.CompanyCode)
-                        .arg(Grid_Condition->item(row, ColObject)->data(KeyRole).toInt()),
+                    SalAgentsData::fUnitSource(Grid_Condition->item(row, ColObject)->data(KeyRole).toInt()),
                     QStringLiteral("لیست واحد سنجش"), QString(), QStringLiteral("NameScruple"));
             else if (column == ColSaleCenter)
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT RecNo, Company, SaleCenterCode, SaleCenterName FROM"
-                                   " Sal.View_DefineSaleCenter WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                        .arg(Session.CompanyCode),
+                    SalAgentsData::fCentreSource(),
                     QStringLiteral("لیست مراکز فروش"), QStringLiteral("SaleCenterCode"),
                     QStringLiteral("SaleCenterName"));
             else if (column == ColCustomer)
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT RecNo, Company, CustomerCode, CustomerName FROM"
-                                   " Sal.View_DefineCustomer WHERE Company = %1 AND IsActive = 1) AS Tbl")
-                        .arg(Session.CompanyCode),
+                    SalAgentsData::fCustomerSource(),
                     QStringLiteral("لیست مشتریان"), QStringLiteral("CustomerCode"),
                     QStringLiteral("CustomerName"));
             else if (column == ColObject || column == ColObjectA)
                 chosen =
                     fPickOne(this,
-                             QStringLiteral("(SELECT RecNo, Company, CodeObject, NameObject FROM"
-                                            " Tbl_Clr_DefineObject WHERE Company = %1 AND Active = 1) AS Tbl")
-                                 .arg(Session.CompanyCode),
+                             SalAgentsData::fItemSource(),
                              QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
                              QStringLiteral("NameObject"));
             else if (column == ColScrupleA && Grid_Condition->item(row, ColObjectA))
                 chosen = fPickOne(
                     this,
-                    QStringLiteral("(SELECT s.RecNo, s.Company, s.RecNo::text AS Code, s.NameScruple FROM"
-                                   " Tbl_Clr_DefineScruple s JOIN Tbl_Clr_DefineObject o ON o.Company = %1"
-                                   " AND o.RecNo = %2 AND s.RecNo IN (o.RNScruple, o.RNSecScruple)) AS Tbl")
-                        .arg(Session.CompanyCode)
-                        .arg(Grid_Condition->item(row, ColObjectA)->data(KeyRole).toInt()),
+                    SalAgentsData::fUnitSource(Grid_Condition->item(row, ColObjectA)->data(KeyRole).toInt()),
                     QStringLiteral("لیست واحد سنجش"), QString(), QStringLiteral("NameScruple"));
             if (chosen.isEmpty()) return;
             auto *item = new QTableWidgetItem(chosen.value(2).toString());
@@ -997,16 +896,10 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
             if (column == ColObjectA) Grid_Condition->setItem(row, ColScrupleA, nullptr);
             if (column == ColObject) {
                 // The item's primary unit, until another of its units is chosen.
-                QSqlQuery unit = fOpenQuery(
-                    QStringLiteral(
-                        "SELECT s.RecNo, s.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
-                        "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-                        "WHERE o.Company = ? AND o.RecNo = ?"),
-                    {Session.CompanyCode, chosen.value(0)});
                 QTableWidgetItem *scruple = nullptr;
-                if (unit.next()) {
-                    scruple = new QTableWidgetItem(unit.value(1).toString());
-                    scruple->setData(KeyRole, unit.value(0));
+                if (const std::optional<IdName> unit = SalAgentsData::fMainUnit(chosen.value(0))) {
+                    scruple = new QTableWidgetItem(unit->name);
+                    scruple->setData(KeyRole, unit->key);
                     scruple->setFlags(scruple->flags() & ~Qt::ItemIsEditable);
                 }
                 Grid_Condition->setItem(row, ColScruple, scruple);
@@ -1034,7 +927,7 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
 
 bool TForm_Sal_ConditionCommission::fCalculated() const
 {
-    return fPeriodCalculated(vPeriod);
+    return SalAgentsData::fPeriodCalculated(vPeriod);
 }
 
 void TForm_Sal_ConditionCommission::pReadOnly()
@@ -1046,36 +939,13 @@ void TForm_Sal_ConditionCommission::pReadOnly()
 void TForm_Sal_ConditionCommission::pLoad()
 {
     Grid_Condition->setRowCount(0);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.DRecNo, c.Row, c.RefSaleCenter, sc.SaleCenterName, c.RefCustomer, cu.CustomerName,"
-            " c.RefObject, o.NameObject, c.Low::float8, c.High::float8, c.RefObjectA, oa.NameObject,"
-            " c.RefScrupleA, s.NameScruple, c.Amount::float8, c.RefDeliverySite, ds.SiteName, c.RefCity,"
-            " ci.Name, c.RefProcess, pr.ProcessName, c.RefSaleMethod, sm.MethodName, c.RefGroupCustomer,"
-            " gc.GroupName, c.RefGroupObject, go.GroupName, c.RefScruple, u.NameScruple"
-            " FROM Sal.Tbl_ConditionCommission c"
-            " LEFT JOIN Sal.Tbl_DefineDeliverySite ds ON ds.Company = c.Company AND ds.RecNo = "
-            "c.RefDeliverySite"
-            " LEFT JOIN Tbl_Main_Geography ci ON ci.Company = c.Company AND ci.Parent = c.RefCity"
-            " LEFT JOIN Sal.Tbl_DefineProcess pr ON pr.Company = c.Company AND pr.RecNo = c.RefProcess"
-            " LEFT JOIN Sal.Tbl_DefineSaleMethod sm ON sm.Company = c.Company AND sm.RecNo = c.RefSaleMethod"
-            " LEFT JOIN Sal.Tbl_GroupCustomer gc ON gc.Company = c.Company AND gc.RecNo = c.RefGroupCustomer"
-            " LEFT JOIN Sal.Tbl_GroupObject go ON go.Company = c.Company AND go.RecNo = c.RefGroupObject"
-            " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = c.Company AND u.RecNo = c.RefScruple"
-            " LEFT JOIN Sal.View_DefineSaleCenter sc ON sc.Company = c.Company AND sc.RecNo = c.RefSaleCenter"
-            " LEFT JOIN Sal.View_DefineCustomer cu ON cu.Company = c.Company AND cu.RecNo = c.RefCustomer"
-            " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = c.Company AND o.RecNo = c.RefObject"
-            " LEFT JOIN Tbl_Clr_DefineObject oa ON oa.Company = c.Company AND oa.RecNo = c.RefObjectA"
-            " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = c.Company AND s.RecNo = c.RefScrupleA"
-            " WHERE c.Company = ? AND c.RefRecNo = ? ORDER BY c.Row"),
-        {Session.CompanyCode, vPeriod});
     const auto keyed = [](const QVariant &key, const QVariant &name) {
         auto *item = new QTableWidgetItem(name.toString());
         item->setData(KeyRole, key);
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         return item;
     };
-    while (q.next()) {
+    for (const QVariantList &q : SalAgentsData::fConditions(vPeriod)) {
         const int row = Grid_Condition->rowCount();
         Grid_Condition->insertRow(row);
         auto *number = new QTableWidgetItem(q.value(1).toString());
@@ -1157,8 +1027,7 @@ void TForm_Sal_ConditionCommission::AclDeleteExecute()
     }
     if (fMsgDelete() != mrYes) return;
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_ConditionCommission(?, ?, '[]'::jsonb)"),
-                     {Session.CompanyCode, vPeriod});
+            SalAgentsData::pDeleteConditions(vPeriod);
         })) {
         pLoad();
         pBalloonStatus(8);
@@ -1199,8 +1068,7 @@ void TForm_Sal_ConditionCommission::AclOkExecute()
     }
     const QString json = QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_ConditionCommission(?, ?, ?::jsonb)"),
-                     {Session.CompanyCode, vPeriod, json});
+            SalAgentsData::pSaveConditions(vPeriod, json);
         }))
         pLoad();
 }
@@ -1306,20 +1174,14 @@ QTreeWidgetItem *TForm_Sal_SellerCustomer::fNode(int recNo) const
 void TForm_Sal_SellerCustomer::pLoad(int select)
 {
     TreeView->clear();
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT c.RecNo, c.RNChild, c.RefSeller, s.SellerCode, s.SellerName FROM Sal.Tbl_SellerCustomer c"
-            " JOIN Sal.View_DefineSeller s ON s.Company = c.Company AND s.RecNo = c.RefSeller"
-            " WHERE c.Company = ? AND c.RefCustomer = ? ORDER BY c.Router"),
-        {Session.CompanyCode, vRefCustomer});
     // Ordered by path, a parent comes before its children.
-    while (q.next()) {
-        QTreeWidgetItem *parent = q.value(1).toInt() ? fNode(q.value(1).toInt()) : nullptr;
+    for (const SalAgentsData::Node &node : SalAgentsData::fCustomerSellers(vRefCustomer)) {
+        QTreeWidgetItem *parent = node.child.toInt() ? fNode(node.child.toInt()) : nullptr;
         auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView);
-        item->setText(0, q.value(4).toString());
-        item->setData(0, Qt::UserRole, q.value(0));
-        item->setData(0, Qt::UserRole + 1, q.value(2));
-        item->setData(0, Qt::UserRole + 2, q.value(3));
+        item->setText(0, node.name);
+        item->setData(0, Qt::UserRole, node.recNo);
+        item->setData(0, Qt::UserRole + 1, node.seller);
+        item->setData(0, Qt::UserRole + 2, node.code);
     }
     TreeView->expandAll();
     pLock(true);
@@ -1374,16 +1236,7 @@ void TForm_Sal_SellerCustomer::pSelectSeller()
     if (!fEditing()) return;
     // The company's agents not yet this customer's; the edited node's own agent stays in the list.
     const QVariantList row = fPickOne(
-        this,
-        QStringLiteral(
-            "(SELECT s.RecNo, s.Company, s.SellerCode, s.SellerName FROM Sal.View_DefineSeller s"
-            " WHERE s.Company = %1 AND s.IsActive = 1 AND s.SellerCode IS NOT NULL AND NOT EXISTS (SELECT 1"
-            " FROM Sal.Tbl_SellerCustomer c WHERE c.Company = s.Company AND c.RefCustomer = %2"
-            " AND c.RefSeller = s.RecNo AND c.RecNo <> %3)) AS Tbl")
-            .arg(Session.CompanyCode)
-            .arg(vRefCustomer)
-            .arg(vAdding ? 0 : vRecNo),
-        QStringLiteral("لیست واسط فروش"), QStringLiteral("SellerCode"), QStringLiteral("SellerName"));
+        this, SalAgentsData::fFreeSellerSource(vRefCustomer, vAdding ? 0 : vRecNo), QStringLiteral("لیست واسط فروش"), QStringLiteral("SellerCode"), QStringLiteral("SellerName"));
     if (row.isEmpty()) return;
     MyEdit_SellerCode->setProperty("seller", row.value(0));
     MyEdit_SellerCode->setText(row.value(1).toString());
@@ -1400,18 +1253,9 @@ void TForm_Sal_SellerCustomer::AclOkExecute()
     int saved = vRecNo;
     if (!fInTransaction([&] {
             if (vAdding) {
-                QSqlQuery q = fOpenQuery(
-                    QStringLiteral(
-                        "INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, RNChild)"
-                        " VALUES (?, Main.SP_GeneratePK(?, 'Sal', 'Tbl_SellerCustomer'), ?, ?, ?)"
-                        " RETURNING RecNo"),
-                    {Session.CompanyCode, Session.CompanyCode, vRefCustomer, seller, vRNChild});
-                saved = q.next() ? q.value(0).toInt() : 0;
+                saved = SalAgentsData::fAddCustomerSeller(vRefCustomer, seller, vRNChild);
             } else {
-                pExecSQL(
-                    QStringLiteral(
-                        "UPDATE Sal.Tbl_SellerCustomer SET RefSeller = ? WHERE Company = ? AND RecNo = ?"),
-                    {seller, Session.CompanyCode, vRecNo});
+                SalAgentsData::pChangeCustomerSeller(vRecNo, seller);
             }
         }))
         return;
@@ -1429,8 +1273,7 @@ void TForm_Sal_SellerCustomer::AclDeleteExecute()
     if (!item || item->childCount() > 0 || fVerbDenied(Verb::Delete)) return;
     const int recNo = vRecNo;
     if (fInTransaction([&] {
-            pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo});
+            SalAgentsData::pDeleteCustomerSeller(recNo);
         }))
         pLoad();
 }
@@ -1443,14 +1286,7 @@ bool TForm_Sal_SellerCustomer::fFind(const QString &text)
     pattern.replace(u'\\', QStringLiteral("\\\\"))
         .replace(u'%', QStringLiteral("\\%"))
         .replace(u'_', QStringLiteral("\\_"));
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT c.RecNo FROM Sal.Tbl_SellerCustomer c JOIN Sal.View_DefineSeller s "
-                                  "ON s.Company = c.Company"
-                                  " AND s.RecNo = c.RefSeller WHERE c.Company = ? AND c.RefCustomer = ?"
-                                  " AND s.SellerName LIKE '%' || ? || '%' ORDER BY c.Router"),
-                   {Session.CompanyCode, vRefCustomer, pattern});
-    while (q.next())
-        vFound << q.value(0).toInt();
+    vFound = SalAgentsData::fFindCustomerSellers(vRefCustomer, pattern);
     if (vFound.isEmpty()) return false;
     vFoundAt = 0;
     TreeView->setCurrentItem(fNode(vFound.first()));

@@ -48,9 +48,6 @@ public:
     void AclBaseInfoExecute();
     // The list with each agent's supplementary information, to a workbook, as the search narrows it.
     void AclExportToExecute();
-    // What the export reads: the company's agents (bound: the company) with their addresses; a condition
-    // on them ("s." the agent, "i." its supplementary rows) goes before the order.
-    static QString fExportSql(const QString &condition = {});
     // Advanced search over the agents and their supplementary rows; the list and the export follow it.
     void AclFilterExecute();
     TForm_Main_Filter &fFilterDialog();

@@ -19,6 +19,7 @@
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_ReportSalePrice.h"
+#include "pricing/Unit_Sal_SalePriceData.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -33,7 +34,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -41,42 +41,10 @@
 #include <tuple>
 
 namespace {
-// The user whose scratch rows the server functions read: the session's own (the installation role: 0); of
-// them, the rows of this session's server process only, as the functions read them.
-const QString ScratchUser = QStringLiteral("coalesce(Main.Fun_SessionUser(), 0)");
-const QString ScratchOwn =
-    QStringLiteral("UserID = coalesce(Main.Fun_SessionUser(), 0) AND SessionPid = pg_backend_pid()");
-
-const QString ListSql = QStringLiteral(
-    "SELECT h.RecNo, h.Company, h.DocumentNo, h.StartDate, h.RefValuta, v.NameValuta AS ValutaName, "
-    "h.RefSaleCenter, coalesce(c.SaleCenterName, 'همه مراکز فروش ها') AS SaleCenterName, h.RefSaleMethod, "
-    "coalesce(m.MethodName, 'همه نحوه فروش ها') AS MethodName, h.RefProcess, "
-    "coalesce(p.ProcessName, 'همه فرآيندها') AS ProcessName, h.RefIssuant, i.UserName AS IssuantName, "
-    "h.RefSeconder, s.UserName AS SeconderName, h.IndexStatus, CASE h.IndexStatus WHEN 0 THEN 'یادداشت' "
-    "WHEN 1 THEN 'موقت' WHEN 2 THEN 'تایید' WHEN 3 THEN 'ابطال' END AS Status, h.FullDes, h.ChangeValuta, "
-    "h.RNValuta, h.NameValuta, h.RateS, %1 "
-    "FROM Sal.Tbl_HeadSalePrice h "
-    "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = h.Company AND v.RecNo = h.RefValuta "
-    "LEFT JOIN Sal.View_DefineSaleCenter c ON c.Company = h.Company AND c.RecNo = h.RefSaleCenter "
-    "LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = h.Company AND m.RecNo = h.RefSaleMethod "
-    "LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess "
-    "LEFT JOIN Tbl_Main_DefineUser i ON i.Company = h.Company AND i.UserID = h.RefIssuant "
-    "LEFT JOIN Tbl_Main_DefineUser s ON s.Company = h.Company AND s.UserID = h.RefSeconder "
-    "WHERE h.Company = ? AND h.FiscalYear = ? AND h.IsStore = ? "
-    "AND EXISTS (SELECT 1 FROM Sal.Fun_SalePriceFilter(?::jsonb, h.Company) f WHERE f = h.RecNo) "
-    "ORDER BY h.DocumentNo");
-
-// A declaration with its rows (Main.Tbl_RecordFamily): the list reads each one's version for the save.
-const QString SalePriceFamily = QStringLiteral("sal.pricelist");
 const QString PrintTemplate = QStringLiteral("Rep_Sal_SalePrice");
 // The quantity range a declaration row takes when its boxes are left empty.
 const QString WidestLowQty = QStringLiteral("1");
 const QString WidestHighQty = QStringLiteral("999999999");
-
-const QString RowsSql =
-    QStringLiteral("SELECT t.*, CASE WHEN t.KindOfService = 1 THEN 'کالا' ELSE 'خدمات' END AS Kind "
-                   "FROM Sal.Tbl_TempSalePrice t WHERE t.Company = ? AND t.%1 ORDER BY t.Row")
-        .arg(ScratchOwn);
 
 // A number typed with or without separators; nullopt when it is none.
 std::optional<Money> fTypedNumber(const TMyEdit *edit)
@@ -87,14 +55,13 @@ std::optional<Money> fTypedNumber(const TMyEdit *edit)
     return text.isEmpty() ? std::nullopt : Money::fromText(text);
 }
 
-void pFill(QComboBox *box, const QString &all, const QString &sql, const QVariantList &values)
+void pFill(QComboBox *box, const QString &all, const IdNames &entries)
 {
     const QVariant kept = box->currentData();
     box->clear();
     if (!all.isEmpty()) box->addItem(all, 0);
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0).toInt());
+    for (const IdName &entry : entries)
+        box->addItem(entry.name, entry.key);
     const int at = box->findData(kept);
     box->setCurrentIndex(at >= 0 ? at : 0);
 }
@@ -123,14 +90,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     pSetRight(Verb::New, 3116);
     pSetRight(Verb::Edit, 3117);
     pSetRight(Verb::Delete, 3181);
-    vUseMaster = fSqlValue(QStringLiteral("SELECT coalesce(UseMasterObject, 0) FROM Main.Tbl_SystemManager "
-                                          "WHERE Company = ?"),
-                           {Session.CompanyCode})
-                     .toInt() == 1;
-    vBaseValuta = fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Acc_DefineValuta WHERE Company = ? AND "
-                                           "CodeValuta = 1"),
-                            {Session.CompanyCode})
-                      .toInt();
+    vUseMaster = SalePriceData::fUseMasterItems();
+    vBaseValuta = SalePriceData::fBaseValuta();
 
     AclCopy = fAddAction("AclCopy", QStringLiteral("کپي سند"), [this] { AclCopyExecute(); });
     // The rows shown, to a workbook (right 30 asked by the export).
@@ -307,18 +268,16 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     // The goods pick list may keep to one inventory kind, the leading ClrLenKind characters of the codes.
     ComboBox_CellarKind = new QComboBox(this);
     ComboBox_CellarKind->addItem(QStringLiteral("همه کالاها"), QString());
-    for (QSqlQuery kinds = fOpenQuery(QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind"
-                                                     " WHERE Company = ? ORDER BY CodeKind"),
-                                      {Session.CompanyCode});
-         kinds.next();)
-        ComboBox_CellarKind->addItem(kinds.value(1).toString(), kinds.value(0).toString());
+    for (const KeyName &kind : SalePriceData::fCellarKinds())
+        ComboBox_CellarKind->addItem(kind.name, kind.key.toString());
     rowBar->addWidget(new QLabel(QStringLiteral("نوع کالا :"), this));
     rowBar->addWidget(ComboBox_CellarKind);
     CheckBox_WithoutPrice = new QCheckBox(QStringLiteral("فقط کالاهای فاقد قیمت"), this);
     rowBar->addWidget(CheckBox_WithoutPrice);
 
     ADO_Detail = new DataSet(this);
-    ADO_Detail->setSql(RowsSql, {Session.CompanyCode});
+    const SqlStatement rows = SalePriceData::fRowsStatement();
+    ADO_Detail->setSql(rows.sql, rows.values);
     ADO_Detail->open();
     QList<QPair<QString, QString>> rowColumns{{QStringLiteral("Row"), QStringLiteral("رديف")},
                                               {QStringLiteral("Status"), QStringLiteral("وضعيت")},
@@ -374,18 +333,8 @@ TForm_Sal_SalePrice::TForm_Sal_SalePrice(QWidget *parent, bool store) : TFormBas
     Panel_Master->setVisible(vUseMaster);
     connect(MyEdit_ObjectCode, &TMyEdit::editingFinished, this, [this] {
         // The units of the typed item or service: its main unit first, then its second unit.
-        const bool goods = ComboBox_Kind->currentData().toInt() == 1;
-        const QString sql =
-            goods
-                ? QStringLiteral(
-                      "SELECT s.RecNo, s.NameScruple FROM Tbl_Clr_DefineObject o JOIN "
-                      "Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo IN (o.RNScruple, "
-                      "o.RNSecScruple) WHERE o.Company = ? AND o.CodeObject = ? "
-                      "ORDER BY s.RecNo <> o.RNScruple")
-                : QStringLiteral("SELECT s.RecNo, s.NameScruple FROM Sal.Tbl_DefineService v JOIN "
-                                 "Tbl_Clr_DefineScruple s ON s.Company = v.Company AND s.RecNo = v.RNScruple "
-                                 "WHERE v.Company = ? AND v.ServiceCode = ? AND v.KindService = 2");
-        pFill(ComboBox_Scruple, QString(), sql, {Session.CompanyCode, MyEdit_ObjectCode->text().trimmed()});
+        pFill(ComboBox_Scruple, QString(),
+              SalePriceData::fUnits(ComboBox_Kind->currentData().toInt() == 1, MyEdit_ObjectCode->text().trimmed()));
     });
 
     Label_LastPrice = new QLabel(this);
@@ -481,41 +430,18 @@ int TForm_Sal_SalePrice::fRecNo() const
 
 void TForm_Sal_SalePrice::pFillLists(bool activeOnly)
 {
-    const QString active = activeOnly ? QStringLiteral(" AND IsActive = 1") : QString();
-    pFill(ComboBox_SaleCenter, QStringLiteral("همه مراکز فروش"),
-          QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?%1 "
-                         "ORDER BY SaleCenterCode")
-              .arg(active),
-          {Session.CompanyCode});
-    pFill(ComboBox_SaleMethod, QStringLiteral("همه نحوه فروش ها"),
-          QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?%1 "
-                         "ORDER BY MethodCode")
-              .arg(active),
-          {Session.CompanyCode});
-    pFill(ComboBox_Process, QStringLiteral("همه فرآيندها"),
-          QStringLiteral("SELECT RecNo, ProcessName FROM Sal.Tbl_DefineProcess WHERE Company = ?%1 "
-                         "ORDER BY ProcessCode")
-              .arg(active),
-          {Session.CompanyCode});
-    pFill(ComboBox_Valuta, QString(),
-          QStringLiteral(
-              "SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY CodeValuta"),
-          {Session.CompanyCode});
-    pFill(ComboBox_ForeignValuta, QString(),
-          QStringLiteral(
-              "SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? AND CodeValuta <> 1 "
-              "ORDER BY CodeValuta"),
-          {Session.CompanyCode});
-    pFill(ComboBox_Group, QStringLiteral("همه گروه ها"),
-          QStringLiteral(
-              "SELECT RecNo, GroupName FROM Sal.Tbl_GroupCustomer WHERE Company = ? AND IndexKind = 1 "
-              "AND RNChild <> 0 ORDER BY Router, GroupCode"),
-          {Session.CompanyCode});
+    const SalePriceData::Lists lists = SalePriceData::fLists(activeOnly);
+    pFill(ComboBox_SaleCenter, QStringLiteral("همه مراکز فروش"), lists.centres);
+    pFill(ComboBox_SaleMethod, QStringLiteral("همه نحوه فروش ها"), lists.methods);
+    pFill(ComboBox_Process, QStringLiteral("همه فرآيندها"), lists.processes);
+    pFill(ComboBox_Valuta, QString(), lists.valutas);
+    pFill(ComboBox_ForeignValuta, QString(), lists.foreignValutas);
+    pFill(ComboBox_Group, QStringLiteral("همه گروه ها"), lists.customerGroups);
 }
 
 void TForm_Sal_SalePrice::pLoadRows(int recNo, bool copy)
 {
-    fOpenQuery(QStringLiteral("SELECT Sal.SP_LoadSalePrice(?, ?, ?)"), {recNo, copy, Session.CompanyCode});
+    SalePriceData::pLoadRows(recNo, copy);
     ADO_Detail->close();
     ADO_Detail->open();
 }
@@ -577,9 +503,8 @@ void TForm_Sal_SalePrice::pShowRow()
             if (vStore) {
                 // The shop's price in force today for the row's item and unit.
                 const QString rate =
-                    fSqlValue(QStringLiteral("SELECT Rate FROM Sal.Fun_Store_SalePrice(?, ?, ?, ?, ?, ?)"),
-                              {value("KindOfService"), value("RefObject"), value("RefScruple"),
-                               Session.TodaySolar, ComboBox_SaleMethod->currentData(), Session.CompanyCode});
+                    SalePriceData::fStorePrice(value("KindOfService"), value("RefObject"), value("RefScruple"),
+                                               Session.TodaySolar, ComboBox_SaleMethod->currentData());
                 if (const std::optional<Money> p = Money::fromText(rate); p && !p->isZero())
                     last = fFormatNumber(*p);
             } else {
@@ -600,11 +525,8 @@ void TForm_Sal_SalePrice::pShowRow()
     Q_EMIT MyEdit_ObjectCode->editingFinished();
     pSelect(ComboBox_Scruple, value("RefScruple"));
     pSelect(ComboBox_Group, value("RefGroup"));
-    MyEdit_Customer->setText(value("RefCustomer").isNull()
-                                 ? QString()
-                                 : fSqlValue(QStringLiteral("SELECT CustomerCode FROM Sal.Tbl_DefineCustomer "
-                                                            "WHERE Company = ? AND RecNo = ?"),
-                                             {Session.CompanyCode, value("RefCustomer")}));
+    MyEdit_Customer->setText(value("RefCustomer").isNull() ? QString()
+                                                           : SalePriceData::fCustomerCode(value("RefCustomer")));
     const auto plain = [](const QVariant &number) {
         return number.isNull() ? QString() : Money::fromText(number.toString()).value_or(Money()).toString();
     };
@@ -643,8 +565,7 @@ void TForm_Sal_SalePrice::AclEditExecute()
         return;
     }
     // A later sale or declaration of its items holds it: told before the edit, not at the save.
-    const QString held = fSqlValue(QStringLiteral("SELECT Message FROM Sal.Fun_SalePriceHeld(?, ?)"),
-                                   {fRecNo(), Session.CompanyCode});
+    const QString held = SalePriceData::fHeldMessage(fRecNo());
     if (!held.isEmpty()) {
         pMsgError(held);
         return;
@@ -663,20 +584,7 @@ int TForm_Sal_SalePrice::fPickIssued()
           std::tuple{"ProcessName", "فرایند", "220"}})
         list.ColumnAdd(QLatin1String(field), QString::fromUtf8(caption), QLatin1String(width),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral(
-            "(SELECT h.RecNo, h.Company, coalesce(y.FiscalYear::text, h.FiscalYear) AS FiscalYearName,"
-            " h.FiscalYear, h.DocumentNo, coalesce(c.SaleCenterName, 'همه مراکز فروش ها') AS SaleCenterName,"
-            " coalesce(m.MethodName, 'همه نحوه فروش ها') AS MethodName,"
-            " coalesce(p.ProcessName, 'همه فرآيندها') AS ProcessName FROM Sal.Tbl_HeadSalePrice h"
-            " LEFT JOIN Tbl_Main_DefineFiscalYear y ON y.Company = h.Company AND y.StartFiscalYear = "
-            "h.FiscalYear"
-            " LEFT JOIN Sal.View_DefineSaleCenter c ON c.Company = h.Company AND c.RecNo = h.RefSaleCenter"
-            " LEFT JOIN Sal.Tbl_DefineSaleMethod m ON m.Company = h.Company AND m.RecNo = h.RefSaleMethod"
-            " LEFT JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess"
-            " WHERE h.Company = %1 AND h.IsStore = %2) AS Tbl")
-            .arg(Session.CompanyCode)
-            .arg(vStore ? QStringLiteral("true") : QStringLiteral("false")),
+    list.FormInit(SalePriceData::fIssuedSource(vStore),
         QStringLiteral("لیست اعلامیه های صادر شده"), QString(), false, 0, 0, false);
     list.ConfigForm(900);
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return 0;
@@ -688,28 +596,24 @@ void TForm_Sal_SalePrice::AclCopyExecute()
     if (fEditing()) return;
     const int source = fPickIssued();
     if (source == 0) return;
-    QSqlQuery header;
+    std::optional<SalePriceData::Header> header;
     try {
-        header = fOpenQuery(
-            QStringLiteral("SELECT RefSaleCenter, RefSaleMethod, RefProcess, FullDes, ChangeValuta,"
-                           " RNValuta, RateS FROM Sal.Tbl_HeadSalePrice WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, source});
+        header = SalePriceData::fHeader(source);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
     }
-    if (!header.next()) return;
+    if (!header) return;
     AclNewExecute();
     if (!fEditing()) return;
-    pSelect(ComboBox_SaleCenter, header.value(0));
-    pSelect(ComboBox_SaleMethod, header.value(1));
-    pSelect(ComboBox_Process, header.value(2));
-    MyEdit_FullDes->setText(header.value(3).toString());
-    CheckBox_ChangeValuta->setChecked(header.value(4).toInt() == 1);
-    pSelect(ComboBox_ForeignValuta, header.value(5));
-    sRateS = header.value(6).isNull()
-                 ? QString()
-                 : Money::fromText(header.value(6).toString()).value_or(Money()).toString();
+    pSelect(ComboBox_SaleCenter, header->centre);
+    pSelect(ComboBox_SaleMethod, header->method);
+    pSelect(ComboBox_Process, header->process);
+    MyEdit_FullDes->setText(header->description);
+    CheckBox_ChangeValuta->setChecked(header->changeValuta);
+    pSelect(ComboBox_ForeignValuta, header->foreignValuta);
+    sRateS = header->rate.isNull() ? QString()
+                                   : Money::fromText(header->rate.toString()).value_or(Money()).toString();
     MyEdit_RateS->setText(sRateS);
     pLoadRows(source, true);
 }
@@ -740,17 +644,21 @@ void TForm_Sal_SalePrice::pSave()
 {
     const bool follow = CheckBox_ChangeValuta->isChecked() && ComboBox_ForeignValuta->currentIndex() >= 0;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo FROM Sal.SP_SaveSalePrice(?, ?, ?, ?, ?, ?, ?, ?::smallint, ?, ?, "
-                           "?::numeric, ?, ?, ?, ?::bigint)"),
-            {vNew ? 0 : fRecNo(), Session.FiscalYearStart, MyEdit_StartDate->text(),
-             ComboBox_Valuta->currentData(), ComboBox_SaleCenter->currentData(),
-             ComboBox_SaleMethod->currentData(), ComboBox_Process->currentData(), follow ? 1 : 0,
-             follow ? ComboBox_ForeignValuta->currentData() : QVariant(),
-             follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant(),
-             follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant(), MyEdit_FullDes->text(),
-             Session.CompanyCode, vStore, fEditVersion()});
-        vSavedRecNo = q.next() ? q.value(0).toInt() : 0;
+        SalePriceData::Save save;
+        save.recNo = vNew ? 0 : fRecNo();
+        save.startDate = MyEdit_StartDate->text();
+        save.valuta = ComboBox_Valuta->currentData();
+        save.centre = ComboBox_SaleCenter->currentData();
+        save.method = ComboBox_SaleMethod->currentData();
+        save.process = ComboBox_Process->currentData();
+        save.follow = follow;
+        save.foreignValuta = follow ? ComboBox_ForeignValuta->currentData() : QVariant();
+        save.foreignName = follow ? QVariant(ComboBox_ForeignValuta->currentText()) : QVariant();
+        save.rate = follow && !sRateS.isEmpty() ? QVariant(sRateS) : QVariant();
+        save.description = MyEdit_FullDes->text();
+        save.store = vStore;
+        save.version = fEditVersion();
+        vSavedRecNo = SalePriceData::fSave(save);
     } catch (const SqlError &e) {
         // The server names the refused row and column: the grid shows them.
         static const QRegularExpression named(QStringLiteral("row (\\d+) column (\\w+)"));
@@ -765,14 +673,11 @@ void TForm_Sal_SalePrice::pSave()
 
 void TForm_Sal_SalePrice::pDelete()
 {
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND "
-                                    "UseRecNo = 1")
-                         .arg(ScratchOwn),
-                     {Session.CompanyCode})) {
+    if (SalePriceData::fRowsInUse()) {
         pMsgError(QStringLiteral("از سند فوق در اسناد فروش استفاده شده است."));
         throw ActionAborted();
     }
-    fOpenQuery(QStringLiteral("SELECT Sal.SP_DeleteSalePrice(?, ?)"), {fRecNo(), Session.CompanyCode});
+    SalePriceData::pDelete(fRecNo());
 }
 
 QVariantList TForm_Sal_SalePrice::fSavedKey() const
@@ -788,29 +693,17 @@ void TForm_Sal_SalePrice::pStep(const QString &action, const QString &message)
     QStringList keys = MyDBGrid_HeadDocument->fChosenValues(QStringLiteral("RecNo"));
     if (keys.isEmpty()) keys << QString::number(recNo);
     const bool several = keys.size() > 1;
-    bool changed = false;
-    bool laterSale = false;
-    bool laterDeclaration = false;
-    if (!fInTransaction([&] {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT Changed, Reason FROM Sal.SP_SetSalePriceStatus(?::integer[], ?, ?)"),
-                {QStringLiteral("{%1}").arg(keys.join(u',')), action, Session.CompanyCode});
-            while (q.next()) {
-                changed = changed || q.value(0).toBool();
-                laterSale = laterSale || q.value(1).toInt() == 1;
-                laterDeclaration = laterDeclaration || q.value(1).toInt() == 2;
-            }
-        }))
-        return;
-    if (laterSale)
+    SalePriceData::Step step;
+    if (!fInTransaction([&] { step = SalePriceData::fStep(keys, action); })) return;
+    if (step.laterSale)
         pMsgError(several ? QStringLiteral("برای برخی از کالاها بعد از تاریخ اعلامیه سند فروش وجود دارد.")
                           : QStringLiteral("برای کالاهای سند جاری بعد از تاریخ اعلامیه سند فروش وجود دارد."));
-    if (laterDeclaration)
+    if (step.laterDeclaration)
         pMsgError(several ? QStringLiteral(
                                 "برای برخی از کالاها بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد.")
                           : QStringLiteral(
                                 "برای کالاهای سند جاری بعد از تاریخ اعلامیه، اعلامیه قیمت دیگری وجود دارد."));
-    if (!changed) return;
+    if (!step.changed) return;
     pReadList();
     ADO_HeadDocument->locate({QStringLiteral("RecNo")}, {recNo});
     AclSearchExecute();
@@ -821,22 +714,16 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
 {
     const int kind = ComboBox_Kind->currentData().toInt();
     const QString code = MyEdit_ObjectCode->text().trimmed();
-    QSqlQuery item = fOpenQuery(
-        kind == 1
-            ? QStringLiteral("SELECT RecNo, CodeObject, NameObject, RNScruple, RNSecScruple, TechnicalSpecs "
-                             "FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?")
-            : QStringLiteral(
-                  "SELECT RecNo, ServiceCode, ServiceName, RNScruple, NULL, NULL FROM "
-                  "Sal.Tbl_DefineService WHERE Company = ? AND ServiceCode = ? AND KindService = 2"),
-        {Session.CompanyCode, code});
-    if (code.isEmpty() || !item.next()) {
+    const std::optional<SalePriceData::Item> item =
+        code.isEmpty() ? std::nullopt : SalePriceData::fItem(kind, code);
+    if (!item) {
         pMsgError(QStringLiteral("کد کالا را وارد کنید"));
         fSetFocus(MyEdit_ObjectCode);
         return false;
     }
     if (ComboBox_Scruple->count() == 0) Q_EMIT MyEdit_ObjectCode->editingFinished();
     const QVariant scruple =
-        ComboBox_Scruple->currentIndex() >= 0 ? ComboBox_Scruple->currentData() : item.value(3);
+        ComboBox_Scruple->currentIndex() >= 0 ? ComboBox_Scruple->currentData() : item->scruple;
     if (scruple.isNull()) {
         pMsgError(QStringLiteral("واحد سنجش را وارد کنید"));
         fSetFocus(ComboBox_Scruple);
@@ -845,17 +732,14 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
     QVariant customer;
     QString customerName;
     if (!MyEdit_Customer->text().trimmed().isEmpty()) {
-        QSqlQuery c =
-            fOpenQuery(QStringLiteral("SELECT RecNo, CustomerName FROM Sal.View_DefineCustomer WHERE "
-                                      "Company = ? AND CustomerCode = ?"),
-                       {Session.CompanyCode, MyEdit_Customer->text().trimmed()});
-        if (!c.next()) {
+        const std::optional<IdName> c = SalePriceData::fCustomer(MyEdit_Customer->text().trimmed());
+        if (!c) {
             pMsgError(QStringLiteral("مشتری یافت نشد."));
             fSetFocus(MyEdit_Customer);
             return false;
         }
-        customer = c.value(0);
-        customerName = c.value(1).toString();
+        customer = c->key;
+        customerName = c->name;
     }
     // A range left empty is the widest one, as the boxes' hints say.
     if (!vStore) {
@@ -907,13 +791,13 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
     }
     const QVariant group = fKeyOrNull(ComboBox_Group);
     values = {kind,
-              item.value(0),
-              item.value(1),
-              item.value(2),
+              item->recNo,
+              item->code,
+              item->name,
               scruple,
               ComboBox_Scruple->currentText(),
-              item.value(3),
-              item.value(4),
+              item->scruple,
+              item->secScruple,
               group,
               group.isNull() ? QVariant() : QVariant(ComboBox_Group->currentText()),
               customer,
@@ -923,7 +807,7 @@ bool TForm_Sal_SalePrice::fTypedRow(QVariantList &values, const QVariant &overwr
               rate->toString(),
               ComboBox_TypePrice->currentData(),
               ComboBox_TypePrice->currentText(),
-              item.value(5),
+              item->technicalSpecs,
               percentRow ? percent->toString() : QStringLiteral("0")};
     return true;
 }
@@ -932,30 +816,13 @@ void TForm_Sal_SalePrice::pWriteRow(bool append)
 {
     QVariantList values;
     if (!fTypedRow(values, append ? QVariant() : ADO_Detail->value(QStringLiteral("AutoNumber")))) return;
-    const QString columns = QStringLiteral(
-        "KindOfService, RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, PriScruple, ForScruple, "
-        "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, IndexTypePrice, TypePrice, "
-        "TechnicalSpecs, PricePercent");
     if (append) {
-        values.prepend(Session.CompanyCode);
-        values.prepend(Session.CompanyCode);
-        pExecSQL(
-            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, DIndexStatus, "
-                           "Status, %1) SELECT ?, %2, coalesce((SELECT max(Row) FROM Sal.Tbl_TempSalePrice "
-                           "WHERE Company = ? AND %3), 0) + 1, 0, 1, 'موقت', ?, ?, ?, ?, ?, ?, ?, "
-                           "?, ?, ?, ?, ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, ?, ?::numeric")
-                .arg(columns, ScratchUser, ScratchOwn),
-            values);
+        SalePriceData::pAppendRow(values);
         ADO_Detail->close();
         ADO_Detail->open();
         ADO_Detail->last();
     } else {
-        values.append(ADO_Detail->value(QStringLiteral("AutoNumber")));
-        pExecSQL(
-            QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                           "?::numeric, ?::numeric, ?::numeric, ?, ?, ?, ?::numeric) WHERE AutoNumber = ?")
-                .arg(columns),
-            values);
+        SalePriceData::pWriteRow(values, ADO_Detail->value(QStringLiteral("AutoNumber")));
         const int at = ADO_Detail->recNo();
         ADO_Detail->close();
         ADO_Detail->open();
@@ -973,21 +840,11 @@ void TForm_Sal_SalePrice::AclShowListExecute()
     const QString code = goods ? QStringLiteral("CodeObject") : QStringLiteral("ServiceCode");
     const QString table =
         goods ? QStringLiteral("Tbl_Clr_DefineObject") : QStringLiteral("Sal.Tbl_DefineService");
-    QString condition =
-        goods ? QStringLiteral(" And Active = 1") : QStringLiteral(" And KindService = 2 And Active = 1");
-    if (CheckBox_WithoutPrice->isChecked())
-        condition +=
-            QStringLiteral(
-                " And NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice d WHERE d.Company = %1.Company"
-                " AND d.RefObject = %1.RecNo AND d.KindOfService = %2)")
-                .arg(table)
-                .arg(goods ? 1 : 2);
     QVariantList values;
     const QString cellarKind = ComboBox_CellarKind->currentData().toString();
-    if (goods && !cellarKind.isEmpty()) {
-        condition += QStringLiteral(" And left(CodeObject, ?) = ?");
-        values << ClrSession.ClrLenKind << cellarKind;
-    }
+    const bool byKind = goods && !cellarKind.isEmpty();
+    if (byKind) values << ClrSession.ClrLenKind << cellarKind;
+    const QString condition = SalePriceData::fPickCondition(goods, CheckBox_WithoutPrice->isChecked(), byKind);
     TForm_MultiList list(this);
     list.FormInit(table, goods ? QStringLiteral("لیست محصولات") : QStringLiteral("لیست خدمات"), code,
                   QStringLiteral("کد محصول"),
@@ -1023,12 +880,7 @@ void TForm_Sal_SalePrice::AclDelExecute()
         return;
     }
     const QVariant row = ADO_Detail->value(QStringLiteral("Row"));
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE AutoNumber = ?"),
-             {ADO_Detail->value(QStringLiteral("AutoNumber"))});
-    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Row = Row - 1 WHERE Company = ? AND %1 AND "
-                            "Row > ?")
-                 .arg(ScratchOwn),
-             {Session.CompanyCode, row});
+    SalePriceData::pDeleteRow(ADO_Detail->value(QStringLiteral("AutoNumber")), row);
     const int at = ADO_Detail->recNo();
     ADO_Detail->close();
     ADO_Detail->open();
@@ -1038,11 +890,8 @@ void TForm_Sal_SalePrice::AclDelExecute()
 void TForm_Sal_SalePrice::AclCopyColumnExecute(const QString &column)
 {
     if (!fEditing()) return;
-    QVariantList values;
-    QString set;
     if (column == QLatin1String("IndexTypePrice")) {
-        set = QStringLiteral("IndexTypePrice = ?, TypePrice = ?");
-        values = {ComboBox_TypePrice->currentData(), ComboBox_TypePrice->currentText()};
+        SalePriceData::pSetTypeOfRows(ComboBox_TypePrice->currentData(), ComboBox_TypePrice->currentText());
     } else {
         const std::optional<Money> typed =
             fTypedNumber(column == QLatin1String("LowQty") ? MyEdit_LowQty : MyEdit_HighQty);
@@ -1050,15 +899,8 @@ void TForm_Sal_SalePrice::AclCopyColumnExecute(const QString &column)
             pMsgError(QStringLiteral("مقدار را وارد کنید."));
             return;
         }
-        set = column + QStringLiteral(" = ?::numeric");
-        values = {typed->toString()};
+        SalePriceData::pSetQtyOfRows(column, typed->toString());
     }
-    // Rows a sale row names keep what they hold.
-    values << Session.CompanyCode;
-    pExecSQL(QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET %1 WHERE Company = ? AND %2 AND "
-                            "UseRecNo = 0 AND DIndexStatus = 1")
-                 .arg(set, ScratchOwn),
-             values);
     const int at = ADO_Detail->recNo();
     ADO_Detail->close();
     ADO_Detail->open();
@@ -1076,13 +918,7 @@ void TForm_Sal_SalePrice::AclApplyRateExecute()
     }
     const std::optional<Money> last = Money::fromText(sRateS);
     if (last && Money() < *last && *last != *rate) {
-        // Exact on the server: the new price is the old one times the new rate over the last, rounded once.
-        pExecSQL(
-            QStringLiteral("UPDATE Sal.Tbl_TempSalePrice SET Rate = round(Rate * ?::numeric / ?::numeric, 4) "
-                           "WHERE Company = ? AND %1 AND UseRecNo = 0 AND DIndexStatus = 1 AND "
-                           "Rate IS NOT NULL")
-                .arg(ScratchOwn),
-            {rate->toString(), last->toString(), Session.CompanyCode});
+        SalePriceData::pApplyRate(rate->toString(), last->toString());
         const int at = ADO_Detail->recNo();
         ADO_Detail->close();
         ADO_Detail->open();
@@ -1122,31 +958,7 @@ void TForm_Sal_SalePrice::AclReportSalePriceExecute()
     if (!fEditing()) AclNewExecute();
     if (!fEditing() || !vNew) return;
     // The report's lines in its order, as new rows of this declaration.
-    pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1").arg(ScratchOwn),
-             {Session.CompanyCode});
-    int row = 0;
-    for (const QVariantMap &line : report.fCopiedRows()) {
-        const QVariant type = line.value(QStringLiteral("IndexTypePrice")).isNull()
-                                  ? QVariant(2)
-                                  : line.value(QStringLiteral("IndexTypePrice"));
-        pExecSQL(
-            QStringLiteral("INSERT INTO Sal.Tbl_TempSalePrice (Company, UserID, Row, DRecNo, KindOfService, "
-                           "RefObject, ObjectCode, ObjectName, RefScruple, ScrupleName, RNBarCode, BarCode, "
-                           "RefGroup, GroupName, RefCustomer, NameCustomer, LowQty, HighQty, Rate, "
-                           "IndexTypePrice, TypePrice, DIndexStatus, Status) VALUES (?, %1, ?, 0, "
-                           "coalesce(?::smallint, 1), ?, ?, ?, ?, ?, ?, ?, nullif(?::integer, 0), ?, "
-                           "nullif(?::integer, 0), ?, ?::numeric, ?::numeric, ?::numeric, ?, ?, 1, 'موقت')")
-                .arg(ScratchUser),
-            {Session.CompanyCode, ++row, line.value(QStringLiteral("KindOfService")),
-             line.value(QStringLiteral("RefObject")), line.value(QStringLiteral("CodeObject")),
-             line.value(QStringLiteral("NameObject")), line.value(QStringLiteral("RefScruple")),
-             line.value(QStringLiteral("NameScruple")), line.value(QStringLiteral("RNBarCode")),
-             line.value(QStringLiteral("BarCode")), line.value(QStringLiteral("RefGroupCustomer")),
-             line.value(QStringLiteral("CustomerGroupName")), line.value(QStringLiteral("RefCustomer")),
-             line.value(QStringLiteral("CustomerName")), line.value(QStringLiteral("LowQty")).toString(),
-             line.value(QStringLiteral("HighQty")).toString(), line.value(QStringLiteral("Rate")).toString(),
-             type, type.toInt() == 1 ? QStringLiteral("قطعي") : QStringLiteral("غير قطعي")});
-    }
+    SalePriceTools::pCopyToScratch(report.fCopiedRows());
     ADO_Detail->close();
     ADO_Detail->open();
 }
@@ -1163,20 +975,14 @@ void TForm_Sal_SalePrice::AclImportExcelExecute()
 
 void TForm_Sal_SalePrice::pSetListSql()
 {
-    ADO_HeadDocument->setSql(ListSql.arg(fRecordVersionSql(SalePriceFamily, QStringLiteral("h.Company"),
-                                                           {QStringLiteral("h.RecNo")})),
-                             {Session.CompanyCode, Session.FiscalYearStart, vStore, vFilterJson});
+    const SqlStatement list = SalePriceData::fListStatement(vStore, vFilterJson);
+    ADO_HeadDocument->setSql(list.sql, list.values);
 }
 
 std::optional<Money> TForm_Sal_SalePrice::fPercentRate(const Money &percent, const QVariant &autoNumber) const
 {
     // The base: the last row (by number) of plain price among the session's rows, the row itself excluded.
-    const QVariant base = fSqlValue(
-        QStringLiteral("SELECT Rate FROM Sal.Tbl_TempSalePrice WHERE Company = ? AND %1 AND PricePercent = 0 "
-                       "AND AutoNumber IS DISTINCT FROM ?::integer AND Rate IS NOT NULL "
-                       "ORDER BY Row DESC, AutoNumber DESC LIMIT 1")
-            .arg(ScratchOwn),
-        {Session.CompanyCode, autoNumber.isNull() ? QVariant(QMetaType(QMetaType::Int)) : autoNumber});
+    const QVariant base = SalePriceData::fPercentBase(autoNumber);
     if (base.isNull()) return std::nullopt;
     const std::optional<Money> rate = Money::fromText(base.toString());
     if (!rate) return std::nullopt;
@@ -1192,12 +998,8 @@ void TForm_Sal_SalePrice::pReadMaster()
                            : 0;
     ADO_Master->close();
     vMasterVersion = fRecordVersion(QStringLiteral("sal.priceitems"), {QString::number(dRecNo)});
-    ADO_Master->setSql(
-        QStringLiteral("SELECT l.RecNo, l.RNObject, o.CodeObject, o.NameObject "
-                       "FROM Sal.Tbl_DetailSalePrice_Object l "
-                       "JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject "
-                       "WHERE l.Company = ? AND l.RefDRecNo = ? ORDER BY o.CodeObject"),
-        {Session.CompanyCode, dRecNo});
+    const SqlStatement master = SalePriceData::fMasterStatement(dRecNo);
+    ADO_Master->setSql(master.sql, master.values);
     ADO_Master->open();
 }
 
@@ -1213,11 +1015,7 @@ void TForm_Sal_SalePrice::AclAddMasterExecute()
     list.FormInit(
         QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"), QStringLiteral("CodeObject"),
         QStringLiteral("کد کالا"), QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"),
-        QStringLiteral(" And Active = 1 And NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailSalePrice_Object l "
-                       "WHERE l.Company = Tbl_Clr_DefineObject.Company AND l.RNObject = "
-                       "Tbl_Clr_DefineObject.RecNo AND l.RefDRecNo = %1)")
-            .arg(dRecNo),
-        true);
+        SalePriceData::fMasterPickCondition(dRecNo), true);
     if (list.exec() != QDialog::Accepted) return;
     QStringList keys;
     for (int recNo : list.fChosenRecNos()) {
@@ -1226,9 +1024,7 @@ void TForm_Sal_SalePrice::AclAddMasterExecute()
     }
     if (keys.isEmpty()) return;
     try {
-        fOpenQuery(
-            QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, ?::integer[], '{}', ?, ?::bigint)"),
-            {dRecNo, QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode, vMasterVersion});
+        SalePriceData::pAddMasterItems(dRecNo, keys, vMasterVersion);
     } catch (const SqlError &e) {
         if (!fRefusedReadAgain(e)) return;
     }
@@ -1239,10 +1035,8 @@ void TForm_Sal_SalePrice::AclDelMasterExecute()
 {
     if (!fEditing() || vNew || !vUseMaster || ADO_Master->isEmpty()) return;
     try {
-        fOpenQuery(
-            QStringLiteral("SELECT Sal.SP_SaveSalePriceObject(?, '{}', ARRAY[?]::integer[], ?, ?::bigint)"),
-            {ADO_Detail->value(QStringLiteral("DRecNo")), ADO_Master->value(QStringLiteral("RecNo")),
-             Session.CompanyCode, vMasterVersion});
+        SalePriceData::pRemoveMasterItem(ADO_Detail->value(QStringLiteral("DRecNo")),
+                                         ADO_Master->value(QStringLiteral("RecNo")), vMasterVersion);
     } catch (const SqlError &e) {
         if (!fRefusedReadAgain(e)) return;
     }
@@ -1272,9 +1066,7 @@ void TForm_Sal_SalePrice::AclFilterExecute()
                                         QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
             Form_Filter->pAddItemDBGrid(
                 QStringLiteral("RNBarCode;RecNo"), QStringLiteral("بارکد"),
-                QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject "
-                               "FROM Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o "
-                               "ON o.Company = b.Company AND o.RecNo = b.RNObject) A"),
+                SalePriceData::fBarcodeSource(QStringLiteral("A")),
                 QString(), QStringLiteral("RecNo,BarCode,NameObject"),
                 QStringLiteral("رديف,بارکد کالا,نام کالا"), widths);
             vFilterFields = {QStringLiteral("DocumentNo"),    QStringLiteral("StartDate"),
@@ -1296,18 +1088,13 @@ void TForm_Sal_SalePrice::pApplyFilter(const QString &filterJson)
     AclSearchExecute();
 }
 
-QString TForm_Sal_SalePrice::fPrintSql()
-{
-    return QStringLiteral("SELECT * FROM Sal.Fun_PrintSalePrice(?::integer[], ?)");
-}
-
 void TForm_Sal_SalePrice::AclPrintExecute(int mode)
 {
     if (fEditing() || fRecNo() == 0) return;
     // The declarations chosen in the list, or the shown one.
     QStringList keys = MyDBGrid_HeadDocument->fChosenValues(QStringLiteral("RecNo"));
     if (keys.size() < 2) keys = {QString::number(fRecNo())};
-    pReportRows(this, mode, PrintTemplate, windowTitle(), fPrintSql(),
+    pReportRows(this, mode, PrintTemplate, windowTitle(), SalePriceData::fPrintSql(),
                 {QStringLiteral("{%1}").arg(keys.join(u',')), Session.CompanyCode});
 }
 

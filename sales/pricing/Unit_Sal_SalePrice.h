@@ -131,9 +131,8 @@ public:
     void AclPrintExecute(int mode);
     // The list kept to the declarations the filter (as the server reads it) keeps; "[]" keeps them all.
     void pApplyFilter(const QString &filterJson);
-    // The filter as the server reads it (the list's last search), and the print lines' query.
+    // The filter as the server reads it (the list's last search).
     QString fFilterJson() const { return vFilterJson; }
-    static QString fPrintSql();
     // The rate of a percent row: percent over the last plain row's rate but the row at autoNumber; none
     // when there is no such row.
     std::optional<Money> fPercentRate(const Money &percent, const QVariant &autoNumber) const;

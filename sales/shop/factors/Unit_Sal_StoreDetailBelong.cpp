@@ -30,42 +30,6 @@
 #include <QJsonObject>
 
 namespace {
-// The factors a sale holds, each once, with the texts of their kinds and their total.
-const QString ListSql = QStringLiteral(
-    "SELECT a.RefBelong, b.BelongCode, b.BelongName, b.CalOrdering, b.IndexDocumentUse, b.IndexAmountType,"
-    " b.IndexValue, sum(a.AmountBelong) AS SumAmountBelong,"
-    " CASE b.IndexDocumentUse WHEN 1 THEN 'اجباري' ELSE 'اختياري' END AS DocumentUse,"
-    " CASE b.IndexAmountType WHEN 1 THEN 'قطعي' ELSE 'غيرقطعي' END AS AmountType,"
-    " CASE a.IndexType WHEN 1 THEN 'افزاينده' WHEN 2 THEN 'كاهنده' ELSE 'خنثي' END AS BelongType"
-    " FROM Sal.Tbl_StoreSal_Avamel a"
-    " JOIN Sal.Tbl_DefineBelong b ON b.Company = a.Company AND b.RecNo = a.RefBelong"
-    " WHERE a.Company = ? AND a.RefRecNo = ?"
-    " GROUP BY a.RefBelong, a.IndexType, b.BelongCode, b.BelongName, b.CalOrdering, b.IndexDocumentUse,"
-    " b.IndexAmountType, b.IndexValue ORDER BY b.CalOrdering, b.BelongCode");
-
-// The rows of one factor on the sale as the server values them, with the sale's row they lie on.
-const QString RowsSql = QStringLiteral(
-    "SELECT f.Radif AS Row, o.CodeObject AS ObjectCode, coalesce(o.NameObject, v.ServiceName) AS ObjectName,"
-    " l.Qty, f.SumAmount, f.Amount, f.AmountBelong, f.IsChange"
-    " FROM Sal.Fun_StoreSal_Factors(?, ?, ?::numeric, ?::jsonb, false, ?) f"
-    " JOIN Sal.Tbl_StoreSal_List l ON l.Company = ? AND l.RefRecNo = ? AND l.Radif = f.Radif"
-    " LEFT JOIN Tbl_Clr_DefineObject o ON l.ItemKind = 0 AND o.Company = l.Company AND o.RecNo = l.RNObject"
-    " LEFT JOIN Sal.Tbl_DefineService v ON l.ItemKind = 1 AND v.Company = l.Company AND v.RecNo = l.RNObject"
-    " WHERE f.RefBelong = ? ORDER BY f.Radif");
-
-// The optional amount factors that may be added to the sale: active, a condition on the sale's date, and
-// not held by it yet.
-const QString ChoicesSql = QStringLiteral(
-    "SELECT b.RecNo, b.BelongCode, b.BelongName FROM Sal.Tbl_DefineBelong b"
-    " JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup"
-    " JOIN Sal.Tbl_StoreSal s ON s.Company = b.Company AND s.RecNo = ?"
-    " WHERE b.Company = ? AND b.IsActive = 1 AND b.IndexDocumentUse = 2 AND g.IndexEffectType = 2"
-    " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = b.Company AND h.RefBelong = b.RecNo"
-    " AND h.StartDate COLLATE \"C\" <= s.MyDate COLLATE \"C\" AND h.EndDate COLLATE \"C\" >= s.MyDate "
-    "COLLATE \"C\")"
-    " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = b.Company"
-    " AND a.RefRecNo = s.RecNo AND a.RefBelong = b.RecNo) ORDER BY b.BelongCode");
-
 QString fTitle(int indexValue)
 {
     switch (indexValue) {
@@ -217,7 +181,8 @@ void TForm_Sal_StoreDetailBelong::CADO_DefineBelong()
     vLoading = true;
     const int keep = vRefBelong;
     ADO_DefineBelong->close();
-    ADO_DefineBelong->setSql(ListSql, {Session.CompanyCode, vRefRecNo});
+    const SqlStatement factors = StoreFactorsData::fAmountFactors(vRefRecNo);
+    ADO_DefineBelong->setSql(factors.sql, factors.values);
     try {
         ADO_DefineBelong->open();
         if (keep) ADO_DefineBelong->locate({QStringLiteral("RefBelong")}, {keep});
@@ -249,16 +214,12 @@ void TForm_Sal_StoreDetailBelong::pLoadFactor(int belong)
     MyEdit_BelongName->clear();
     MyEdit_Amount->clear();
     if (belong) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT BelongCode, BelongName, IndexValue, IndexDocumentUse,"
-                                                " IndexAmountType FROM Sal.Tbl_DefineBelong"
-                                                " WHERE Company = ? AND RecNo = ?"),
-                                 {Session.CompanyCode, belong});
-        if (q.next()) {
-            MyEdit_BelongCode->setText(q.value(0).toString());
-            MyEdit_BelongName->setText(q.value(1).toString());
-            vIndexValue = q.value(2).toInt();
-            vIndexDocumentUse = q.value(3).toInt();
-            vSureAmount = q.value(4).toInt() == 1;
+        if (const auto factor = StoreFactorsData::fDefinition(belong)) {
+            MyEdit_BelongCode->setText(factor->code);
+            MyEdit_BelongName->setText(factor->name);
+            vIndexValue = factor->indexValue;
+            vIndexDocumentUse = factor->documentUse;
+            vSureAmount = factor->amountType == 1;
         }
     }
     MyEdit_BelongCode->setProperty("Tag", belong);
@@ -279,8 +240,8 @@ void TForm_Sal_StoreDetailBelong::pShowRows()
     const QVariant rows =
         hand.isEmpty() ? QVariant()
                        : QVariant(QString::fromUtf8(QJsonDocument(hand).toJson(QJsonDocument::Compact)));
-    ADO_Exportation->setSql(RowsSql, {vRefRecNo, vRefBelong, parameter, rows, Session.CompanyCode,
-                                      Session.CompanyCode, vRefRecNo, vRefBelong});
+    const SqlStatement valued = StoreFactorsData::fAmountRows(vRefRecNo, vRefBelong, parameter, rows);
+    ADO_Exportation->setSql(valued.sql, valued.values);
     try {
         ADO_Exportation->open();
     } catch (const SqlError &e) {
@@ -359,8 +320,8 @@ void TForm_Sal_StoreDetailBelong::AclSelectBelongExecute()
     list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("80"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     try {
-        list.FormInit(ChoicesSql, QStringLiteral("لیست عوامل"), QString(), {vRefRecNo, Session.CompanyCode},
-                      false, 0, 0, false, true);
+        const SqlStatement choices = StoreFactorsData::fAmountChoices(vRefRecNo);
+        list.FormInit(choices.sql, QStringLiteral("لیست عوامل"), QString(), choices.values, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -28,48 +28,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-namespace {
-// The gift factors a sale holds, each once, with the texts of their kinds.
-const QString GiftListSql = QStringLiteral(
-    "SELECT q.RefBelong, b.BelongCode, b.BelongName, b.CalOrdering, b.IndexDocumentUse,"
-    " CASE b.IndexDocumentUse WHEN 1 THEN 'اجباري' ELSE 'اختياري' END AS DocumentUse,"
-    " CASE b.IndexAmountType WHEN 1 THEN 'قطعي' ELSE 'غيرقطعي' END AS AmountType,"
-    " CASE b.IndexBelongType WHEN 1 THEN 'افزاينده' WHEN 2 THEN 'كاهنده' ELSE 'خنثي' END AS BelongType"
-    " FROM (SELECT DISTINCT Company, RefBelong FROM Sal.Tbl_StoreSal_DetailQtyBelong"
-    " WHERE Company = ? AND RefRecNo = ?) q"
-    " JOIN Sal.Tbl_DefineBelong b ON b.Company = q.Company AND b.RecNo = q.RefBelong"
-    " ORDER BY b.CalOrdering, b.BelongCode");
-
-// The gifts of one factor on the sale, with the sold row each was given for.
-const QString GiftRowsSql = QStringLiteral(
-    "SELECT q.RefBaseRadif AS Row, so.CodeObject AS vObjectCode, so.NameObject AS vObjectName, l.Qty AS vQty,"
-    " l.Qty * l.Rate AS Amount, c.CodeCellar AS CellarCode, o.CodeObject AS ObjectCode,"
-    " o.NameObject AS ObjectName, u.NameScruple AS ScrupleName, q.Qty, q.RateGift, q.GiftRadif, q.RefCellar,"
-    " q.RefObject, q.RefScruple, gl.ItemKind"
-    " FROM Sal.Tbl_StoreSal_DetailQtyBelong q"
-    " JOIN Sal.Tbl_StoreSal_List l ON l.Company = q.Company AND l.RefRecNo = q.RefRecNo AND l.Radif = "
-    "q.RefBaseRadif"
-    " JOIN Sal.Tbl_StoreSal_List gl ON gl.Company = q.Company AND gl.RefRecNo = q.RefRecNo AND gl.Radif = "
-    "q.GiftRadif"
-    " LEFT JOIN Tbl_Clr_DefineObject so ON so.Company = l.Company AND so.RecNo = l.RNObject"
-    " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = q.Company AND o.RecNo = q.RefObject"
-    " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = q.Company AND c.RecNo = q.RefCellar"
-    " LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = q.Company AND u.RecNo = q.RefScruple"
-    " WHERE q.Company = ? AND q.RefRecNo = ? AND q.RefBelong = ? ORDER BY q.GiftRadif");
-
-// The optional gift factors that may be added to the sale: active, a condition on the sale's date, and not
-// held by it yet.
-const QString GiftChoicesSql = QStringLiteral(
-    "SELECT b.RecNo, b.BelongCode, b.BelongName FROM Sal.Tbl_DefineBelong b"
-    " JOIN Sal.Tbl_DefineGroupBelong g ON g.Company = b.Company AND g.RecNo = b.RefGroup"
-    " JOIN Sal.Tbl_StoreSal s ON s.Company = b.Company AND s.RecNo = ?"
-    " WHERE b.Company = ? AND b.IsActive = 1 AND b.IndexDocumentUse = 2 AND g.IndexEffectType = 1"
-    " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = b.Company AND h.RefBelong = b.RecNo"
-    " AND h.StartDate COLLATE \"C\" <= s.MyDate COLLATE \"C\" AND h.EndDate COLLATE \"C\" >= s.MyDate "
-    "COLLATE \"C\")"
-    " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_DetailQtyBelong q WHERE q.Company = b.Company"
-    " AND q.RefRecNo = s.RecNo AND q.RefBelong = b.RecNo) ORDER BY b.BelongCode");
-} // namespace
 
 TForm_Sal_StoreDetailQtyBelong::TForm_Sal_StoreDetailQtyBelong(QWidget *parent) : QDialog(parent)
 {
@@ -268,7 +226,8 @@ void TForm_Sal_StoreDetailQtyBelong::CADO_DefineBelong()
     vLoading = true;
     const int keep = vRefBelong;
     ADO_DefineBelong->close();
-    ADO_DefineBelong->setSql(GiftListSql, {Session.CompanyCode, vRefRecNo});
+    const SqlStatement factors = StoreFactorsData::fGiftFactors(vRefRecNo);
+    ADO_DefineBelong->setSql(factors.sql, factors.values);
     try {
         ADO_DefineBelong->open();
         if (keep) ADO_DefineBelong->locate({QStringLiteral("RefBelong")}, {keep});
@@ -296,22 +255,19 @@ void TForm_Sal_StoreDetailQtyBelong::pLoadFactor(int belong)
     MyEdit_BelongCode->clear();
     MyEdit_BelongName->clear();
     if (belong) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT BelongCode, BelongName, IndexDocumentUse, IndexAmountType"
-                                      " FROM Sal.Tbl_DefineBelong WHERE Company = ? AND RecNo = ?"),
-                       {Session.CompanyCode, belong});
-        if (q.next()) {
-            MyEdit_BelongCode->setText(q.value(0).toString());
-            MyEdit_BelongName->setText(q.value(1).toString());
-            vIndexDocumentUse = q.value(2).toInt();
-            vIndexAmountType = q.value(3).toInt();
+        if (const auto factor = StoreFactorsData::fDefinition(belong)) {
+            MyEdit_BelongCode->setText(factor->code);
+            MyEdit_BelongName->setText(factor->name);
+            vIndexDocumentUse = factor->documentUse;
+            vIndexAmountType = factor->amountType;
         }
     }
     MyEdit_BelongCode->setProperty("Tag", belong);
     pLock(vEditing);
     ADO_Exportation->close();
     if (!belong) return;
-    ADO_Exportation->setSql(GiftRowsSql, {Session.CompanyCode, vRefRecNo, belong});
+    const SqlStatement gifts = StoreFactorsData::fGiftRows(vRefRecNo, belong);
+    ADO_Exportation->setSql(gifts.sql, gifts.values);
     try {
         ADO_Exportation->open();
     } catch (const SqlError &e) {
@@ -371,8 +327,8 @@ void TForm_Sal_StoreDetailQtyBelong::AclSelectBelongExecute()
     list.ColumnAdd(QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("80"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     try {
-        list.FormInit(GiftChoicesSql, QStringLiteral("لیست عوامل"), QString(),
-                      {vRefRecNo, Session.CompanyCode}, false, 0, 0, false, true);
+        const SqlStatement choices = StoreFactorsData::fGiftChoices(vRefRecNo);
+        list.FormInit(choices.sql, QStringLiteral("لیست عوامل"), QString(), choices.values, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -450,15 +406,8 @@ void TForm_Sal_StoreDetailQtyBelong::pFillUnits(int object, int kind, int scrupl
 {
     Combo_Scruple->clear();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT u.RecNo, u.NameScruple FROM Tbl_Clr_DefineScruple u"
-                           " JOIN (SELECT RNScruple AS a, RNSecScruple AS b FROM Tbl_Clr_DefineObject"
-                           " WHERE ? = 0 AND Company = ? AND RecNo = ? UNION ALL SELECT RNScruple, NULL"
-                           " FROM Sal.Tbl_DefineService WHERE ? = 1 AND Company = ? AND RecNo = ?) k"
-                           " ON u.RecNo IN (k.a, k.b) WHERE u.Company = ? ORDER BY u.RecNo = k.a DESC"),
-            {kind, Session.CompanyCode, object, kind, Session.CompanyCode, object, Session.CompanyCode});
-        while (q.next())
-            Combo_Scruple->addItem(q.value(1).toString(), q.value(0));
+        for (const IdName &unit : StoreFactorsData::fGiftUnits(object, kind))
+            Combo_Scruple->addItem(unit.name, unit.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -485,10 +434,7 @@ void TForm_Sal_StoreDetailQtyBelong::AclGiftListExecute()
 
 int TForm_Sal_StoreDetailQtyBelong::fCellar() const
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-        {Session.CompanyCode, MyEdit_CellarCode->text().trimmed()});
-    return q.next() ? q.value(0).toInt() : 0;
+    return fGiftCellar(MyEdit_CellarCode->text().trimmed());
 }
 
 bool TForm_Sal_StoreDetailQtyBelong::fChangeGift()

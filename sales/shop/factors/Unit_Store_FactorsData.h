@@ -6,10 +6,12 @@
 // failure SqlError. Company and user come from the session on the server.
 
 #include "data/Unit_Connections.h"
+#include "data/Unit_Sql.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // One row of a factor on a sale: the sale's row, its base, the parameter and the factor's amount.
 struct StoreFactorRow
@@ -81,4 +83,28 @@ QList<StoreUnpricedGift> fUnpricedGifts(int recNo, int belong = 0, bool drop = f
 // The names of the company's active discount factors, the first of each kind: the amount's (IndexSpecial 4)
 // and the percentage's (5); empty where none.
 void pDiscountNames(QString *amount, QString *percent);
+
+// What the factor windows show of factor belong: code, name, value kind (1 amount, 2 percentage, 3 rate,
+// else a parameter), mandatory (IndexDocumentUse 1) and definite (IndexAmountType 1).
+struct FactorDefinition
+{
+    QString code, name;
+    int indexValue = 0, documentUse = 0, amountType = 0;
+};
+std::optional<FactorDefinition> fDefinition(int belong);
+// The amount factors sale recNo holds, each once, with the texts of their kinds and their total.
+SqlStatement fAmountFactors(int recNo);
+// The rows of amount factor belong on the sale as the server values them with the parameters given (null:
+// none), each with the sale's row it lies on.
+SqlStatement fAmountRows(int recNo, int belong, const QVariant &parameter, const QVariant &rowsJson);
+// The optional amount factors (gift factors with gifts) the sale may take: active, a condition on the sale's
+// date, not held by it yet.
+SqlStatement fAmountChoices(int recNo);
+// The gift factors sale recNo holds, each once, with the texts of their kinds.
+SqlStatement fGiftFactors(int recNo);
+// The gifts of factor belong on the sale, with the sold row each was given for.
+SqlStatement fGiftRows(int recNo, int belong);
+SqlStatement fGiftChoices(int recNo);
+// The units of the item (kind 0) or service (1) object: its main unit first.
+IdNames fGiftUnits(int object, int kind);
 } // namespace StoreFactorsData

@@ -8,12 +8,14 @@
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
+#include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_SaleAgents.h"
+#include "pricing/Unit_Sal_SaleAgentsData.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +32,11 @@
 #include <QTreeWidget>
 
 using namespace UserRoles;
+
+namespace {
+const QString Password = QStringLiteral("Pass 1234!");
+constexpr int Clerk = 3; // a sales clerk of company 1
+} // namespace
 
 // The agents and commission period windows walked as a fresh first administrator: an agent made from a
 // person with the codes of its record, an agent in use opening only its active flag, a period saved and,
@@ -262,6 +270,99 @@ private Q_SLOTS:
                  QStringLiteral("9101,31,32,33,34,35,36,137,600"));
     }
 
+    // «لیست» (F7) on a condition's cell, as a clerk: the list offers the company's active rows of the column
+    // (an item's units for a unit column), the row chosen fills the cell, and an item brings its main unit.
+    void conditionPickers_data()
+    {
+        using C = TForm_Sal_ConditionCommission;
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("inactive");
+        QTest::newRow("delivery site") << int(C::ColDeliverySite) << QStringLiteral("SiteName") << QStringLiteral("انبار غرب")
+                                       << QStringLiteral("انبار بسته");
+        QTest::newRow("process") << int(C::ColProcess) << QStringLiteral("ProcessName") << QStringLiteral("پخش غرب") << QStringLiteral("پخش بسته");
+        QTest::newRow("sale method") << int(C::ColSaleMethod) << QStringLiteral("MethodName") << QStringLiteral("اقساطی")
+                                     << QStringLiteral("امانی");
+        QTest::newRow("sale centre") << int(C::ColSaleCenter) << QStringLiteral("SaleCenterName")
+                                     << QStringLiteral("مرکز غرب") << QString();
+        QTest::newRow("customer") << int(C::ColCustomer) << QStringLiteral("CustomerName") << QStringLiteral("سارا احمدی") << QString();
+        QTest::newRow("item") << int(C::ColObject) << QStringLiteral("NameObject") << QStringLiteral("لامپ بزرگ") << QStringLiteral("لامپ کهنه");
+        QTest::newRow("reward item") << int(C::ColObjectA) << QStringLiteral("NameObject") << QStringLiteral("لامپ بزرگ")
+                                     << QStringLiteral("لامپ کهنه");
+        QTest::newRow("unit") << int(C::ColScruple) << QStringLiteral("NameScruple") << QStringLiteral("کارتن لامپ") << QString();
+        QTest::newRow("reward unit") << int(C::ColScrupleA) << QStringLiteral("NameScruple") << QStringLiteral("کارتن لامپ") << QString();
+    }
+
+    void conditionPickers()
+    {
+        using C = TForm_Sal_ConditionCommission;
+        QFETCH(int, column);
+        QFETCH(QString, field);
+        QFETCH(QString, chosen);
+        QFETCH(QString, inactive);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive) VALUES"
+            " (1, 41, '41', 'انبار غرب', 1), (1, 42, '42', 'انبار بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES"
+            " (1, 43, '43', 'پخش غرب', 1), (1, 44, '44', 'پخش بسته', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSaleMethod (Company, RecNo, MethodCode, MethodName, IsActive) VALUES"
+            " (1, 45, '45', 'اقساطی', 1), (1, 46, '46', 'امانی', 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+            " VALUES (1, 470, '47', 'مرکز غرب', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode) VALUES"
+            " (1, 47, 470, '47') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) VALUES"
+            " (1, 13, '13', 'سارا', 'احمدی') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal, CustomerCode) VALUES"
+            " (1, 48, 13, '000048') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (9149, 1, 'عدد لامپ'),"
+            " (9150, 1, 'کارتن لامپ') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (Company, RecNo, CodeObject, NameObject, RNScruple, RNSecScruple,"
+            " Each, Equal, Active) VALUES (1, 51, '51', 'لامپ بزرگ', 9149, 9150, 1, 10, 1),"
+            " (1, 52, '52', 'لامپ کهنه', 9149, NULL, 0, 0, 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineCommission (Company, RecNo, CourseName, StartDate, EndDate) VALUES"
+            " (1, 92, 'زمستان', '1403/10/01', '1403/12/29')")));
+        pAddUser(Clerk, QStringLiteral("فروشنده"), Password);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        pSetRightsLookup([](int, int, int) { return true; });
+        const auto restore = qScopeGuard([] {
+            pSetRightsLookup({});
+            pRestoreInstallation();
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineUser WHERE UserID = ?"), {Clerk}));
+            pDropRoles();
+        });
+        TForm_Sal_ConditionCommission conditions(92, 3, QStringLiteral("زمستان"), 2, 2);
+        conditions.AclEdit->trigger();
+        QVERIFY(conditions.fEditing());
+        // Chooses name in the list a column's F7 opens; what the list offered, by name.
+        const auto pick = [&conditions](int at, const QString &field, const QString &name) {
+            QStringList offered;
+            QTimer::singleShot(0, qApp, [&offered, field, name] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                    offered << list->ADO_MultiList->valueAt(row, field).toString();
+                list->ADO_MultiList->locate({field}, {name}) ? list->AclOk->trigger() : list->reject();
+            });
+            conditions.Grid_Condition->setCurrentCell(0, at);
+            conditions.AclShowList->trigger();
+            return offered;
+        };
+        // A unit column lists the units of its row's item.
+        if (column == C::ColScruple) pick(C::ColObject, QStringLiteral("NameObject"), QStringLiteral("لامپ بزرگ"));
+        if (column == C::ColScrupleA) pick(C::ColObjectA, QStringLiteral("NameObject"), QStringLiteral("لامپ بزرگ"));
+        const QStringList offered = pick(column, field, chosen);
+        QVERIFY2(offered.contains(chosen), qPrintable(offered.join(u',')));
+        if (!inactive.isEmpty()) QVERIFY2(!offered.contains(inactive), qPrintable(offered.join(u',')));
+        QVERIFY(conditions.Grid_Condition->item(0, column));
+        QCOMPARE(conditions.Grid_Condition->item(0, column)->text(), chosen);
+        if (column == C::ColObject)
+            QCOMPARE(conditions.Grid_Condition->item(0, C::ColScruple)->text(), QStringLiteral("عدد لامپ"));
+        QCOMPARE(fShownMessages(), QStringList());
+        conditions.AclUndo->trigger();
+    }
+
     // The agents list prints over its shipped template, under its own print code, and goes to a workbook
     // with each agent's address.
     void sellerPrintAndExport()
@@ -284,7 +385,7 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral(
                             "SELECT string_agg(concat_ws('|', SellerCode, SellerName, Active, Tel, City,"
                             " Address), ';') FROM (") +
-                            TForm_Sal_DefineSeller::fExportSql() + QStringLiteral(") e"),
+                            SalAgentsData::fExportSql() + QStringLiteral(") e"),
                         {1}),
                  QStringLiteral("000001|علی رضایی|فعال|0411|تبریز|خیابان امام"));
         // Printed over the shipped template.
@@ -438,6 +539,56 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(),
                  QStringList{QStringLiteral("از دوره انتخابی در محاسبه پورسانت استفاده شده است.")});
         QVERIFY(!agents.fEditing());
+    }
+
+    // A customer's agent is chosen in «لیست واسط فروش»: the company's active agents not yet the customer's,
+    // a node's own agent offered again when it is edited; an edit puts the one chosen in the node.
+    void customerAgentPicked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_SellerCustomer; DELETE FROM Sal.Tbl_DefineCustomer WHERE RecNo = 21;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) VALUES"
+            " (1, 14, '14', 'رضا', 'نوری') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSeller (Company, RecNo, SellerCode, RNPersona, IsActive) VALUES"
+            " (1, 1, '000001', 11, 1), (1, 2, '000002', 12, 1), (1, 3, '000003', 14, 0);"
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, RefFormal) VALUES (1, 21, "
+            "'000021', 12);"
+            "SELECT dbo.ManageDuplicatePK(1, 'Sal', 'Tbl_SellerCustomer')")));
+        // The next case's set-up removes the agents the nodes name.
+        const auto undo = qScopeGuard([] { QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer"))); });
+        TForm_Sal_SellerCustomer form;
+        form.pManagerForm(21, QStringLiteral("مینا کریمی"));
+        // Chooses the agent of that code; what the list offered, by code.
+        const auto pick = [&form](const QString &code) {
+            QStringList offered;
+            QTimer::singleShot(0, qApp, [&offered, code] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                    offered << list->ADO_MultiList->valueAt(row, QStringLiteral("SellerCode")).toString();
+                list->ADO_MultiList->locate({QStringLiteral("SellerCode")}, {code}) ? list->AclOk->trigger()
+                                                                                    : list->reject();
+            });
+            form.AclSelectSeller->trigger();
+            offered.sort();
+            return offered.join(u' ');
+        };
+        form.AclNew->trigger();
+        QCOMPARE(pick(QStringLiteral("000002")), QStringLiteral("000001 000002"));
+        QCOMPARE(form.MyEdit_SellerCode->text(), QStringLiteral("000002"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        form.AclNew->trigger();
+        QCOMPARE(pick(QString()), QStringLiteral("000001"));
+        form.AclUndo->trigger();
+        form.TreeView->setCurrentItem(form.TreeView->topLevelItem(0));
+        form.AclEdit->trigger();
+        QCOMPARE(pick(QStringLiteral("000001")), QStringLiteral("000001 000002"));
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RefSeller::text, ',') FROM Sal.Tbl_SellerCustomer")),
+                 QStringLiteral("1"));
+        QCOMPARE(form.TreeView->topLevelItem(0)->text(0), QStringLiteral("علی رضایی"));
     }
 
     // A customer's agents: a main agent and a sub-agent under it; the main one cannot go while the sub-agent

@@ -10,6 +10,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "pricing/Unit_Sal_Commission.h"
+#include "pricing/Unit_Sal_CommissionData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -529,7 +530,7 @@ private Q_SLOTS:
             QCOMPARE(details.ADO_Documents->recordCount(), 3);
             // What the details print and export read: the hit's rows with their documents' names.
             DataSet rows;
-            rows.setSql(TForm_Sal_SubCommission::fDetailSql(),
+            rows.setSql(SalCommissionData::fDetailSql(),
                         {1, 1, calculation.ADO_Chosen->value(QStringLiteral("DRecNo")).toInt()});
             rows.open();
             QCOMPARE(rows.recordCount(), 3);
@@ -614,7 +615,7 @@ private Q_SLOTS:
             QVERIFY2(columns.contains(QString::fromUtf8(caption)), caption);
         // What the print and export read, row by row: the row, its amount and its share of the commission.
         DataSet printed;
-        printed.setSql(TForm_Sal_SubCommission::fDetailSql(), {calculation, 1, agent});
+        printed.setSql(SalCommissionData::fDetailSql(), {calculation, 1, agent});
         printed.open();
         QCOMPARE(printed.recordCount(), 1);
         QCOMPARE(details.ADO_Documents->value(QStringLiteral("DRecNo")).toString() + u':' +
@@ -662,7 +663,7 @@ private Q_SLOTS:
         // view: the clerk reads none of the hidden document's rows.
         {
             DataSet rows;
-            rows.setSql(TForm_Sal_SubCommission::fDetailSql(),
+            rows.setSql(SalCommissionData::fDetailSql(),
                         {1, 1,
                          fValue(QStringLiteral("SELECT DRecNo FROM Sal.Tbl_DetailCommission WHERE Company = 1"
                                                " AND RefRecNo = ? AND RefSeller = 2"),

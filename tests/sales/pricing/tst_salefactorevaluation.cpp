@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace UserRoles;
 
 namespace {
@@ -889,6 +891,70 @@ private Q_SLOTS:
                  QStringLiteral("21 101 2 2 450"));
         QCOMPARE(ScriptedResponder::shownTexts(), QStringList());
         ScriptedResponder::stop();
+    }
+
+    // «جدید» offers the clerk the optional factors of the window's kind that are active, have a condition on
+    // the document's date and are not on the document yet; the list is left without a choice.
+    void newFactorOffered_data()
+    {
+        QTest::addColumn<bool>("gifts");
+        QTest::addColumn<QList<int>>("active");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("amounts: the optional one") << false << QList<int>{11, 22, 25}
+                                                   << QStringLiteral("1403/05/01") << 0 << QStringLiteral("107");
+        QTest::newRow("amounts: inactive") << false << QList<int>{11, 25} << QStringLiteral("1403/05/01") << 0
+                                           << QString();
+        QTest::newRow("amounts: no condition on the date") << false << QList<int>{22}
+                                                           << QStringLiteral("1402/05/01") << 0 << QString();
+        QTest::newRow("amounts: already chosen") << false << QList<int>{22} << QStringLiteral("1403/05/01")
+                                                 << 22 << QString();
+        QTest::newRow("gifts: the optional one") << true << QList<int>{21, 22, 25}
+                                                 << QStringLiteral("1403/05/01") << 0 << QStringLiteral("203");
+    }
+
+    void newFactorOffered()
+    {
+        QFETCH(bool, gifts);
+        QFETCH(QList<int>, active);
+        QFETCH(QString, date);
+        QFETCH(int, chosen);
+        QFETCH(QString, offered);
+        pActivate(active);
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        pSetRightsLookup([](int, int, int) { return true; });
+        ScriptedResponder::start();
+        const auto stop = qScopeGuard([] { ScriptedResponder::stop(); });
+        std::unique_ptr<TForm_Sal_DocumentFactors> form;
+        if (gifts)
+            form = std::make_unique<TForm_Sal_DetailQtyBelong>();
+        else
+            form = std::make_unique<TForm_Sal_DetailBelong>();
+        QList<SaleFactorChoice> choices;
+        if (chosen) {
+            SaleFactorChoice choice;
+            choice.Belong = chosen;
+            choices << choice;
+        }
+        form->pManagerForm({date, 7}, fWindowRows(), choices, true);
+        QStringList codes;
+        bool listed = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            listed = true;
+            for (int row = 1; row <= list->ADO_MultiList->recordCount(); ++row) {
+                list->ADO_MultiList->setRecNo(row);
+                codes << list->ADO_MultiList->value(QStringLiteral("BelongCode")).toString();
+            }
+            list->reject();
+        });
+        const QList<SaleFactorChoice> before = form->fChoices();
+        form->AclNew->trigger();
+        QVERIFY(listed);
+        QCOMPARE(codes.join(u' '), offered);
+        QCOMPARE(form->fChoices().size(), before.size());
     }
 
     // An optional quantity factor added to a document whose sold row earns two gifts of it: the user marks

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_Clause.h"
 #include "pricing/Unit_Sal_DefineBelong.h"
 #include "session/Unit_DM_Main.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -698,6 +700,89 @@ private Q_SLOTS:
         form.pLookupTier();
         form.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("انبار را مشخص کنید.")});
+    }
+
+    // A sale document dated inside a saved condition holds it: the item it used is not taken off and the
+    // condition is not deleted, each told why; an item no document used goes.
+    void usedConditionHeld()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineGroupBelong (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) "
+            "VALUES (1, 1, '1', 'کسورات', 1);"
+            "INSERT INTO Sal.Tbl_DefineBelong (Company, RecNo, RefGroup, BelongCode, BelongName, CalOrdering,"
+            " IndexCalType, IndexRelation, IndexValue) VALUES (1, 2, 1, '102', 'تخفیف کالا', 1, 2, 2, 1);"
+            "INSERT INTO Sal.Tbl_HeadClause (Company, RecNo, RefBelong, StartDate, EndDate, IndexTypeBase) VALUES"
+            " (1, 301, 2, '1403/01/01', '1403/12/30', 1);"
+            "INSERT INTO Sal.Tbl_DetailClause (Company, DRecNo, RefRecNo, RefObject, KindOfService, RefScruple)"
+            " VALUES (1, 3011, 301, 1, 1, 101), (1, 3012, 301, 2, 1, 101);"
+            "INSERT INTO Sal.Tbl_DetailStepwise (Company, RecNo, RefDRecNo, Low, High, EachBelong, Amount) VALUES"
+            " (1, 30111, 3011, 1, 10, 1, 500), (1, 30121, 3012, 1, 10, 1, 500);"
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, IndexDocument,"
+            " IndexStatus, DocumentDate) VALUES (1, 100, '1403/01/01', 100, 3002, 1, '1403/05/01');"
+            "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+            " DIndexStatus) VALUES (1, 100, 100, 1, 1, 1, 1);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType,"
+            " AmountBelong) VALUES (1, 100, 100, 100, 2, 1, 10)")));
+        const auto items = [] { return fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailClause")); };
+        TForm_Sal_Clause form;
+        form.pManagerForm(2, 1, 2, 0, QStringLiteral("تخفیف کالا"));
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        form.AclEdit->trigger();
+        QVERIFY(form.fEditing());
+        form.ADO_Items->first();
+        form.AclRDel->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("از عامل فوق برای این کالا در اسناد فروش استفاده شده است.")});
+        QCOMPARE(form.ADO_Items->recordCount(), 2);
+        ScriptedResponder::clear();
+        form.ADO_Items->last();
+        form.AclRDel->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.ADO_Items->recordCount(), 1);
+        form.AclOk->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(items(), QStringLiteral("1"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclDelete->trigger();
+        QCOMPARE(fShownMessages().value(0), QStringLiteral("از عامل فوق در اسناد فروش استفاده شده است."));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadClause")), QStringLiteral("1"));
+    }
+
+    // «انتخاب گروه» lists the goods groups below the root and brings the members of the one chosen, its
+    // subgroups' too, under the chosen group's name.
+    void groupPicked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Sal.Tbl_GroupObjectDetail; DELETE FROM Sal.Tbl_GroupObject;"
+            "INSERT INTO Sal.Tbl_GroupObject (Company, RecNo, RNChild, GroupCode, GroupName) VALUES"
+            " (1, 1, 0, '', 'گروه كالا'), (1, 10, 1, '01', 'ابزار'), (1, 11, 10, '0101', 'پیچ ها');"
+            "INSERT INTO Sal.Tbl_GroupObjectDetail (Company, RecNo, RefObject, RefGroup) VALUES (1, 1, 1, 11);")));
+        // The next cases remove the items the members name, and the groups (a branch with branches stays).
+        const auto undo = qScopeGuard([] {
+            QVERIFY(fRun(QStringLiteral("DELETE FROM Sal.Tbl_GroupObjectDetail;"
+                                        " DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 11;"
+                                        " DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 10;"
+                                        " DELETE FROM Sal.Tbl_GroupObject WHERE RecNo = 1")));
+        });
+        TForm_Sal_Clause form;
+        pNewDiscount(form);
+        QStringList offered;
+        QTimer::singleShot(0, this, [&offered] {
+            auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+            if (!list) return;
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("GroupName")).toString();
+            list->ADO_MultiList->locate({QStringLiteral("GroupName")}, {QStringLiteral("ابزار")})
+                ? list->AclOk->trigger()
+                : list->reject();
+        });
+        form.AclSelectGroup->trigger();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{QStringLiteral("ابزار"), QStringLiteral("پیچ ها")}));
+        QCOMPARE(form.ADO_Items->recordCount(), 1);
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("Name")).toString(), QStringLiteral("پیچ"));
+        QCOMPARE(form.ADO_Items->value(QStringLiteral("GroupName")).toString(), QStringLiteral("ابزار"));
+        QCOMPARE(fShownMessages(), QStringList());
     }
 
     // A goods group brings each of its items once, each with a tier; the bulk values fill every tier.

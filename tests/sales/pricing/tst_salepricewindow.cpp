@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
+#include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Session.h"
@@ -10,6 +11,7 @@
 #include "forms/Unit_MultiList.h"
 #include "pricing/Unit_Sal_ReportSalePrice.h"
 #include "pricing/Unit_Sal_SalePrice.h"
+#include "pricing/Unit_Sal_SalePriceData.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 #include "session/Unit_DM_Main.h"
 
@@ -400,6 +402,87 @@ private Q_SLOTS:
         QVERIFY(!again.AclOk->isEnabled());
     }
 
+    // The range boxes and the price type go into every row being edited; an empty box is asked for and
+    // changes nothing.
+    void columnIntoEveryRow()
+    {
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        form.AclNew->trigger();
+        QVERIFY(form.AclOk->isEnabled());
+        pType(form, QStringLiteral("1002"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("50"));
+        form.AclInsert->trigger();
+        pType(form, QStringLiteral("1003"), QStringLiteral("2"), QStringLiteral("20"), QStringLiteral("60"));
+        form.AclInsert->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        const auto rows = [] {
+            QString text;
+            const QString refusal = fUserMessage(
+                QStringLiteral("SELECT string_agg(concat_ws(':', Row, trim_scale(LowQty), trim_scale(HighQty),"
+                               " IndexTypePrice, TypePrice), ',' ORDER BY Row) FROM Sal.Tbl_TempSalePrice"
+                               " WHERE SessionPid = pg_backend_pid()"),
+                {}, &text);
+            return refusal.isEmpty() ? text : refusal;
+        };
+        QCOMPARE(rows(), QStringLiteral("1:1:10:1:قطعي,2:2:20:1:قطعي"));
+        form.MyEdit_LowQty->setText(QStringLiteral("5"));
+        form.AclCopyLow->trigger();
+        form.MyEdit_HighQty->setText(QStringLiteral("30"));
+        form.AclCopyHigh->trigger();
+        form.ComboBox_TypePrice->setCurrentIndex(form.ComboBox_TypePrice->findData(2));
+        form.AclCopyTypePrice->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(rows(), QStringLiteral("1:5:30:2:غير قطعي,2:5:30:2:غير قطعي"));
+        QCOMPARE(form.ADO_Detail->recordCount(), 2);
+        form.MyEdit_HighQty->clear();
+        form.AclCopyHigh->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("مقدار را وارد کنید.")});
+        QCOMPARE(rows(), QStringLiteral("1:5:30:2:غير قطعي,2:5:30:2:غير قطعي"));
+        form.AclUndo->trigger();
+    }
+
+    // «گزارش اعلاميه قيمت» from the window: the report's copied lines become the rows of a new declaration,
+    // in the report's order, each temporary and new, a row of plain price (no percent) in its item's units.
+    void reportLinesStartADeclaration()
+    {
+        pRestoreInstallation();
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        TForm_Sal_SalePrice form;
+        QStringList reported;
+        bool opened = false;
+        QTimer::singleShot(0, qApp, [&reported, &opened] {
+            auto *report = qobject_cast<TForm_Sal_ReportSalePrice *>(QApplication::activeModalWidget());
+            if (!report) return;
+            opened = true;
+            report->Period->MyEdit_StartDate->setText(QStringLiteral("1402/01/01"));
+            report->Period->MyEdit_EndDate->setText(QStringLiteral("1402/12/29"));
+            report->RadioButton_Last->setChecked(true);
+            report->CheckBox_Temporary->setChecked(true);
+            report->CheckBox_Confirmed->setChecked(true);
+            report->AclCopyExecute();
+            for (const QVariantMap &line : report->fCopiedRows())
+                reported << line.value(QStringLiteral("CodeObject")).toString() + u':' +
+                                QString::number(line.value(QStringLiteral("Rate")).toDouble());
+            if (report->isVisible()) report->reject();
+        });
+        form.AclReportSalePrice->trigger();
+        QVERIFY(opened);
+        QVERIFY(!reported.isEmpty());
+        QVERIFY(form.AclOk->isEnabled());
+        QString scratch;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT string_agg(ObjectCode || ':' || Rate::float8, ',' ORDER BY Row)"
+                                             " || '|' || bool_and(DRecNo = 0 AND DIndexStatus = 1 AND Status = 'موقت')"
+                                             " || '|' || coalesce(bool_and(PricePercent = 0 AND PriScruple IS NOT NULL),"
+                                             " false)"
+                                             " FROM Sal.Tbl_TempSalePrice WHERE SessionPid = pg_backend_pid()"),
+                              {}, &scratch),
+                 QString());
+        QCOMPARE(scratch, reported.join(u',') + QStringLiteral("|true|true"));
+        QCOMPARE(form.ADO_Detail->recordCount(), reported.size());
+        form.AclUndo->trigger();
+    }
+
     // The bulk change opened from the window works on the rows being edited: a fixed price in every row,
     // stored with the save.
     // «نوع کالا :» keeps the goods pick list to the items of one inventory kind (the code's leading
@@ -576,7 +659,7 @@ private Q_SLOTS:
         QCOMPARE(
             fUserMessage(QStringLiteral("SELECT string_agg(\"Row\" || ':' || CodeObject || ':' || NameScruple"
                                         " || ':' || Rate::float8 || ':' || TypePrice, ',') FROM (") +
-                             TForm_Sal_SalePrice::fPrintSql() + QStringLiteral(") p"),
+                             SalePriceData::fPrintSql() + QStringLiteral(") p"),
                          {QStringLiteral("{%1}").arg(form.fRecNo()), 1}, &lines),
             QString());
         QCOMPARE(lines, QStringLiteral("1:1001:عدد:1500:قطعي,2:1001:لیتر:17000:غير قطعي"));
