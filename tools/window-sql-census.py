@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The window SQL census: the windows that still hold their own SQL. A window file is a .cpp outside a
-*Data.cpp that defines members of a TForm_* or TFrame_* class (a definition at a line's start); it counts when one of its string literals
+*Data.cpp that defines members (a definition at a line's start) of a TForm_* or TFrame_* class or of any
+class derived, directly or through others, from a Qt widget; it counts when one of its string literals
 holds SELECT, INSERT, UPDATE, DELETE, BEGIN, COMMIT or ROLLBACK as a word (a statement, a subquery, a
 picker's source or a filter's fragment alike). Comments are left out.
 
@@ -13,7 +14,12 @@ import re
 import sys
 
 # A member's definition begins a line (a call inside a body is indented).
-WINDOW = re.compile(r'^(?:[\w:<>*&]+[ *&]+)*(?:TForm|TFrame)_\w+::~?\w+\s*\(', re.M)
+MEMBER = re.compile(r'^(?:[\w:<>*&]+[ *&]+)*(\w+)::~?\w+\s*\(', re.M)
+WINDOW_NAME = re.compile(r'(?:TForm|TFrame)_\w+$')
+CLASS = re.compile(r'\bclass\s+(?:\w+\s+)?(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{')
+BASE = re.compile(r'(?:public|protected|private)\s+([\w:]+)')
+QT_WIDGETS = {'QWidget', 'QDialog', 'QMainWindow', 'QFrame', 'QScrollArea', 'QGroupBox', 'QTabWidget',
+              'QStackedWidget', 'QSplitter', 'QTableView', 'QTreeView', 'QListView', 'QAbstractScrollArea'}
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 SQL = re.compile(r'\b(?:SELECT|INSERT|UPDATE|DELETE|BEGIN|COMMIT|ROLLBACK)\b')
@@ -31,11 +37,32 @@ def strip_comments(text):
     return ''.join(out)
 
 
-def census(path):
+def window_classes(root):
+    """The names of the classes the headers under root derive from a Qt widget, directly or through others."""
+    bases = {}
+    for base, dirs, files in os.walk(root):
+        dirs[:] = [d for d in dirs if not d.startswith(('build', '.'))]
+        for name in files:
+            if name.endswith('.h'):
+                with open(os.path.join(base, name), encoding='utf-8', errors='replace') as f:
+                    for match in CLASS.finditer(strip_comments(f.read())):
+                        bases.setdefault(match.group(1), set()).update(
+                            b.split('::')[-1] for b in BASE.findall(match.group(2)))
+    windows, grown = set(QT_WIDGETS), True
+    while grown:
+        grown = False
+        for name, parents in bases.items():
+            if name not in windows and parents & windows:
+                windows.add(name)
+                grown = True
+    return windows - QT_WIDGETS
+
+
+def census(path, widget_classes):
     """(is a window file, SQL literals) of one .cpp."""
     with open(path, encoding='utf-8', errors='replace') as f:
         text = strip_comments(f.read())
-    if not WINDOW.search(text):
+    if not any(WINDOW_NAME.match(c) or c in widget_classes for c in MEMBER.findall(text)):
         return False, 0
     return True, sum(1 for s in STRING.findall(text) if SQL.search(s))
 
@@ -49,6 +76,7 @@ def main(argv):
     print('| module | window files | holding SQL | SQL literals |')
     print('|---|---|---|---|')
     listed = []
+    widget_classes = window_classes(root)
     for module in modules:
         windows = holding = literals = 0
         for base, _, files in sorted(os.walk(os.path.join(root, module))):
@@ -56,7 +84,7 @@ def main(argv):
                 if not name.endswith('.cpp') or name.endswith('Data.cpp'):
                     continue
                 path = os.path.join(base, name)
-                window, count = census(path)
+                window, count = census(path, widget_classes)
                 windows += window
                 if count:
                     holding += 1

@@ -14,6 +14,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "items/Unit_Clr_ObjectBarCodeData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,8 +69,7 @@ QStringList pAddItems(TForm_Buy_BuyDailyDocuments *window, TForm_Main_Filter &fi
     list("Object", QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
          QStringLiteral("RecNo,CodeObject,NameObject"));
     list("BarCode", QStringLiteral("بارکد"),
-         QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b"
-                        " JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) A"),
+         fClrBarcodePickerSource(QStringLiteral("A")),
          QStringLiteral("RecNo,BarCode,NameObject"), {}, QStringLiteral("ردیف,بارکد کالا,نام کالا"));
     list("Carrier", QStringLiteral("شرکت حمل کننده"), QStringLiteral("View_Acc_ListFormal"),
          QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral(" And StateFormal=3"));

@@ -16,6 +16,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_ObjectBarCodeData.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
@@ -319,7 +320,7 @@ TForm_Main_Filter *TForm_Sal_Document::fFilter()
                            QStringLiteral("CodeObject,NameObject"), titles, widths);
     filter->pAddItemDBGrid(
         QStringLiteral("T10.RNBarCode"), QStringLiteral("بارکد"),
-        fSalBarcodePickerSource(), {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
+        fClrBarcodePickerSource(QStringLiteral("B")), {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
         QStringLiteral("30,80,200"));
     filter->pAddItemReal(QStringLiteral("T10.Qty"), QStringLiteral("مقدار"));
     filter->pAddItemInt(QStringLiteral("T14.AdvertNo"), QStringLiteral("عطف حسابداری"));

@@ -11,6 +11,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_ObjectBarCodeData.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "trade/Unit_Sal_TradeRowRules.h"
@@ -231,7 +232,7 @@ void TSal_SaleDocumentList::pAddItems(TForm_Main_Filter &filter)
     list(QStringLiteral("RNObject"), QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
          QStringLiteral("RecNo,CodeObject,NameObject"));
     list(QStringLiteral("RNBarCode"), QStringLiteral("بارکد"),
-         fSalBarcodePickerSource(),
+         fClrBarcodePickerSource(QStringLiteral("B")),
          QStringLiteral("RecNo,BarCode,NameObject"), {}, QStringLiteral("رديف,بارکد کالا,نام کالا"));
     filter.pAddItemReal(QStringLiteral("Qty"), QStringLiteral("مقدار"));
     vFields << QStringLiteral("Qty");

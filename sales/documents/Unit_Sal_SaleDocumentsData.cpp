@@ -245,9 +245,3 @@ QString SaleDocumentsData::fCopyCustomerCandidates()
         " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
         " WHERE c.IsActive = 1) AS T");
 }
-
-QString fSalBarcodePickerSource()
-{
-    return QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b "
-                          "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) B");
-}

@@ -147,6 +147,3 @@ public:
     static int fProposedDocumentNo(int refForm, int refProcess, int refSaleCenter, int refSaleMethod);
 };
 
-// The barcodes with their item's name (RecNo, Company, BarCode, NameObject), as a filter's barcode picker
-// lists them: the source (a table expression) its candidates are read from.
-QString fSalBarcodePickerSource();

@@ -13,6 +13,7 @@
 #include "forms/Unit_Main_Filter.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_ObjectBarCodeData.h"
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_SalePriceData.h"
 #include "session/Unit_Main_PrintManagement.h"
@@ -376,7 +377,7 @@ TForm_Main_Filter *TForm_Sal_ReportSalePrice::fFilter()
                            QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
     filter->pAddItemDBGrid(
         QStringLiteral("T.RNBarCode"), QStringLiteral("بارکد"),
-        SalePriceData::fBarcodeSource(QStringLiteral("B")),
+        fClrBarcodePickerSource(QStringLiteral("B")),
         {}, QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"), widths);
     filter->pAddItemDBGrid(QStringLiteral("T.RefGroupCustomer"), QStringLiteral("گروه مشتریان"),
                            QStringLiteral("Sal.Tbl_GroupCustomer"),

@@ -16,6 +16,7 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "items/Unit_Clr_ObjectBarCodeData.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "pricing/Unit_Sal_PriceTools.h"
 #include "pricing/Unit_Sal_ReportSalePrice.h"
@@ -1066,7 +1067,7 @@ void TForm_Sal_SalePrice::AclFilterExecute()
                                         QStringLiteral("RecNo,CodeObject,NameObject"), titles, widths);
             Form_Filter->pAddItemDBGrid(
                 QStringLiteral("RNBarCode;RecNo"), QStringLiteral("بارکد"),
-                SalePriceData::fBarcodeSource(QStringLiteral("A")),
+                fClrBarcodePickerSource(QStringLiteral("A")),
                 QString(), QStringLiteral("RecNo,BarCode,NameObject"),
                 QStringLiteral("رديف,بارکد کالا,نام کالا"), widths);
             vFilterFields = {QStringLiteral("DocumentNo"),    QStringLiteral("StartDate"),

@@ -349,13 +349,6 @@ QString fGroupsWithMembers(const QString &membersTable)
     return QStringLiteral(" And RecNo In (Select RefGroup From %1)").arg(membersTable);
 }
 
-QString fBarcodeSource(const QString &alias)
-{
-    return QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b JOIN "
-                          "Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) ") +
-           alias;
-}
-
 QString fPrintSql()
 {
     return QStringLiteral("SELECT * FROM Sal.Fun_PrintSalePrice(?::integer[], ?)");

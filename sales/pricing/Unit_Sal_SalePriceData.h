@@ -119,8 +119,6 @@ void pRemoveMasterItem(const QVariant &dRecNo, const QVariant &linkRecNo, const 
 
 // The filter dialogs' condition on a group picker: groups with members in the members' table.
 QString fGroupsWithMembers(const QString &membersTable);
-// The barcode pickers' source of the filter dialogs: each barcode with its item's name, named alias.
-QString fBarcodeSource(const QString &alias);
 // The print lines of the declarations (?::integer[] and the company).
 QString fPrintSql();
 } // namespace SalePriceData

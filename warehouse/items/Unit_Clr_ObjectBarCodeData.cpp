@@ -102,3 +102,10 @@ void pClrDeleteBarcode(int recNo)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
              {Session.CompanyCode, recNo});
 }
+
+QString fClrBarcodePickerSource(const QString &alias)
+{
+    return QStringLiteral("(SELECT b.RecNo, b.Company, b.BarCode, o.NameObject FROM Tbl_Clr_ObjectBarCode b "
+                          "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) ") +
+           alias;
+}

@@ -44,3 +44,6 @@ struct ClrBarcode
 void pClrInsertBarcode(int recNo, const ClrBarcode &barcode);
 void pClrUpdateBarcode(int recNo, const ClrBarcode &barcode);
 void pClrDeleteBarcode(int recNo);
+// The barcodes with their item's name (RecNo, Company, BarCode, NameObject) as a table expression named
+// alias: the source the filters' barcode pickers read their candidates from.
+QString fClrBarcodePickerSource(const QString &alias);
