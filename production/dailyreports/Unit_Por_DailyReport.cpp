@@ -1149,7 +1149,8 @@ void TForm_Por_DailyReport::pBaseRows(const QList<QVariantMap> &rows)
                         {QStringLiteral("RNObject"), r.value(QStringLiteral("rnobject")).toInt()},
                         {QStringLiteral("MethodsCode"), r.value(QStringLiteral("methodscode")).toInt()},
                         {QStringLiteral("RNScruple"), r.value(QStringLiteral("rnscruple")).toInt()},
-                        {QStringLiteral("Value"), r.value(QStringLiteral("value")).toString()},
+                        // What is left of the order row, as the list showed it.
+                        {QStringLiteral("Value"), r.value(QStringLiteral("debris")).toString()},
                         {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
                         {QStringLiteral("Name"),
                          QString(r.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +

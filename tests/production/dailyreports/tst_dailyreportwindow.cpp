@@ -479,9 +479,10 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{message});
     }
 
-    // A report on production orders takes an order's open row as its product row (the order's number is
-    // the server's, whatever the row says) and refuses it once the report is no longer on orders; a scanned
-    // barcode adds its item's consumption row, a typed code the station's standard activity.
+    // A report on production orders takes an order's open row as its product row, with what is left of it
+    // (the order's number is the server's, whatever the row says), and refuses it once the report is no
+    // longer on orders; a scanned barcode adds its item's consumption row, a typed code the station's
+    // standard activity.
     void orderRowsAndBarcodes()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -509,9 +510,12 @@ private Q_SLOTS:
                                     {QStringLiteral("methodscode"), 1},
                                     {QStringLiteral("rnscruple"), 101},
                                     {QStringLiteral("value"), QStringLiteral("6")},
+                                    {QStringLiteral("debris"), QStringLiteral("4")},
                                     {QStringLiteral("codeobject"), QStringLiteral("4040")},
                                     {QStringLiteral("nameobject"), QStringLiteral("میز")}}});
         QCOMPARE(form.Grid_Products->rowCount(), 1);
+        // The row comes with what is left of the order row, not its whole quantity.
+        QCOMPARE(form.Grid_Products->item(0, 2)->text(), QStringLiteral("4"));
         QVERIFY(!form.fWasterBarcode(QStringLiteral("00000")));
         QVERIFY(form.fWasterBarcode(QStringLiteral("62611")));
         QCOMPARE(form.Grid_Waster->rowCount(), 1);
