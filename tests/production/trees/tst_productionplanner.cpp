@@ -490,6 +490,41 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0), expected);
     }
 
+    // Escape on a process typed and not saved asks whether to save it: No leaves it, Cancel stays, Yes stays
+    // while the save is refused (a process without a station's activity); an untouched one closes at once.
+    void escapeAsksBeforeLosingTheProcess_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("nothing typed") << false << QString() << true;
+        QTest::newRow("typed, left unsaved") << true << QStringLiteral("No") << true;
+        QTest::newRow("typed, stays") << true << QStringLiteral("Cancel") << false;
+        QTest::newRow("typed, its save refused") << true << QStringLiteral("Yes") << false;
+    }
+    void escapeAsksBeforeLosingTheProcess()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        TForm_Por_ActivityStandard process;
+        process.setAttribute(Qt::WA_DontShowOnScreen);
+        process.show();
+        if (typed) {
+            process.MyEdit_NameActivity->setText(QStringLiteral("مونتاژ آزمایشی"));
+            pChoose(process.Combo_Product, QStringLiteral("100"));
+        }
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        QTest::keyClick(&process, Qt::Key_Escape);
+        QCOMPARE(fShownMessages().value(0), typed ? QStringLiteral("آيا اطلاعات ذخيره شود؟") : QString());
+        QCOMPARE(process.isVisible(), !closed);
+        QCOMPARE(process.MyEdit_NameActivity->text().isEmpty(), !typed);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionActivity WHERE NameActivity = "
+                                       "'مونتاژ آزمایشی'")),
+                 QStringLiteral("0"));
+    }
+
     // The desk's process through two stations; a second process deleted takes its stations with it.
     void designAProcess()
     {
