@@ -1053,9 +1053,12 @@ bool TForm_Por_DailyReport::fConfirm(bool confirm)
                                    confirm ? ReportStepRight::Confirm : ReportStepRight::Undo))
         return false;
     if (confirm) {
-        if (!fProject() && fActivityMinutes() < fShiftMinutes() &&
-            fMsgYesNo(QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت کمتر است آیا ادامه میدهید")) !=
-                mrYes)
+        // Activities that fill less, or more, than the shift are confirmed only knowingly.
+        const int activities = fProject() ? 0 : fActivityMinutes();
+        const int shift = fProject() ? 0 : fShiftMinutes();
+        if (activities != shift &&
+            fMsgYesNo(QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت %1 است آیا ادامه میدهید")
+                          .arg(activities < shift ? QStringLiteral("کمتر") : QStringLiteral("بیشتر"))) != mrYes)
             return false;
         bool unconfirmed = false;
         for (const QJsonValue &p : std::as_const(vProducts))

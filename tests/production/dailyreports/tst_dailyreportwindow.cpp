@@ -331,6 +331,37 @@ private Q_SLOTS:
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
     }
 
+    // The confirmation asks when the activities fill less or more than the shift's 480 minutes, and a No
+    // leaves the report as it was; activities that fill the shift are confirmed without a question.
+    void confirmAsksWhenTheActivitiesMissTheShift_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("less") << QStringLiteral("06:00")
+                              << QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت کمتر است آیا ادامه میدهید");
+        QTest::newRow("more") << QStringLiteral("09:00")
+                              << QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت بیشتر است آیا ادامه میدهید");
+        QTest::newRow("the shift's") << QStringLiteral("08:00") << QString();
+    }
+    void confirmAsksWhenTheActivitiesMissTheShift()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, question);
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("4"), time);
+        form.Grid_Products->item(0, 3)->setText(QStringLiteral("4"));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QCOMPARE(form.fConfirm(true), question.isEmpty());
+        QCOMPARE(fShownMessages().value(0), question);
+        QCOMPARE(form.vStatus, question.isEmpty() ? 2 : 1);
+        if (question.isEmpty()) QVERIFY(form.fConfirm(false));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY2(form.fDelete(), qPrintable(fShownMessages().join(u'|')));
+    }
+
     // Escape with an entry that has changes asks the save question: yes saves and closes (a refused save
     // keeps the window and its rows), no drops the entry, cancel or Escape keeps it. An entry without
     // changes closes without a question.
