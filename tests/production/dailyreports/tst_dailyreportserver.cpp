@@ -800,7 +800,8 @@ END $$)");
     // is left of its product and materials, the report's order list and the warehouse's check of a receipt
     // taken on the order itself (refused past what is left). Documents on the order itself count beside the
     // report's, the report's documents taken back count no more, and another company's rows on the same
-    // keys never count. Each case on an order of its own: 10 of the table, a board a table.
+    // keys never count; a report's issue that would bring in more than the order has left is refused whole.
+    // Each case on an order of its own: 10 of the table, a board a table.
     void reportOnAnOrderCountsForTheOrder_data()
     {
         QTest::addColumn<bool>("direct");
@@ -808,14 +809,22 @@ END $$)");
         QTest::addColumn<bool>("takenBack");
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("materials");
-        QTest::newRow("the report's receipt and issue")
-            << false << false << false << QStringLiteral("4/6") << QStringLiteral("20:3/7");
+        QTest::addColumn<QString>("taken");  // the report's tables
+        QTest::addColumn<QString>("refusal"); // of the report's issue
+        QTest::newRow("the report's receipt and issue") << false << false << false << QStringLiteral("4/6")
+                                                        << QStringLiteral("20:3/7") << QStringLiteral("4") << QString();
         QTest::newRow("with a receipt and an issue on the order")
-            << true << false << false << QStringLiteral("6/4") << QStringLiteral("20:4/6");
+            << true << false << false << QStringLiteral("6/4") << QStringLiteral("20:4/6") << QStringLiteral("4")
+            << QString();
         QTest::newRow("another company's rows on the report's keys")
-            << false << true << false << QStringLiteral("4/6") << QStringLiteral("20:3/7");
-        QTest::newRow("the report's documents taken back")
-            << false << false << true << QStringLiteral("0/10") << QStringLiteral("20:0/10");
+            << false << true << false << QStringLiteral("4/6") << QStringLiteral("20:3/7") << QStringLiteral("4")
+            << QString();
+        QTest::newRow("the report's documents taken back") << false << false << true << QStringLiteral("0/10")
+                                                           << QStringLiteral("20:0/10") << QStringLiteral("4")
+                                                           << QString();
+        QTest::newRow("more than the order has left")
+            << false << false << false << QStringLiteral("0/10") << QStringLiteral("20:0/10") << QStringLiteral("11")
+            << QStringLiteral("مقدار رسید بیش از مانده دستور ساخت است");
     }
     void reportOnAnOrderCountsForTheOrder()
     {
@@ -824,6 +833,8 @@ END $$)");
         QFETCH(bool, takenBack);
         QFETCH(QString, received);
         QFETCH(QString, materials);
+        QFETCH(QString, taken);
+        QFETCH(QString, refusal);
         static int order = 99970;
         ++order;
         pRestoreInstallation();
@@ -848,22 +859,22 @@ END $$)");
                 "Clr.Fun_DefaultPlace(1, 500, 20), 1, '1403/01/01', '1403/01/01')")
                 .arg(order)));
         const QString row = QString::number(order);
-        // Four tables on the order, three boards consumed.
+        // The tables taken on the order, three boards consumed.
         pAs(Foreman);
         QString report;
         const QString product =
             QStringLiteral("[{\"DRecNo\": 0, \"RecNoAdvert\": %1, \"RNObject\": 40, \"RNScruple\": 101, "
-                           "\"MethodsCode\": 1, \"Value\": 4, \"ConfirmedValue\": 4, \"Waster\": [{\"RNObject\": "
+                           "\"MethodsCode\": 1, \"Value\": %2, \"ConfirmedValue\": %2, \"Waster\": [{\"RNObject\": "
                            "20, \"RNScruple\": 101, \"Value\": 3}], \"Activities\": [{\"RNProject\": 6, "
                            "\"TimeProject\": \"01:00\", \"Personel\": []}]}]")
-                .arg(row);
+                .arg(row, taken);
         QCOMPARE(fSave(0, fHeader(QString(), QStringLiteral("1403/02/10"), 1, 4001), product, QStringLiteral("[]"),
                        &report),
                  QString());
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
                  QString());
-        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}), refusal);
         if (direct) {
             QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("2"), row, 4001),
                      QString());
