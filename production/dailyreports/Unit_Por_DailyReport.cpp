@@ -39,6 +39,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// A day's report holds at most a day's minutes of activities and stops (the server's rule too).
+constexpr int MinutesOfADay = 24 * 60;
+
 void pFill(QComboBox *box, const KeyNames &choices, bool empty = false)
 {
     box->clear();
@@ -1021,6 +1024,14 @@ bool TForm_Por_DailyReport::fSave()
     if (vRecNo == 0 && !fPeriodChosen()) return false;
     pTakeEdits();
     pSumTime();
+    // The server refuses such a report in words that do not say why.
+    if (const int minutes = fActivityMinutes(); !fProject() && minutes > MinutesOfADay) {
+        pMsgError(QStringLiteral("مجموع زمان فعالیت ها و توقفات (%1 دقیقه) از یک روز (%2 دقیقه) بیشتر است؛ "
+                                 "گزارش کار هر روز جداگانه ثبت می شود.")
+                      .arg(minutes)
+                      .arg(MinutesOfADay));
+        return false;
+    }
     const QJsonObject header = fHeader();
     int saved = 0;
     try {

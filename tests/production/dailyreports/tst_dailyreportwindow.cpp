@@ -331,6 +331,32 @@ private Q_SLOTS:
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
     }
 
+    // A day's report of more minutes than a day has is refused before the server's own refusal, saying why;
+    // a whole day's goes.
+    void aDaysReportFitsADay_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("past a day") << QStringLiteral("27:30")
+                                    << QStringLiteral("مجموع زمان فعالیت ها و توقفات (1650 دقیقه) از یک روز (1440 "
+                                                      "دقیقه) بیشتر است؛ گزارش کار هر روز جداگانه ثبت می شود.");
+        QTest::newRow("a whole day") << QStringLiteral("24:00") << QString();
+    }
+    void aDaysReportFitsADay()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, refusal);
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("55"), time);
+        ScriptedResponder::clear();
+        QCOMPARE(form.fSave(), refusal.isEmpty());
+        QCOMPARE(fShownMessages().value(0), refusal);
+        if (!refusal.isEmpty()) return;
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(form.fDelete());
+    }
+
     // The confirmation asks when the activities fill less or more than the shift's 480 minutes, and a No
     // leaves the report as it was; activities that fill the shift are confirmed without a question.
     void confirmAsksWhenTheActivitiesMissTheShift_data()
