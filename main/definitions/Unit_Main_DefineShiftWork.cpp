@@ -24,13 +24,16 @@
 namespace {
 const QString ReportName = QStringLiteral("Rep_Main_ShiftWork");
 
-TMyEdit *fTimeEdit(QWidget *parent, const char *name)
+// A time's hour or minute box, saying which it holds while empty (the two stand side by side under one label).
+TMyEdit *fTimeEdit(QWidget *parent, const char *name, const QString &part)
 {
     auto *edit = new TMyEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->SetEditMode(edDigit);
     edit->setMaxLength(2);
-    edit->setMaximumWidth(40);
+    edit->setMaximumWidth(52);
+    edit->setPlaceholderText(part);
+    edit->setToolTip(part);
     return edit;
 }
 
@@ -71,10 +74,12 @@ TForm_Main_DefineShiftWork::TForm_Main_DefineShiftWork(QWidget *parent) : TFormB
     MyEdit_ShiftName = new TMyEdit(this);
     MyEdit_ShiftName->setObjectName(QStringLiteral("MyEdit_ShiftName"));
     MyEdit_ShiftName->setMaxLength(100);
-    MyEdit_StartTime = fTimeEdit(this, "MyEdit_StartTime");
-    MyEdit_StartTimeMin = fTimeEdit(this, "MyEdit_StartTimeMin");
-    MyEdit_EndTime = fTimeEdit(this, "MyEdit_EndTime");
-    MyEdit_EndTimeMin = fTimeEdit(this, "MyEdit_EndTimeMin");
+    const QString hour = QStringLiteral("ساعت");
+    const QString minute = QStringLiteral("دقیقه");
+    MyEdit_StartTime = fTimeEdit(this, "MyEdit_StartTime", hour);
+    MyEdit_StartTimeMin = fTimeEdit(this, "MyEdit_StartTimeMin", minute);
+    MyEdit_EndTime = fTimeEdit(this, "MyEdit_EndTime", hour);
+    MyEdit_EndTimeMin = fTimeEdit(this, "MyEdit_EndTimeMin", minute);
     MyEdit_Employee = new TMyEdit(this);
     MyEdit_Employee->setObjectName(QStringLiteral("MyEdit_Employee"));
     MyEdit_Employee->setReadOnly(true);

@@ -833,20 +833,15 @@ void TForm_Main_LogIn::pBaseCurrency()
     Session.BaseCurrencyName = q.value(1).toString();
 }
 
-// The user's rows in the scratch tables of the modules in use; a table a module has not made yet, or a
-// deletion that fails, is passed over.
+// The user's rows in the warehouse's export scratch, when the module is in use; a deletion that fails is
+// passed over. The posting runs' holds are left alone: each is its session's, freed by the run's own
+// functions, and a gone session's holds nothing.
 void TForm_Main_LogIn::pClearScratchRows()
 {
-    QStringList tables;
     const ModuleSwitches &m = Session.ModuleFlags;
     if (m.ShowCellar || m.ShowBuy)
-        tables << QStringLiteral("Tbl_Clr_TempExportation") << QStringLiteral("Tbl_Clr_TempAccountingCardex");
-    if (m.ShowSalaryFee) tables << QStringLiteral("Tbl_Fee_TempAccountingSimultaneous");
-    for (const QString &table : std::as_const(tables))
-        if (fColumnExists(table, QStringLiteral("UserID")))
-            fExecSQL(
-                QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(fQuotedIdent(table)),
-                {Session.CompanyCode, Session.UserCode});
+        fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation WHERE Company = ? AND UserID = ?"),
+                 {Session.CompanyCode, Session.UserCode});
 }
 
 void TForm_Main_LogIn::pModuleMenu()

@@ -39,6 +39,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// A day's report holds at most a day's minutes of activities and stops (the server's rule too).
+constexpr int MinutesOfADay = 24 * 60;
+
 void pFill(QComboBox *box, const KeyNames &choices, bool empty = false)
 {
     box->clear();
@@ -1021,6 +1024,14 @@ bool TForm_Por_DailyReport::fSave()
     if (vRecNo == 0 && !fPeriodChosen()) return false;
     pTakeEdits();
     pSumTime();
+    // The server refuses such a report in words that do not say why.
+    if (const int minutes = fActivityMinutes(); !fProject() && minutes > MinutesOfADay) {
+        pMsgError(QStringLiteral("مجموع زمان فعالیت ها و توقفات (%1 دقیقه) از یک روز (%2 دقیقه) بیشتر است؛ "
+                                 "گزارش کار هر روز جداگانه ثبت می شود.")
+                      .arg(minutes)
+                      .arg(MinutesOfADay));
+        return false;
+    }
     const QJsonObject header = fHeader();
     int saved = 0;
     try {
@@ -1053,9 +1064,12 @@ bool TForm_Por_DailyReport::fConfirm(bool confirm)
                                    confirm ? ReportStepRight::Confirm : ReportStepRight::Undo))
         return false;
     if (confirm) {
-        if (!fProject() && fActivityMinutes() < fShiftMinutes() &&
-            fMsgYesNo(QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت کمتر است آیا ادامه میدهید")) !=
-                mrYes)
+        // Activities that fill less, or more, than the shift are confirmed only knowingly.
+        const int activities = fProject() ? 0 : fActivityMinutes();
+        const int shift = fProject() ? 0 : fShiftMinutes();
+        if (activities != shift &&
+            fMsgYesNo(QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت %1 است آیا ادامه میدهید")
+                          .arg(activities < shift ? QStringLiteral("کمتر") : QStringLiteral("بیشتر"))) != mrYes)
             return false;
         bool unconfirmed = false;
         for (const QJsonValue &p : std::as_const(vProducts))
@@ -1149,7 +1163,8 @@ void TForm_Por_DailyReport::pBaseRows(const QList<QVariantMap> &rows)
                         {QStringLiteral("RNObject"), r.value(QStringLiteral("rnobject")).toInt()},
                         {QStringLiteral("MethodsCode"), r.value(QStringLiteral("methodscode")).toInt()},
                         {QStringLiteral("RNScruple"), r.value(QStringLiteral("rnscruple")).toInt()},
-                        {QStringLiteral("Value"), r.value(QStringLiteral("value")).toString()},
+                        // What is left of the order row, as the list showed it.
+                        {QStringLiteral("Value"), r.value(QStringLiteral("debris")).toString()},
                         {QStringLiteral("ConfirmedValue"), QStringLiteral("0")},
                         {QStringLiteral("Name"),
                          QString(r.value(QStringLiteral("codeobject")).toString() + QStringLiteral(" - ") +

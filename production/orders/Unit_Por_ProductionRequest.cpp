@@ -256,6 +256,8 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
         pMsgEnter(QStringLiteral("مقدار درخواستی"));
         return;
     }
+    QString date;
+    if (confirmed && (date = fConfirmDate()).isEmpty()) return;
     const int row = Grid_Rows->rowCount();
     Grid_Rows->insertRow(row);
     auto *product = new QTableWidgetItem(Combo_Product->currentText());
@@ -263,9 +265,7 @@ void TForm_Por_ProductionRequest::pAddRow(bool confirmed)
     Grid_Rows->setItem(row, 0, product);
     Grid_Rows->setItem(row, 1, new QTableWidgetItem(QString::number(Spin_Method->value())));
     Grid_Rows->setItem(row, 2, new QTableWidgetItem(Edit_Value->text().trimmed()));
-    // Entered confirmed: on the confirmation date typed, else today.
-    pSetConfirmed(row, confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0"),
-                  confirmed ? fConfirmDate() : QString());
+    pSetConfirmed(row, confirmed ? Edit_Value->text().trimmed() : QStringLiteral("0"), date);
     vChanged = true;
 }
 
@@ -449,10 +449,15 @@ void TForm_Por_ProductionRequest::pLoad(int recNo)
     vChanged = false;
 }
 
-QString TForm_Por_ProductionRequest::fConfirmDate() const
+QString TForm_Por_ProductionRequest::fConfirmDate()
 {
     QString typed = Edit_ConfirmDate->text();
-    return typed.remove(u'/').trimmed().isEmpty() ? Session.TodaySolar : Edit_ConfirmDate->text();
+    if (!typed.remove(u'/').trimmed().isEmpty()) return Edit_ConfirmDate->text();
+    // None typed: today, once the user knowingly takes it.
+    if (fMsgYesNo(QStringLiteral("تاریخ تایید وارد نشده است؛ با تاریخ امروز (%1) تایید شود؟")
+                      .arg(Session.TodaySolar)) != mrYes)
+        return {};
+    return Session.TodaySolar;
 }
 
 bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
@@ -470,7 +475,8 @@ bool TForm_Por_ProductionRequest::fConfirmRows(bool confirm)
         fAccessDenied(QStringLiteral("ويرايش"), RightConfirm, vRecNo))
         return false;
     const QString typed = Edit_ConfirmValue->text().trimmed();
-    const QString date = fConfirmDate();
+    const QString date = confirm ? fConfirmDate() : QString();
+    if (confirm && date.isEmpty()) return false;
     if (confirm) {
         if (!fValidSolarDate(date)) {
             pMsgEnter(QStringLiteral("تاریخ تایید."));

@@ -54,6 +54,8 @@ public:
     // A change not yet saved: leaving the order asks whether to save it.
     bool vChanged = false;
 
+    // «درج» and «درج و تایید»: a row of the product and quantity typed, confirmed on the confirmation date
+    // (asked when none is typed).
     void pAddRow(bool confirmed);
     // «اضافه محصول»: the products chosen in the list of active product trees (the base's rows on a base),
     // each a new row.
@@ -81,8 +83,8 @@ public:
     // requested quantity, or returned to requested; saved at once, a new order with them. A save refused
     // leaves the rows as they were.
     bool fConfirmRows(bool confirm);
-    // The confirmation date typed, else today.
-    QString fConfirmDate() const;
+    // The confirmation date typed; none typed, today once the user answers yes (else empty).
+    QString fConfirmDate();
     // Esc with a change not saved: «آیا مایل به ذخیره اطلاعات هستید؟», Yes saves, No reads the order again;
     // the window stays either way.
     void reject() override;

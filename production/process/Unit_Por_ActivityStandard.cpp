@@ -329,6 +329,7 @@ void TForm_Por_ActivityStandard::pLoadProcess()
     Check_Active->setChecked(true);
     if (process == 0) {
         pShowActivities();
+        vSnapshot = fState();
         return;
     }
     vVersion = {};
@@ -345,6 +346,38 @@ void TForm_Por_ActivityStandard::pLoadProcess()
     pAppendStations(process);
     Grid_Stations->setCurrentCell(Grid_Stations->rowCount() > 0 ? 0 : -1, 0);
     pShowActivities();
+    vSnapshot = fState();
+}
+
+QJsonObject TForm_Por_ActivityStandard::fState() const
+{
+    QJsonArray stations;
+    for (int row = 0; row < Grid_Stations->rowCount(); ++row) {
+        const QVariant key = Grid_Stations->item(row, 0)->data(StationKeyRole);
+        stations.append(QJsonObject{
+            {QStringLiteral("RowID"), key.isValid() ? QJsonValue(key.toInt()) : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("RNCostCenter"), Grid_Stations->item(row, 0)->data(Qt::UserRole).toInt()},
+            {QStringLiteral("PriorityStation"), Grid_Stations->item(row, 1)->text().toInt()},
+            {QStringLiteral("Products"), fProducts(Grid_Stations, row)},
+            {QStringLiteral("Activities"), fActivities(Grid_Stations, row)}});
+    }
+    return {{QStringLiteral("Code"), Edit_Code->text().trimmed()},
+            {QStringLiteral("Name"), MyEdit_NameActivity->text()},
+            {QStringLiteral("Basis"), std::max(1, Group_Basis->checkedId())},
+            {QStringLiteral("Product"), QJsonValue::fromVariant(Combo_Product->currentData())},
+            {QStringLiteral("Method"), Spin_Method->value()},
+            {QStringLiteral("Treaty"), vRefTreaty},
+            {QStringLiteral("Active"), Check_Active->isChecked()},
+            {QStringLiteral("Stations"), stations}};
+}
+
+void TForm_Por_ActivityStandard::reject()
+{
+    if (fState() != vSnapshot) {
+        const int answer = fMsgSave();
+        if (answer == mrCancel || (answer == mrYes && !fSave())) return;
+    }
+    QDialog::reject();
 }
 
 void TForm_Por_ActivityStandard::pAppendStations(int process, bool withKeys)
@@ -542,16 +575,7 @@ bool TForm_Por_ActivityStandard::fSave()
     if (process == 0 ? fAccessDenied(QStringLiteral("ايجاد"), RightNew)
                      : fAccessDenied(QStringLiteral("ويرايش"), RightEdit, process))
         return false;
-    QJsonArray stations;
-    for (int row = 0; row < Grid_Stations->rowCount(); ++row) {
-        const QVariant key = Grid_Stations->item(row, 0)->data(StationKeyRole);
-        stations.append(QJsonObject{
-            {QStringLiteral("RowID"), key.isValid() ? QJsonValue(key.toInt()) : QJsonValue(QJsonValue::Null)},
-            {QStringLiteral("RNCostCenter"), Grid_Stations->item(row, 0)->data(Qt::UserRole).toInt()},
-            {QStringLiteral("PriorityStation"), Grid_Stations->item(row, 1)->text().toInt()},
-            {QStringLiteral("Products"), fProducts(Grid_Stations, row)},
-            {QStringLiteral("Activities"), fActivities(Grid_Stations, row)}});
-    }
+    const QJsonArray stations = fState().value(QStringLiteral("Stations")).toArray();
     const int basis = std::max(1, Group_Basis->checkedId());
     int saved = 0;
     try {

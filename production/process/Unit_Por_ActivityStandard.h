@@ -7,6 +7,7 @@
 // Its reads and writes, and what the save holds, are in Unit_Por_ActivityStandardData.
 
 #include <QDialog>
+#include <QJsonObject>
 
 class QButtonGroup;
 class QCheckBox;
@@ -92,6 +93,12 @@ public:
     // Print (1) or preview (2) of the shown process's stations and activities.
     void pPrint(int mode);
 
+    // Escape or the close box with the shown process changed asks whether to save it first.
+    void reject() override;
+
 private:
+    QJsonObject vSnapshot; // the shown process as loaded or saved
+    // What the save would store of the shown process.
+    QJsonObject fState() const;
     void pFillProducts();
 };

@@ -1,7 +1,8 @@
 -- The materials a confirmed production order row needs and what is still to be issued of each: its
 -- confirmed quantity of its product by the tree of the row's making method (dbo.Fun_Por_BreakdownNeeds).
--- Issued is what warehouse rows based on the order row took of the material (Clr.Fun_BaseTakes, the one
--- count of the warehouse's check), in the node's unit: the item's second unit
+-- Issued is what warehouse rows based on the order row, and the consumption on the receipts of daily reports
+-- standing on it, took of the material (Clr.Fun_BaseTakes, the one count of the warehouse's check), in the
+-- node's unit: the item's second unit
 -- when the node names it, else its main unit; PriDebris and ForDebris are what is left in the item's main and
 -- second unit (none when it has no second one). A row that is not confirmed needs nothing. A user's role asks
 -- for its own company only.

@@ -1,6 +1,7 @@
 -- The confirmed production order rows of a fiscal year as bases of a warehouse document of kind p_kind,
 -- confirmed on or before p_date (any date when empty). Debris is what is still to be received of the
--- product (its confirmed quantity less what product receipts based on it took, in the order row's unit);
+-- product (its confirmed quantity less what product receipts based on it, or on the product rows of daily
+-- reports standing on it, took, in the order row's unit: Clr.Fun_BaseTakes);
 -- a product receipt (1004, 1005) is offered only rows with some of it left, and only goods. FilterIndex is
 -- 1 while some material of the row still has something to issue, else 2. A user's role asks for its own
 -- company only.

@@ -15,7 +15,8 @@
 -- product has a receipt, so that the report keeps being found by its documents; an issue of the consumption
 -- warehouse itself is no such base (what it issued left the warehouse already), and a kind the consumption
 -- issue's settings do not take as a base refuses the run. Documents already issued for the report refuse
--- the run. Returns one line per document issued, as the warehouse names them. A project report (4004) has
+-- the run, as do the rows standing on production order rows that bring in more than is left of them. Returns
+-- one line per document issued, as the warehouse names them. A project report (4004) has
 -- no consumption: it gives the receipts only, its by-products with its main products, each row costed to
 -- the project of its product's activity row.
 CREATE OR REPLACE FUNCTION dbo.SP_Por_SaveDocInCellar(p_company integer, p_recno integer)
@@ -123,6 +124,20 @@ BEGIN
      WHERE a.Company = v_company AND a.RefDRecNo = ANY (ARRAY(SELECT t.DRecNo FROM pg_temp.Tmp_Por_DocProducts t))
      ORDER BY t.Row, a.Row LIMIT 1;
 
+    -- What the report's rows standing on production order rows bring in counts against those orders (the
+    -- warehouse's count, Clr.Fun_BaseTakes): no more than is left of each, under the order rows' locks.
+    PERFORM 1 FROM Tbl_Por_DetailRequest d
+     WHERE d.Company = v_company
+       AND d.DRecNo IN (SELECT p.RecNoAdvert FROM Tbl_Por_ProductionObject p
+                         WHERE p.Company = v_company AND p.RefRecNo = p_recno AND p.RecNoAdvert > 0)
+     ORDER BY d.DRecNo FOR UPDATE OF d;
+    IF EXISTS (SELECT 1 FROM (SELECT p.RecNoAdvert, sum(p.ConfirmedValue) AS Taken FROM Tbl_Por_ProductionObject p
+                               WHERE p.Company = v_company AND p.RefRecNo = p_recno AND p.RecNoAdvert > 0
+                               GROUP BY p.RecNoAdvert) t
+                 JOIN dbo.Fun_Por_OrderRemainders(v_company, r.FiscalYear, '', 1121) o ON o.DRecNo = t.RecNoAdvert
+                WHERE t.Taken > o.Debris) THEN
+        RAISE EXCEPTION 'مقدار رسید بیش از مانده دستور ساخت است' USING ERRCODE = 'check_violation';
+    END IF;
     PERFORM Main.SP_SwitchRule('Por.DailyReportDocuments', true);
     -- Receipts: one of the main products (the kind of the first of them), one of the normal waste.
     FOR v_doc IN

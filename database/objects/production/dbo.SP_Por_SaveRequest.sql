@@ -4,7 +4,8 @@
 -- "ConfirmedDate", "Status" 1 or 3}; a confirmation (dated on or after the request) or a change of a
 -- confirmed row needs 7267. A row that
 -- the warehouse has received against is neither removed nor confirmed below what was received; one it
--- issued materials for keeps its product, method and confirmation and the quantity they went out for. The
+-- issued materials for, or whose daily reports' product it received, keeps its product, method and
+-- confirmation and the quantity they went out or came in for. The
 -- header's state follows its rows (1 all requested, 3 all confirmed, 2 some). Numbers are unique in the
 -- company's fiscal year. The base p_index_advert is one Fun_Por_OrderBases offers; on no base (1000) a row
 -- names no base row, on another every row names one ("RecNoAdvert") of that base and of its own item: a
@@ -175,6 +176,11 @@ BEGIN
     IF EXISTS (SELECT 1 FROM unnest(v_lowered) l(DRecNo)
                 CROSS JOIN LATERAL dbo.Fun_Por_OrderMaterials(v_company, l.DRecNo) m WHERE m.Debris < 0) THEN
         RAISE EXCEPTION 'برای این سطر حواله انبار صادر شده است' USING ERRCODE = 'check_violation';
+    END IF;
+    -- Nor below what came in of its product, also through the daily reports standing on it.
+    IF EXISTS (SELECT 1 FROM dbo.Fun_Por_OrderRemainders(v_company, p_fiscal_year, '', 1121) r
+                WHERE r.DRecNo = ANY (v_lowered) AND r.Debris < 0) THEN
+        RAISE EXCEPTION 'برای این سطر رسید انبار صادر شده است' USING ERRCODE = 'check_violation';
     END IF;
     UPDATE Tbl_Por_HeadRequest h
        SET Status = (SELECT CASE WHEN count(*) = 0 THEN NULL WHEN bool_and(d.Status = 3) THEN 3

@@ -2,8 +2,11 @@
 -- rows of documents based on it and, of a warehouse base, issue rows drawing on it; lines of purchase
 -- requests (of a goods request row, counted only for a purchase request taking it) and of orders (of a
 -- request line), a cancelled line taking nothing; of a daily report's row (4002) the rows of its side
--- (Clr.Fun_BaseReportProducts). The one count of the takers' check (Clr.SP_CheckBaseTakes), of the base's own
--- save (Clr.Trg_Clr_BaseGives) and of the base rows offered (Clr.Fun_DebrisDocument).
+-- (Clr.Fun_BaseReportProducts); of a production order row (4001) also what daily reports standing on it
+-- received of its product and issued of its materials. The one count of the takers' check
+-- (Clr.SP_CheckBaseTakes), of the base's own save (Clr.Trg_Clr_BaseGives), of the base rows offered
+-- (Clr.Fun_DebrisDocument) and of what is open of a production order (dbo.Fun_Por_OrderRemainders,
+-- dbo.Fun_Por_OrderMaterials).
 --
 -- p_index, p_recno: the base row's kind and key; p_object: its item; p_warehouse: whether its rows are
 -- warehouse document rows (Clr.Fun_WarehouseBase), which count the takers of any item; p_taker: the kind of
@@ -40,6 +43,24 @@ LANGUAGE sql STABLE AS $$
        AND (w.RecNoAdvert IS DISTINCT FROM p_recno OR w.IndexAdvert IS DISTINCT FROM p_index)
        AND (p_taker IS NULL
             OR coalesce(w.DIndexDocument BETWEEN 1167 AND 1170, false) = coalesce(p_taker BETWEEN 1167 AND 1170, false))
+    UNION ALL
+    -- A production order row's product received through a daily report standing on it (the receipt's row
+    -- names the report's product row, which names the order row), and its materials issued on that receipt's
+    -- rows. Each warehouse row names one base, so a row counted here is never one taken of the order
+    -- directly, nor a report's consumption on a row issued on the order.
+    SELECT w.RefRecNo, false, w.PriValue, w.ForValue
+      FROM dbo.Tbl_Por_ProductionObject p
+      JOIN dbo.Tbl_Clr_DetailDocument rc
+        ON rc.Company = p.Company AND rc.RecNoAdvert = p.DRecNo AND rc.IndexAdvert = 4002
+       AND rc.DIndexDocument IN (1004, 1005, 1006)
+     CROSS JOIN LATERAL (
+         SELECT rc.RefRecNo, rc.PriValue, rc.ForValue, rc.RNObject
+         UNION ALL
+         SELECT c.RefRecNo, c.PriValue, c.ForValue, c.RNObject
+           FROM dbo.Tbl_Clr_DetailDocument c
+          WHERE c.Company = rc.Company AND c.RecNoAdvert = rc.DRecNo AND c.IndexAdvert = rc.DIndexDocument
+            AND c.DIndexDocument IN (1121, 1085, 1136)) w
+     WHERE p_index = 4001 AND p.Company = p_company AND p.RecNoAdvert = p_recno AND w.RNObject = p_object
     UNION ALL
     -- A sale form's row taken by a purchase invoice is shared with the later sale rows built on it (their
     -- documents' keys negated: a sale document is never the invoice being saved).

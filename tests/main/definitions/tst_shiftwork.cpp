@@ -66,6 +66,20 @@ private Q_SLOTS:
         ScriptedResponder::stop();
     }
 
+    // A new shift's four time boxes come empty, each saying whether it takes the hour or the minutes (the
+    // two of a time stand side by side under one label, the minutes nearer to it).
+    void timeBoxesSayWhatTheyTake()
+    {
+        TForm_Main_DefineShiftWork form;
+        form.AclNew->trigger();
+        QStringList shown;
+        for (const TMyEdit *box :
+             {form.MyEdit_StartTime, form.MyEdit_StartTimeMin, form.MyEdit_EndTime, form.MyEdit_EndTimeMin})
+            shown << box->text() + u'|' + box->placeholderText();
+        QCOMPARE(shown, (QStringList{QStringLiteral("|ساعت"), QStringLiteral("|دقیقه"), QStringLiteral("|ساعت"),
+                                     QStringLiteral("|دقیقه")}));
+    }
+
     // Lengths count minutes; a shift stays within one day; every check names its fault.
     void checks_data()
     {

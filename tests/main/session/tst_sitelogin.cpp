@@ -260,6 +260,30 @@ private Q_SLOTS:
         QCOMPARE(users.value(0).toString(), QStringLiteral("1"));
     }
 
+    // The log-in clears the user's own scratch rows but sends the posting runs' holds nothing: a hold is its
+    // session's, freed by the run's own functions (a user's role may not write the table), so the log-in
+    // meets no refusal, and another user's hold, or one of the user's other session, stays.
+    void logInLeavesThePostingHolds()
+    {
+        const int user = addUser(1, QStringLiteral("علی"), {10});
+        QVERIFY(user > 0);
+        QVERIFY(UserRoles::fRun(
+            QStringLiteral("UPDATE Main.Tbl_System SET ShowSalaryFee = 1 WHERE Company = 1;"
+                           "INSERT INTO Tbl_Fee_TempAccountingSimultaneous (Company, DocumentType, Year, Month, "
+                           "PayDate, BehoofCode, FiatValue, UserID, SessionKey) VALUES (1, 1, 1403, 2, '', 0, "
+                           "'0', %1, 'other'), (1, 1, 1403, 3, '', 0, '0', 99, 'another')")
+                .arg(user)));
+        logIn(QStringLiteral("علی"), Password);
+        QVERIFY(form->fFinished());
+        QCOMPARE(mainUser(), UserRoles::fRoleName(1, user));
+        QVERIFY2(!fLastSqlError().contains(QStringLiteral("permission denied")), qPrintable(fLastSqlError()));
+        QCOMPARE(installed(QStringLiteral("SELECT string_agg(UserID::text, ' ' ORDER BY UserID) FROM "
+                                          "Tbl_Fee_TempAccountingSimultaneous")),
+                 QStringLiteral("%1 99").arg(user));
+        QVERIFY(UserRoles::fRun(QStringLiteral("UPDATE Main.Tbl_System SET ShowSalaryFee = 0 "
+                                               "WHERE Company = 1; DELETE FROM Tbl_Fee_TempAccountingSimultaneous")));
+    }
+
     // The log-in role, whose password every client holds, can neither lock a user out nor fill a table:
     // whatever it sends, as often as it likes, the built-in administrator's role keeps its log-in and his
     // own password still lets him in; only refused passwords the server saw itself count.

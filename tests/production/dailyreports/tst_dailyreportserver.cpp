@@ -29,14 +29,15 @@ void pAs(int user, int company = 1)
 }
 
 QString fHeader(const QString &number = QString(), const QString &date = QStringLiteral("1403/02/10"),
-                int basis = 1)
+                int basis = 1, int base = 1000)
 {
     return QStringLiteral("{\"ReportNo\": \"%1\", \"FiscalYear\": \"%2\", \"ReportDate\": \"%3\", "
                           "\"RNProductionActivity\": 70, \"RNCostCenter\": 4, \"RNPeriod\": 9, "
                           "\"RNShiftWork\": 1, \"ReportingBasis\": %4, \"RNCellarUse\": 500, "
-                          "\"IndexAdvert\": 1000}")
+                          "\"IndexAdvert\": %5}")
         .arg(number, Year, date)
-        .arg(basis);
+        .arg(basis)
+        .arg(base);
 }
 
 // One product row of item 40 (confirmed confirmedValue) consuming consumed of material 20, worked on
@@ -71,22 +72,19 @@ QString fIssueNewReport(const QString &products, QString *messages)
         error = fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}, messages);
     return error;
 }
-// A warehouse document of one row of the item taken from a daily report's row (base 4002), as the session's
-// user: its refusal, empty when saved.
+// A warehouse document of one row of the item taken from a daily report's row (base 4002, or a production
+// order row, 4001), as the session's user: its refusal, empty when saved.
 QString fTakeRow(int kind, int cellar, const QString &date, int object, const QString &value,
-                 const QString &row)
+                 const QString &row, int base = 4002)
 {
     return fUserMessage(
         QStringLiteral(
             "SELECT dbo.SP_Clr_SaveDocument(jsonb_build_object('Company', 1, 'IndexDocument', ?::int, "
             "'FiscalYear', '1403/01/01', 'DocumentDate', ?::text, 'RNCellar', ?::int, 'IndexBase', "
-            "4002, 'RNCostCenter', 4, 'RNProject', 6), jsonb_build_array(jsonb_build_object('RNObject', "
-            "?::int, 'RNScruple', "
-            "101, "
-            "'Value', ?::text, 'RecNoAdvert', ?::int, 'IndexAdvert', 4002, 'AdvertNo', 1, 'RNDCostCenter', "
-            "4, "
-            "'RNPhysical', Clr.Fun_DefaultPlace(1, ?::int, NULL))))"),
-        {kind, date, cellar, object, value, row, cellar});
+            "?::int, 'RNCostCenter', 4, 'RNProject', 6), jsonb_build_array(jsonb_build_object('RNObject', "
+            "?::int, 'RNScruple', 101, 'Value', ?::text, 'RecNoAdvert', ?::int, 'IndexAdvert', ?::int, "
+            "'AdvertNo', 1, 'RNDCostCenter', 4, 'RNPhysical', Clr.Fun_DefaultPlace(1, ?::int, NULL))))"),
+        {kind, date, cellar, base, object, value, row, base, cellar});
 }
 } // namespace
 
@@ -798,6 +796,147 @@ END $$)");
             "DELETE FROM Tbl_Por_HeadRequest WHERE Company = 1 AND RecNo = 60")));
     }
 
+    // What a report standing on a production order row received and issued counts for the order, once: what
+    // is left of its product and materials, the report's order list and the warehouse's check of a receipt
+    // taken on the order itself (refused past what is left). Documents on the order itself count beside the
+    // report's, the report's documents taken back count no more, and another company's rows on the same
+    // keys never count; a report's issue that would bring in more than the order has left is refused whole.
+    // Each case on an order of its own: 10 of the table, a board a table.
+    void reportOnAnOrderCountsForTheOrder_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<bool>("stranger");
+        QTest::addColumn<bool>("takenBack");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("materials");
+        QTest::addColumn<QString>("taken");  // the report's tables
+        QTest::addColumn<QString>("refusal"); // of the report's issue
+        QTest::newRow("the report's receipt and issue") << false << false << false << QStringLiteral("4/6")
+                                                        << QStringLiteral("20:3/7") << QStringLiteral("4") << QString();
+        QTest::newRow("with a receipt and an issue on the order")
+            << true << false << false << QStringLiteral("6/4") << QStringLiteral("20:4/6") << QStringLiteral("4")
+            << QString();
+        QTest::newRow("another company's rows on the report's keys")
+            << false << true << false << QStringLiteral("4/6") << QStringLiteral("20:3/7") << QStringLiteral("4")
+            << QString();
+        QTest::newRow("the report's documents taken back") << false << false << true << QStringLiteral("0/10")
+                                                           << QStringLiteral("20:0/10") << QStringLiteral("4")
+                                                           << QString();
+        QTest::newRow("more than the order has left")
+            << false << false << false << QStringLiteral("0/10") << QStringLiteral("20:0/10") << QStringLiteral("11")
+            << QStringLiteral("مقدار رسید بیش از مانده دستور ساخت است");
+    }
+    void reportOnAnOrderCountsForTheOrder()
+    {
+        QFETCH(bool, direct);
+        QFETCH(bool, stranger);
+        QFETCH(bool, takenBack);
+        QFETCH(QString, received);
+        QFETCH(QString, materials);
+        QFETCH(QString, taken);
+        QFETCH(QString, refusal);
+        static int order = 99970;
+        ++order;
+        pRestoreInstallation();
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, patch, RNObject, KindOfService, "
+                "RNProduct, MethodsCode, RNScruple, ConSumption) SELECT 1, t.id, t.parent, t.patch, t.o, 1, 40, 1, "
+                "101, t.c FROM (VALUES (9901, 0, '1', 40, 0), (9902, 9901, '1_2', 20, 1)) t(id, parent, patch, o, "
+                "c) WHERE NOT EXISTS (SELECT 1 FROM Tbl_Por_NewProductTree WHERE id = 9901);"
+                "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, FiscalYear, "
+                "RequestTitle, IndexAdvert) VALUES (%1, 1, '%1', '1403/02/01', 3, '1403/01/01', 'میزها', 1000);"
+                "INSERT INTO Tbl_Por_DetailRequest (DRecNo, Company, RefRecNo, CodeObject, RNObject, "
+                "MethodsCode, RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status) VALUES (%1, 1, %1, "
+                "'4040', 40, 1, 101, 10, 10, '1403/02/01', 3);"
+                // Boards enough for every case.
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+                "IndexDocument, RNCellar, IndexState) VALUES (1, %1, %1, '1403/01/01', '1403/01/01', 1, 1001, "
+                "500, 1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+                "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+                "DFiscalYear) VALUES (1, %1, %1, 1, 20, 101, 10, 10, 0, 1001, 500, "
+                "Clr.Fun_DefaultPlace(1, 500, 20), 1, '1403/01/01', '1403/01/01')")
+                .arg(order)));
+        const QString row = QString::number(order);
+        // The tables taken on the order, three boards consumed.
+        pAs(Foreman);
+        QString report;
+        const QString product =
+            QStringLiteral("[{\"DRecNo\": 0, \"RecNoAdvert\": %1, \"RNObject\": 40, \"RNScruple\": 101, "
+                           "\"MethodsCode\": 1, \"Value\": %2, \"ConfirmedValue\": %2, \"Waster\": [{\"RNObject\": "
+                           "20, \"RNScruple\": 101, \"Value\": 3}], \"Activities\": [{\"RNProject\": 6, "
+                           "\"TimeProject\": \"01:00\", \"Personel\": []}]}]")
+                .arg(row, taken);
+        QCOMPARE(fSave(0, fHeader(QString(), QStringLiteral("1403/02/10"), 1, 4001), product, QStringLiteral("[]"),
+                       &report),
+                 QString());
+        QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
+                 QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}), refusal);
+        if (direct) {
+            QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("2"), row, 4001),
+                     QString());
+            QCOMPARE(fTakeRow(1121, 500, QStringLiteral("1403/02/10"), 20, QStringLiteral("1"), row, 4001),
+                     QString());
+        }
+        pRestoreInstallation();
+        const QString documents = QStringLiteral(
+            "SELECT DISTINCT d.RefRecNo, h.IndexState, h.IndexDocument FROM Tbl_Clr_DetailDocument d JOIN "
+            "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo WHERE d.Company = 1 AND "
+            "(d.RecNoAdvert, d.IndexAdvert) IN (SELECT p.DRecNo, 4002 FROM Tbl_Por_ProductionObject p WHERE "
+            "p.RefRecNo = %1 UNION ALL SELECT r.DRecNo, r.DIndexDocument FROM Tbl_Clr_DetailDocument r JOIN "
+            "Tbl_Por_ProductionObject p ON r.RecNoAdvert = p.DRecNo AND r.IndexAdvert = 4002 WHERE p.RefRecNo "
+            "= %1)")
+                                        .arg(report);
+        if (stranger)
+            QVERIFY(fRun(QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)"
+                " VALUES (40, 2, '4040', 'میز', 101), (20, 2, '2020', 'تخته', 101);"
+                "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, "
+                "AllowNegative) VALUES (502, 2, '502', 'انبار محصول', '502', 1);"
+                "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+                "IndexDocument, RNCellar, IndexState) VALUES (2, 99949, 1, '1403/01/01', '1403/01/01', 1, 1001, "
+                "502, 1), (2, 99950, 1, '1403/01/01', '1403/02/10', 1, 1005, 502, 1), (2, 99951, 1, '1403/01/01', "
+                "'1403/02/10', 1, 1121, 502, 1);"
+                "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+                "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
+                "DFiscalYear, IndexAdvert, RecNoAdvert) SELECT 2, x.d, x.d, 1, x.o, 101, 5, 5, 0, x.k, 502, "
+                "Clr.Fun_DefaultPlace(2, 502, x.o), 1, '1403/02/10', '1403/01/01', x.i, x.r FROM (VALUES "
+                "(99949, 20, 1001, NULL, NULL), (99950, 40, 1005, 4002, (SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = %1)), "
+                "(99951, 20, 1121, 1005, (SELECT min(d.DRecNo) FROM Tbl_Clr_DetailDocument d JOIN "
+                "Tbl_Por_ProductionObject p ON d.RecNoAdvert = p.DRecNo AND d.IndexAdvert = 4002 WHERE "
+                "p.RefRecNo = %1))) x(d, o, k, i, r)")
+                             .arg(report)));
+        if (takenBack)
+            QVERIFY(fRun(QStringLiteral("DO $$ DECLARE v record; BEGIN FOR v IN SELECT * FROM (%1) x ORDER BY "
+                                        "x.IndexDocument DESC LOOP PERFORM Clr.SP_DeleteDocument(v.RefRecNo, "
+                                        "v.IndexState, 1); END LOOP; END $$")
+                             .arg(documents)));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Received) || '/' || trim_scale(Debris) FROM "
+                                       "dbo.Fun_Por_OrderRemainders(1, '1403/01/01', '', 1121) WHERE DRecNo = ?"),
+                        {row}),
+                 received);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(Issued) || '/' || "
+                                       "trim_scale(Debris), ' ') FROM dbo.Fun_Por_OrderMaterials(1, ?)"),
+                        {row}),
+                 materials);
+        const QString left = received.section(u'/', 1);
+        pAs(Foreman);
+        Session.FiscalYearStart = Year;
+        const SqlStatement list = fPorReportOrderRows(QStringLiteral("1403/02/10"), 70);
+        QString offered;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT r.Debris FROM (%1) r WHERE r.DRecNo = %2").arg(list.sql, row),
+                              list.values, &offered),
+                 QString());
+        QCOMPARE(offered, left);
+        QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QString::number(left.toInt() + 1), row, 4001),
+                 QStringLiteral("مقدار کالای \"میز\" بیشتر از مانده سند مبنا (%1) است.").arg(left));
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree WHERE Company = 1 AND id IN (9901, 9902)")));
+    }
+
     // A product row's attributes and serials and a consumption row's attributes, typed in the user's
     // scratch under the rows' links, are stored with the rows, follow a consumption row to its new key on
     // the next save, stay as they are once the report is confirmed (for users' roles and the installation's
@@ -817,11 +956,11 @@ END $$)");
             "INSERT INTO Tbl_Clr_DefineSerialBarcode (RowId, Company, RNGroup, CreateDate, Title, IsActive, "
             "Kind) VALUES (30, 1, 30, '1403/01/01', 'سریال', 1, 1), (31, 1, 31, '1403/01/01', 'سریال', 1, 2);"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
-            "IndexDocument, RNCellar, IndexState) VALUES (1, 9901, 2, '1403/01/01', '1403/01/01', 2, 1001, "
+            "IndexDocument, RNCellar, IndexState) VALUES (1, 99901, 2, '1403/01/01', '1403/01/01', 2, 1001, "
             "500, 1);"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
             "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, "
-            "DFiscalYear) VALUES (1, 9901, 9901, 1, 20, 101, 5, 5, 0, 1001, 500, "
+            "DFiscalYear) VALUES (1, 99901, 99901, 1, 20, 101, 5, 5, 0, 1001, 500, "
             "Clr.Fun_DefaultPlace(1, 500, 20), 1, '1403/01/01', '1403/01/01')")));
         pAs(Foreman);
         const auto scratch = [](int tag, int object, int group, int link, const QString &value) {

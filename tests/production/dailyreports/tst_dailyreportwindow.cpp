@@ -331,6 +331,63 @@ private Q_SLOTS:
             QStringLiteral("از سند فوق در عملیات های بعدی استفاده شده است.")));
     }
 
+    // A day's report of more minutes than a day has is refused before the server's own refusal, saying why;
+    // a whole day's goes.
+    void aDaysReportFitsADay_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("past a day") << QStringLiteral("27:30")
+                                    << QStringLiteral("مجموع زمان فعالیت ها و توقفات (1650 دقیقه) از یک روز (1440 "
+                                                      "دقیقه) بیشتر است؛ گزارش کار هر روز جداگانه ثبت می شود.");
+        QTest::newRow("a whole day") << QStringLiteral("24:00") << QString();
+    }
+    void aDaysReportFitsADay()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, refusal);
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("55"), time);
+        ScriptedResponder::clear();
+        QCOMPARE(form.fSave(), refusal.isEmpty());
+        QCOMPARE(fShownMessages().value(0), refusal);
+        if (!refusal.isEmpty()) return;
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY(form.fDelete());
+    }
+
+    // The confirmation asks when the activities fill less or more than the shift's 480 minutes, and a No
+    // leaves the report as it was; activities that fill the shift are confirmed without a question.
+    void confirmAsksWhenTheActivitiesMissTheShift_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("less") << QStringLiteral("06:00")
+                              << QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت کمتر است آیا ادامه میدهید");
+        QTest::newRow("more") << QStringLiteral("09:00")
+                              << QStringLiteral("مجموع فعالیت های انجام شده از زمان شیفت بیشتر است آیا ادامه میدهید");
+        QTest::newRow("the shift's") << QStringLiteral("08:00") << QString();
+    }
+    void confirmAsksWhenTheActivitiesMissTheShift()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, question);
+        TForm_Por_DailyReport form;
+        pTypeReport(form, QStringLiteral("4"), time);
+        form.Grid_Products->item(0, 3)->setText(QStringLiteral("4"));
+        QVERIFY2(form.fSave(), qPrintable(fShownMessages().join(u'|')));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("No"));
+        QCOMPARE(form.fConfirm(true), question.isEmpty());
+        QCOMPARE(fShownMessages().value(0), question);
+        QCOMPARE(form.vStatus, question.isEmpty() ? 2 : 1);
+        if (question.isEmpty()) QVERIFY(form.fConfirm(false));
+        ScriptedResponder::clear();
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        QVERIFY2(form.fDelete(), qPrintable(fShownMessages().join(u'|')));
+    }
+
     // Escape with an entry that has changes asks the save question: yes saves and closes (a refused save
     // keeps the window and its rows), no drops the entry, cancel or Escape keeps it. An entry without
     // changes closes without a question.
@@ -479,9 +536,10 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages(), QStringList{message});
     }
 
-    // A report on production orders takes an order's open row as its product row (the order's number is
-    // the server's, whatever the row says) and refuses it once the report is no longer on orders; a scanned
-    // barcode adds its item's consumption row, a typed code the station's standard activity.
+    // A report on production orders takes an order's open row as its product row, with what is left of it
+    // (the order's number is the server's, whatever the row says), and refuses it once the report is no
+    // longer on orders; a scanned barcode adds its item's consumption row, a typed code the station's
+    // standard activity.
     void orderRowsAndBarcodes()
     {
         QVERIFY(fRun(QStringLiteral(
@@ -509,9 +567,12 @@ private Q_SLOTS:
                                     {QStringLiteral("methodscode"), 1},
                                     {QStringLiteral("rnscruple"), 101},
                                     {QStringLiteral("value"), QStringLiteral("6")},
+                                    {QStringLiteral("debris"), QStringLiteral("4")},
                                     {QStringLiteral("codeobject"), QStringLiteral("4040")},
                                     {QStringLiteral("nameobject"), QStringLiteral("میز")}}});
         QCOMPARE(form.Grid_Products->rowCount(), 1);
+        // The row comes with what is left of the order row, not its whole quantity.
+        QCOMPARE(form.Grid_Products->item(0, 2)->text(), QStringLiteral("4"));
         QVERIFY(!form.fWasterBarcode(QStringLiteral("00000")));
         QVERIFY(form.fWasterBarcode(QStringLiteral("62611")));
         QCOMPARE(form.Grid_Waster->rowCount(), 1);

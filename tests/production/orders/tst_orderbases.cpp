@@ -260,6 +260,84 @@ private Q_SLOTS:
         QCOMPARE(fMaterials(vRow), kind == 1005 ? QStringLiteral("2:8/8") : QStringLiteral("2:8/3"));
     }
 
+    // A daily report standing on the order row counts for it: its product receipt (on the report's product
+    // row) as received, the consumption issued on that receipt's rows as issued, in what is left and in what
+    // a document on the order may still take; and the order keeps its confirmation and what came in or went
+    // out for it. A report's consumption row of the same key is no receipt.
+    void reportsTakeOfTheOrder_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("materials");
+        QTest::addColumn<QString>("lowered");     // the order's save confirming half a unit
+        QTest::addColumn<QString>("unconfirmed"); // and then taking the confirmation back
+        const QString issued = QStringLiteral("برای این سطر حواله انبار صادر شده است");
+        QTest::newRow("the report's receipt")
+            << QStringLiteral("(1, 1005, 1, '1', 4002, 51)") << QStringLiteral("1/3") << QStringLiteral("2:8/8")
+            << QStringLiteral("برای این سطر رسید انبار صادر شده است") << issued;
+        QTest::newRow("its consumption on the receipt")
+            << QStringLiteral("(1, 1005, 1, '1', 4002, 51), (2, 1121, 2, '2', 1005, 9601)") << QStringLiteral("1/3")
+            << QStringLiteral("2:8/6") << issued << issued;
+        QTest::newRow("a consumption row of the same key")
+            << QStringLiteral("(1, 1121, 2, '2', 4002, 51)") << QStringLiteral("0/4") << QStringLiteral("2:8/8")
+            << QString() << QString();
+    }
+    void reportsTakeOfTheOrder()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, received);
+        QFETCH(QString, materials);
+        QFETCH(QString, lowered);
+        QFETCH(QString, unconfirmed);
+        // The report and its documents, gone before each case and after it.
+        const QString clear = QStringLiteral(
+            "SELECT Main.SP_SwitchRule('Clr.IsDisableTriggers', true);"
+            "DELETE FROM Tbl_Clr_DetailDocument WHERE DRecNo > 9600 AND DRecNo < 9610;"
+            "DELETE FROM Tbl_Clr_HeadDocument WHERE RecNo > 9600 AND RecNo < 9610;"
+            "DELETE FROM Tbl_Por_DailyReport WHERE RecNo = 50");
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(clear));
+        // Report 50's product row 51 names the order row; each warehouse row a document of its own, numbered
+        // from 9601 (the stock they move is not what is counted here).
+        QVERIFY(fRun(QStringLiteral(
+            "SELECT Main.SP_SwitchRule('Clr.IsDisableTriggers', true);"
+            "INSERT INTO Tbl_Por_DailyReport (Company, RecNo, ReportDate, ReportNo, FiscalYear, IndexAdvert) "
+            "VALUES (1, 50, '1403/02/04', '1', '1403/01/01', 4001);"
+            "INSERT INTO Tbl_Por_ProductionObject (Company, DRecNo, RefRecNo, RecNoAdvert, RNObject, RNScruple, "
+            "MethodsCode, Value, ConfirmedValue) VALUES (1, 51, 50, %1, 1, 101, 1, 1, 1);"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, "
+            "IndexDocument, RNCellar, IndexState) SELECT 1, 9600 + x.n, 9600 + x.n, '1403/01/01', '1403/02/04', "
+            "1, x.k, 500, 1 FROM (VALUES %2) x(n, k, o, v, i, r);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
+            "PriValue, ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState, DDocumentDate, DFiscalYear, "
+            "IndexAdvert, RecNoAdvert) SELECT 1, 9600 + x.n, 9600 + x.n, 1, x.o, 101, x.v::numeric, x.v::numeric, "
+            "0, x.k, 500, Clr.Fun_DefaultPlace(1, 500, x.o), 1, '1403/02/04', '1403/01/01', x.i, x.r FROM (VALUES %2) "
+            "x(n, k, o, v, i, r)")
+                         .arg(vRow)
+                         .arg(rows)));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(Received) || '/' || trim_scale(Debris) FROM "
+                                       "dbo.Fun_Por_OrderRemainders(1, ?, '', 1121)"),
+                        {Year}),
+                 received);
+        QCOMPARE(fMaterials(vRow), materials);
+        // What is left is all a document on the order itself may take.
+        pAs(Keeper);
+        const QString product = received.section(u'/', 1);
+        const QString material = materials.section(u'/', 1);
+        QCOMPARE(fSave(1005, QStringLiteral("1403/02/05"),
+                       {fLine(Product, QString::number(product.toInt() + 1), vRow)}),
+                 QStringLiteral("0/1:مقدار کالای \"کالا 1\" بیشتر از مانده سند مبنا (%1) است.").arg(product));
+        QCOMPARE(fSave(1121, QStringLiteral("1403/02/05"), {fLine(2, QString::number(material.toInt() + 1), vRow)}),
+                 QStringLiteral("0/1:مقدار کالای \"کالا 2\" بیشتر از مانده سند مبنا (%1) است.").arg(material));
+        pAs(Planner);
+        QCOMPARE(fUserMessage(SaveOrder, {vOrder, QStringLiteral("7"), fOrderRow(vRow, QStringLiteral("0.5"))}),
+                 lowered);
+        QCOMPARE(fUserMessage(SaveOrder, {vOrder, QStringLiteral("7"), fOrderRow(vRow, QStringLiteral("0"), 1)}),
+                 unconfirmed);
+        pRestoreInstallation();
+        QVERIFY(fRunAsSteps(clear));
+    }
+
     // Rows the order does not give are refused by name: another item, an order not confirmed, a document
     // dated before the order or its confirmation.
     void badBases_data()

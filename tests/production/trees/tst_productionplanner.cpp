@@ -490,6 +490,41 @@ private Q_SLOTS:
         QCOMPARE(fShownMessages().value(0), expected);
     }
 
+    // Escape on a process typed and not saved asks whether to save it: No leaves it, Cancel stays, Yes stays
+    // while the save is refused (a process without a station's activity); an untouched one closes at once.
+    void escapeAsksBeforeLosingTheProcess_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("nothing typed") << false << QString() << true;
+        QTest::newRow("typed, left unsaved") << true << QStringLiteral("No") << true;
+        QTest::newRow("typed, stays") << true << QStringLiteral("Cancel") << false;
+        QTest::newRow("typed, its save refused") << true << QStringLiteral("Yes") << false;
+    }
+    void escapeAsksBeforeLosingTheProcess()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        TForm_Por_ActivityStandard process;
+        process.setAttribute(Qt::WA_DontShowOnScreen);
+        process.show();
+        if (typed) {
+            process.MyEdit_NameActivity->setText(QStringLiteral("مونتاژ آزمایشی"));
+            pChoose(process.Combo_Product, QStringLiteral("100"));
+        }
+        ScriptedResponder::clear();
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        QTest::keyClick(&process, Qt::Key_Escape);
+        QCOMPARE(fShownMessages().value(0), typed ? QStringLiteral("آيا اطلاعات ذخيره شود؟") : QString());
+        QCOMPARE(process.isVisible(), !closed);
+        QCOMPARE(process.MyEdit_NameActivity->text().isEmpty(), !typed);
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Por_ProductionActivity WHERE NameActivity = "
+                                       "'مونتاژ آزمایشی'")),
+                 QStringLiteral("0"));
+    }
+
     // The desk's process through two stations; a second process deleted takes its stations with it.
     void designAProcess()
     {
@@ -714,6 +749,41 @@ private Q_SLOTS:
         }
     }
 
+    // «درج و تایید» with no confirmation date typed asks before it confirms the row with today's date; a
+    // No adds no row. A date typed is taken without a question.
+    void insertConfirmedAsksForToday_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("confirmed");
+        QTest::newRow("today, agreed") << QString() << QStringLiteral("Yes") << QStringLiteral("today");
+        QTest::newRow("today, refused") << QString() << QStringLiteral("No") << QString();
+        QTest::newRow("a date typed") << QStringLiteral("1403/02/05") << QString() << QStringLiteral("1403/02/05");
+    }
+    void insertConfirmedAsksForToday()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, answer);
+        QFETCH(QString, confirmed);
+        ScriptedResponder::clear();
+        const QString today = std::exchange(Session.TodaySolar, QStringLiteral("1403/02/20"));
+        TForm_Por_ProductionRequest order;
+        order.Edit_RequestDate->setText(QStringLiteral("1403/02/01"));
+        pChoose(order.Combo_Product, QStringLiteral("100"));
+        order.Edit_Value->setText(QStringLiteral("10"));
+        order.Edit_ConfirmDate->setText(date);
+        if (!answer.isEmpty()) ScriptedResponder::queueAnswer(answer);
+        order.pAddRow(true);
+        Session.TodaySolar = today;
+        QCOMPARE(ScriptedResponder::shownTexts(),
+                 date.isEmpty() ? QStringList{QStringLiteral(
+                                      "تاریخ تایید وارد نشده است؛ با تاریخ امروز (1403/02/20) تایید شود؟")}
+                                : QStringList());
+        QCOMPARE(order.Grid_Rows->rowCount(), confirmed.isEmpty() ? 0 : 1);
+        const QString shown = confirmed.isEmpty() ? QString() : order.Grid_Rows->item(0, 5)->text();
+        QCOMPARE(shown, confirmed == QLatin1String("today") ? QStringLiteral("1403/02/20") : confirmed);
+    }
+
     // An order of 10 desks confirmed: the forecast explodes it to the screws, the top and the paint.
     void issueAnOrderAndReadItsForecast()
     {
@@ -728,6 +798,7 @@ private Q_SLOTS:
         pChoose(order.Combo_Product, QStringLiteral("100"));
         order.Spin_Method->setValue(1);
         order.Edit_Value->setText(QStringLiteral("10"));
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         order.pAddRow(true);
         QVERIFY2(order.fSave(), qPrintable(ScriptedResponder::shownSummaries().join(u'\n')));
         // An order with rows is not deleted; a row's delete answered No keeps the row.
