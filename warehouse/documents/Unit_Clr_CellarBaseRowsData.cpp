@@ -47,3 +47,13 @@ std::optional<ClrRowTreaty> fClrInvoiceRowTreaty(const QVariant &drecNo)
     if (!q.next()) return std::nullopt;
     return ClrRowTreaty{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
+
+QString fClrFormulaBasesSource(int documentKind)
+{
+    return QStringLiteral(
+               "(SELECT DISTINCT t3.IndexKind, t3.NameKind, t1.Company FROM Tbl_Clr_DefineAutoDoc t1 "
+               "JOIN Tbl_Clr_SetupDocuments t2 ON t2.Company = t1.Company AND t2.IndexKind = "
+               "t1.RefAuto JOIN Tbl_Clr_SetupDocuments t3 ON t3.Company = t1.Company AND "
+               "t3.IndexKind = t1.RefBase WHERE t2.IndexKind = %1) AS MyTest")
+        .arg(documentKind);
+}

@@ -30,3 +30,6 @@ struct ClrRowTreaty
     QString number, subject;
 };
 std::optional<ClrRowTreaty> fClrInvoiceRowTreaty(const QVariant &drecNo);
+// The kinds whose automatic documents the document kind is made from (a formula base), as the shared list's
+// source (IndexKind, NameKind).
+QString fClrFormulaBasesSource(int documentKind);

@@ -329,9 +329,6 @@ public:
     // confirmed rows, 6 and 7 quantities and amounts with a document's repeated items merged; mode 1
     // preview, 2 design, 3 print.
     void pConfPrint(int vIndex, int mode);
-    // The print lines of the documents printed: 1 quantities, 2 amounts; merged, one line per item and unit
-    // of a document.
-    QString fSQLPrint(int vIndex, bool merged) const;
     // The documents a print covers: those selected in the list when several are, else the current one.
     QList<int> fPrintedDocuments() const;
     // The year-opening update (kind 1001, under the list): the chosen data of the listed opening documents'

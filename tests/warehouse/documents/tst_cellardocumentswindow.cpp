@@ -13,6 +13,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocumentPrintsData.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
@@ -1613,10 +1614,11 @@ private Q_SLOTS:
                  qPrintable(merged));
         // The counterpart is also a customer whose main address is in a city of a province (a place's key
         // is Parent, Child the place above it).
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) SELECT 1, "
-                                    "990081, h.RNFormal FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND "
-                                    "h.RecNo = ?"),
-                     {recNo}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) SELECT 1, "
+                                "990081, h.RNFormal FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND "
+                                "h.RecNo = ?"),
+                 {recNo}));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
             " (1, 0, 990081, NULL, 'فارس'), (1, 990081, 990082, NULL, 'شیراز');"
@@ -1626,7 +1628,7 @@ private Q_SLOTS:
         // not.
         for (const bool merge : {false, true}) {
             DataSet lines;
-            lines.setSql(form->fSQLPrint(1, merge),
+            lines.setSql(fClrDocumentPrintSql(1, merge),
                          {QString(), QString(), QString(), 1, 1002, QString::number(recNo)});
             lines.open();
             QCOMPARE(lines.recordCount(), merge ? 1 : 2);
