@@ -10,6 +10,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarBaseRowsData.h"
+#include "documents/Unit_Clr_CellarDocumentHeaderData.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Messages.h"
@@ -445,5 +446,5 @@ void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
     vRNTreaty = treaty->recNo;
     MyEdit_OrderBuyNo->setText(treaty->number);
     MyEdit_OrderBuyTitle->setText(treaty->subject);
-    vTreatySupplier = fTreatySupplier(vRNTreaty);
+    vTreatySupplier = fClrTreatySupplier(vRNTreaty);
 }

@@ -15,6 +15,7 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocumentHeaderData.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ListDocBase.h"
@@ -74,18 +75,7 @@ QPointer<TForm_Clr_CellarDocuments> &openWindow()
     return window;
 }
 
-// The header list of a kind in the session's company and fiscal year, of the issuers whose documents the
-// user may see (the user's own and those the warehouse system's group rights show).
-const QString HeadListSql =
-    QStringLiteral("SELECT * FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?)");
 constexpr int WarehouseSystem = 2500;
-
-QVariantList fHeadListValues(int kind, const QString &fiscalYear)
-{
-    QString users = fViewableUsers(WarehouseSystem);
-    users.remove(u'(').remove(u')').remove(u' ');
-    return {kind, fiscalYear.isEmpty() ? Session.FiscalYearStart : fiscalYear, users, Session.CompanyCode};
-}
 
 // The advanced search over the list: documents whose header or a row meets the condition (header fields
 // as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
@@ -130,34 +120,6 @@ bool fNoCellarKind(int kind)
 bool fPeriodEnd(int kind)
 {
     return kind == 1001 || kind == 1160;
-}
-
-// A consignment warehouse or one its own server owns: the warehouses other parties' goods, or a branch's,
-// are kept in. prefix: the warehouse table's alias with its dot, or empty.
-QString fSpecialCellar(const QString &prefix)
-{
-    return QStringLiteral("(%1IsAmani = 1 OR %1ServerCodeOwner::text = %1CodeCellar)").arg(prefix);
-}
-
-// The warehouses a kind's documents may name: consignment receipts and returns of others' goods only such
-// warehouses; transfers and the opening receipt any; every other kind only ordinary ones.
-QString fCellarKindTerm(int kind, const QString &prefix)
-{
-    if (kind == 1085 || kind == 1006) return QStringLiteral(" AND ") + fSpecialCellar(prefix);
-    if (kind == 1007 || kind == 1126 || kind == 1001) return {};
-    return QStringLiteral(" AND %1IsAmani = 0").arg(prefix);
-}
-
-// A transfer's counterpart warehouse is of the same sort as the document's own (both special or both
-// ordinary); the term on the counterpart's key column (a warehouse's own key), or empty for other kinds.
-QString fCounterpartCellarTerm(int kind, int rnCellar, const QString &keyColumn, QVariantList &values)
-{
-    if (kind != 1126 && kind != 1007) return {};
-    values << Session.CompanyCode << Session.CompanyCode << rnCellar;
-    return QStringLiteral(
-               " AND (%1 IN (SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND %2)) = "
-               "coalesce((SELECT %2 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?), false)")
-        .arg(keyColumn, fSpecialCellar(QString()));
 }
 
 } // namespace
@@ -955,13 +917,10 @@ void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcod
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     if (barcode)
-        filter.pAddItemDBGrid(
-            QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
-            QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
-                           "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                           "b.Company AND o.RecNo = b.RNObject) AS x"),
-            QString(), QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
-            QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
+                              fClrFilterBarcodesSource(), QString(),
+                              QStringLiteral("RecNo,BarCode,NameObject"),
+                              QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
                           QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
@@ -978,34 +937,12 @@ void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcod
     filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
 }
 
-QString fDocumentFilterExists(const QString &recNo, const QString &condition)
-{
-    return QStringLiteral(
-               "EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN Tbl_Clr_DetailDocument d ON d.Company "
-               "= "
-               "t.Company AND d.RefRecNo = t.RecNo "
-               "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
-               "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = "
-               "t.RecNo "
-               "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
-               "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
-               "WHERE t.Company = ? AND t.RecNo = %1 AND (%2))")
-        .arg(recNo, condition.trimmed());
-}
-
 void TForm_Clr_CellarDocuments::pSetHeadListSql()
 {
     ADO_HeadDocument.close();
     ADO_HeadDocument.clearFilter();
-    if (vFilter.isEmpty()) {
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
-        return;
-    }
-    ADO_HeadDocument.setSql(QStringLiteral("SELECT * FROM (%1) h WHERE ")
-                                .arg(HeadListSql)
-                                .append(fDocumentFilterExists(QStringLiteral("h.RecNo"), vFilter.sql)),
-                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
-                                vFilter.values);
+    const SqlStatement list = fClrHeadList(vIndexDocument, vFiscalYear, vFilter.sql, vFilter.values);
+    ADO_HeadDocument.setSql(list.sql, list.values);
 }
 
 void TForm_Clr_CellarDocuments::AclFilterExecute()
@@ -1081,7 +1018,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("TreatyNo")));
     MyEdit_OrderBuyTitle->setText(h.asString(QStringLiteral("Subject")));
     vRNTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
-    vTreatySupplier = fTreatySupplier(vRNTreaty);
+    vTreatySupplier = fClrTreatySupplier(vRNTreaty);
     vFullDes = h.asString(QStringLiteral("FullDes"));
     vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
@@ -1140,11 +1077,7 @@ void TForm_Clr_CellarDocuments::AclNewExecute()
     MyEdit_DocumentDate->setText(fServerDate(10, QStringLiteral("FA")));
     MyEdit_DocumentNo->setEnabled(false);
     if (vRNCellar == 0 && (vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169)) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo FROM Clr.Fun_UserCellars('ViewDocument') "
-                                      "WHERE Clr.Fun_CellarInKinds(?, RecNo, ?) ORDER BY CodeCellar LIMIT 1"),
-                       {Session.CompanyCode, vSettings.KindCellar});
-        if (q.next()) vRNCellar = q.value(0).toInt();
+        vRNCellar = fClrFirstViewedCellar(vSettings.KindCellar);
     }
 }
 
@@ -1155,10 +1088,7 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
     // Only who may issue documents in its warehouse edits one (the save holds it too).
     const int cellar = ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt();
     try {
-        if (vIndexDocument != 1169 && cellar != 0 &&
-            fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = ?"),
-                {cellar})) {
+        if (vIndexDocument != 1169 && cellar != 0 && !fClrMayIssueIn(cellar)) {
             pMsgError(QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
             return;
         }
@@ -1294,27 +1224,19 @@ void TForm_Clr_CellarDocuments::pSave()
 // That a warehouse (subject: "انباری" or "انبار «code»") is of none of the document's inventory kinds.
 QString TForm_Clr_CellarDocuments::fNotOfCellarKinds(const QString &subject) const
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT string_agg(NameKind, '، ' ORDER BY CodeKind) FROM "
-                                            "Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
-                                            "Clr.Fun_CellarCodeListed(?, CodeKind)"),
-                             {Session.CompanyCode, vSettings.KindCellar});
     return QStringLiteral(
                "%1 از انواع موجودی این سند (%2) نیست؛ نوع موجودی انبار را در «انبار» یا انواع انبار "
                "سند را در «تنظیمات اسناد» اصلاح کنید.")
-        .arg(subject, q.next() ? q.value(0).toString() : QString());
+        .arg(subject, fClrCellarKindNames(vSettings.KindCellar));
 }
 
 // Why a typed warehouse code names no warehouse this document may take.
 QString TForm_Clr_CellarDocuments::fCellarRefusal(const QString &code) const
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?), "
-                       "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('ViewDocument') u WHERE u.RecNo = c.RecNo) "
-                       "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.CodeCellar = ?"),
-        {vSettings.KindCellar, Session.CompanyCode, code});
-    if (!q.next()) return QStringLiteral("انباری با کد «%1» تعریف نشده است.").arg(code);
-    if (!q.value(0).toBool()) return fNotOfCellarKinds(QStringLiteral("انبار «%1»").arg(code));
-    if (!q.value(1).toBool())
+    const std::optional<ClrCellarOfCode> cellar = fClrCellarOfCode(code, vSettings.KindCellar);
+    if (!cellar) return QStringLiteral("انباری با کد «%1» تعریف نشده است.").arg(code);
+    if (!cellar->inKinds) return fNotOfCellarKinds(QStringLiteral("انبار «%1»").arg(code));
+    if (!cellar->viewed)
         return QStringLiteral(
                    "شما به اسناد انبار «%1» دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.")
             .arg(code);
@@ -1329,15 +1251,10 @@ void TForm_Clr_CellarDocuments::pFindCellar()
     const QString code = MyEdit_CodeCellar->text().trimmed();
     if (code.isEmpty()) return;
     // Only warehouses of the kind's inventory kinds that the user may enter documents of.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
-                                  "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
-                                  "WHERE c.CodeCellar = ? AND Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?)") +
-                       fCellarKindTerm(vIndexDocument, QStringLiteral("c.")),
-                   {Session.CompanyCode, code, vSettings.KindCellar});
-    if (!q.next()) return;
-    vRNCellar = q.value(0).toInt();
-    MyEdit_NameCellar->setText(q.value(1).toString());
+    const std::optional<IdName> cellar = fClrDocumentCellar(vIndexDocument, code, vSettings.KindCellar);
+    if (!cellar) return;
+    vRNCellar = cellar->key;
+    MyEdit_NameCellar->setText(cellar->name);
     pDefaultPlace();
     // The row being typed takes the warehouse's place.
     if (!fEditing() || ADO_Exportation.isEmpty() || vRNPhysical == 0) return;
@@ -1357,31 +1274,12 @@ void TForm_Clr_CellarDocuments::pFindFormal(int preferred)
     // A counterpart of the kinds the document accepts: warehouses of the listed inventory kinds, by their
     // warehouse code (the code the window shows for them, not their detail code), or detail accounts of the
     // listed group kinds.
-    QString sql =
-        vSettings.Cellar
-            ? QStringLiteral(
-                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f JOIN Tbl_Clr_DefineCellar c "
-                  "ON c.Company = f.Company AND c.RecNo = f.RecNo "
-                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND c.CodeCellar = ? "
-                  "AND Clr.Fun_CellarInKinds(f.Company, f.RecNo, ?)")
-            : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
-                             "AND f.Active = 1 AND f.vCodeFormal = ? "
-                             "AND f.StateFormal::text = ANY (string_to_array(?, ','))");
-    QVariantList values{Session.CompanyCode, code,
-                        vSettings.Cellar ? vSettings.StateFormal
-                                         : fCodeList(vSettings.StateFormal).join(u',')};
-    if (vSettings.Cellar) {
-        // Never the document's own warehouse.
-        sql += QStringLiteral(" AND f.RecNo <> ?");
-        values << vRNCellar;
-        sql += fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("f.RecNo"), values);
-    }
-    QSqlQuery q = fOpenQuery(sql, values);
-    QList<std::pair<int, QString>> found;
-    while (q.next())
-        found.append({q.value(0).toInt(), q.value(1).toString()});
-    for (const auto &[recNo, name] : found)
-        if (recNo == preferred) found = {{recNo, name}};
+    IdNames found = fClrCounterpartsOfCode(vIndexDocument, vSettings, code, vRNCellar);
+    for (const IdName &counterpart : found)
+        if (counterpart.key == preferred) {
+            found = {counterpart};
+            break;
+        }
     if (found.size() > 1) {
         // A person and a company may share a code: never one of them without the user's choice.
         if (fEditing() && isVisible())
@@ -1389,29 +1287,23 @@ void TForm_Clr_CellarDocuments::pFindFormal(int preferred)
         return;
     }
     if (found.isEmpty()) return;
-    vRNFormal = found.first().first;
-    MyEdit_NameFormal->setText(found.first().second);
+    vRNFormal = found.first().key;
+    MyEdit_NameFormal->setText(found.first().name);
 }
 
 void TForm_Clr_CellarDocuments::pFindCostCenter()
 {
     vRNCostCenter = 0;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter "
-                                            "WHERE Company = ? AND CodeCostCenter = ? AND Active = 1"),
-                             {Session.CompanyCode, MyEdit_CodeCostCenter->text().trimmed()});
-    const bool found = q.next();
-    vRNCostCenter = found ? q.value(0).toInt() : 0;
-    MyEdit_NameCostCenter->setText(found ? q.value(1).toString() : QString());
+    const std::optional<IdName> found = fClrCostCenterOfCode(MyEdit_CodeCostCenter->text().trimmed());
+    vRNCostCenter = found ? found->key : 0;
+    MyEdit_NameCostCenter->setText(found ? found->name : QString());
 }
 
 void TForm_Clr_CellarDocuments::pFindProject()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject "
-                                            "WHERE Company = ? AND CodeProject = ? AND Active = 1"),
-                             {Session.CompanyCode, MyEdit_CodeProject->text().trimmed()});
-    const bool found = q.next();
-    vRNProject = found ? q.value(0).toInt() : 0;
-    MyEdit_NameProject->setText(found ? q.value(1).toString() : QString());
+    const std::optional<IdName> found = fClrProjectOfCode(MyEdit_CodeProject->text().trimmed());
+    vRNProject = found ? found->key : 0;
+    MyEdit_NameProject->setText(found ? found->name : QString());
 }
 
 int TForm_Clr_CellarDocuments::fNextRow() const
@@ -1971,9 +1863,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
 bool TForm_Clr_CellarDocuments::fErrorConcurrency()
 {
     if (ADO_HeadDocument.isEmpty()) return false;
-    const QString stored = fSqlValue(
-        QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    const QString stored = fClrStoredState(ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
     if (!stored.isEmpty() && stored.toInt() == ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt())
         return false;
     pMsgError(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
@@ -1986,11 +1876,7 @@ void TForm_Clr_CellarDocuments::pShowDocument(int recNo)
 {
     try {
         // The list of the document's own fiscal year: keys are the company's, years share numbers.
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT FiscalYear FROM Tbl_Clr_HeadDocument WHERE Company = ? "
-                                      "AND RecNo = ? AND IndexDocument = ?"),
-                       {Session.CompanyCode, recNo, vIndexDocument});
-        const QString year = q.next() ? q.value(0).toString() : QString();
+        const QString year = fClrDocumentYear(recNo, vIndexDocument);
         const QString listed = vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear;
         if (!year.isEmpty() && year != listed) {
             vFiscalYear = year == Session.FiscalYearStart ? QString() : year;
@@ -2584,15 +2470,9 @@ void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
 
 void TForm_Clr_CellarDocuments::pSelectCellar()
 {
-    QVariantList values;
-    QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
     // Active warehouses of the kind's inventory kinds and sort, not closed for the year.
-    term += fCellarKindTerm(vIndexDocument, QString()) + QStringLiteral(" AND Active = 1");
-    term += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument e WHERE e.Company = ? AND "
-                           "e.RNCellar = RecNo AND e.IndexDocument = 1160 AND e.FiscalYear = ?)");
-    values << Session.CompanyCode << Session.FiscalYearStart;
-    term += QStringLiteral(" AND Clr.Fun_CellarInKinds(Company, RecNo, ?)");
-    values << vSettings.KindCellar;
+    QVariantList values;
+    const QString term = fClrIssueCellarsTerm(vIndexDocument, vSettings.KindCellar, values);
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
@@ -2618,16 +2498,14 @@ void TForm_Clr_CellarDocuments::pSelectFormal(const QString &code)
     }
     if (vSettings.Cellar) {
         // Another warehouse of the accepted inventory kinds, never the document's own.
-        QVariantList values{vRNCellar, vSettings.StateFormal};
+        QVariantList values;
+        const QString term =
+            fClrCounterpartCellarsTerm(vIndexDocument, vRNCellar, vSettings.StateFormal, values);
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
         list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                       QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
-                      QStringLiteral("عنوان انبار"),
-                      QStringLiteral(" AND Active = 1 AND RecNo <> ? AND "
-                                     "Clr.Fun_CellarInKinds(Company, RecNo, ?)") +
-                          fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
-                      values, false);
+                      QStringLiteral("عنوان انبار"), term, values, false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         vRNFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
@@ -2655,30 +2533,17 @@ bool TForm_Clr_CellarDocuments::fTreatyShown() const
            fHasFormal(vSettings) && !vSettings.Cellar;
 }
 
-QString TForm_Clr_CellarDocuments::fTreatySupplier(int treaty)
-{
-    if (treaty == 0) return {};
-    return fSqlValue(
-        QStringLiteral("SELECT CASE WHEN t.IsGeneral = 1 THEN '' ELSE f.CodeFormal END FROM "
-                       "Tbl_Buy_DefineTreaty t LEFT JOIN View_Acc_ListFormal f ON f.Company = "
-                       "t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) WHERE t.Company "
-                       "= ? AND t.RecNo = ?"),
-        {Session.CompanyCode, treaty});
-}
-
 void TForm_Clr_CellarDocuments::AclSelectTreatyExecute()
 {
     if (!AclSelectTreaty->isEnabled()) return;
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT RecNo, DTreatyNo AS DocumentNo, DTreatyDate AS DocumentDate, Subject, "
-                       "NameFormal, CodeFormal, IsGeneral FROM dbo.Fun_Buy_ActiveTreaties()"),
-        {}, QStringLiteral("ليست سفارشها"),
-        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
-         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},
-         {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
-         {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}},
-        496);
+    const SqlStatement treaties = fClrActiveTreaties();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, treaties.sql, treaties.values, QStringLiteral("ليست سفارشها"),
+                                    {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
+                                     {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},
+                                     {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
+                                     {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}},
+                                    496);
     if (chosen.isEmpty()) return;
     const QVariantMap &treaty = chosen.first();
     vRNTreaty = treaty.value(QStringLiteral("recno")).toInt();

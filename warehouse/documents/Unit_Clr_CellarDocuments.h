@@ -41,10 +41,9 @@ class TMyEdit;
 
 // The advanced search of warehouse documents: its items over the header (t.), its rows (d.), the
 // warehouse's inventory kinds (k.), the shipment (c.) and the rows' weighing tickets (wh.), with the
-// counterpart and the barcode where the list offers them; and the condition that a document meets it, for the
-// document key recNo, taking the company's value before the condition's own.
+// counterpart and the barcode where the list offers them (the condition that a document meets it is
+// fClrDocumentFilterExists, Unit_Clr_CellarDocumentHeaderData).
 void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcode);
-QString fDocumentFilterExists(const QString &recNo, const QString &condition);
 
 class TForm_Clr_CellarDocuments : public TDocumentFormBase, public IClrListDocBaseOwner
 {
@@ -465,7 +464,6 @@ private:
     QString vTreatySupplier;
     // Receipts and inspections whose counterpart is a detail account name a purchase contract.
     bool fTreatyShown() const;
-    static QString fTreatySupplier(int treaty);
     // The place new rows take, and the item picker's place.
     int vRNPhysical = 0;
     QString vNamePhysical;
