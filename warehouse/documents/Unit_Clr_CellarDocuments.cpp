@@ -16,6 +16,7 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Clr_CellarDocumentHeaderData.h"
+#include "documents/Unit_Clr_CellarDocumentRowsData.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ListDocBase.h"
@@ -31,6 +32,7 @@
 #include "specials/Unit_Clr_DefineSerialObject.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_SolarCalendar.h"
+#include "weighbridge/Unit_Clr_CellarWeightData.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -76,18 +78,6 @@ QPointer<TForm_Clr_CellarDocuments> &openWindow()
 }
 
 constexpr int WarehouseSystem = 2500;
-
-// The advanced search over the list: documents whose header or a row meets the condition (header fields
-// as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
-// ticket as wh.; values bound).
-
-// The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
-// header's key only tells whether a document is shown.
-// A row's attribute code ("کد ویژگی") is its item's, read with the row and never stored.
-const QString RowsSql = QStringLiteral(
-    "SELECT t.*, (SELECT o.CodeSpecialObject FROM Tbl_Clr_DefineObject o WHERE o.Company = t.Company AND "
-    "o.RecNo = t.RNObject) AS CodeSpecial FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND "
-    "t.UserID = ? AND ?::integer IS NOT NULL ORDER BY t.Row");
 
 QLabel *fLabel(const QString &text, QWidget *parent)
 {
@@ -689,7 +679,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     layout->addWidget(accounts);
     layout->addWidget(PageControl);
 
-    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
+    // The user's staging rows hold the rows of the document shown (loaded when it is shown).
+    ADO_Exportation.setSql(fClrStagingRowsSql(), {Session.CompanyCode, Session.UserCode});
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
         pManageGrid();
         pManageBottom();
@@ -1348,16 +1339,7 @@ void TForm_Clr_CellarDocuments::pDeleteRow()
 
 bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
-            "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
-            "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, "
-            "o.CodeSpecialObject, t.NameScruple FROM Tbl_Clr_DefineObject o "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple t ON t.Company = o.Company AND t.RecNo = o.RNSecScruple "
-            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
-        {Session.CompanyCode, code});
+    QSqlQuery q = fClrRowItem(code);
     const QScopedValueRollback<bool> completing(vCompleting, true);
     if (!q.next()) {
         // The typed code stays, without an item, so the row cannot be saved as another item.
@@ -1417,37 +1399,9 @@ void TForm_Clr_CellarDocuments::pConvertRow()
     ADO_Exportation.post();
 }
 
-namespace {
-struct BarcodeRow
-{
-    int recNo = 0;
-    QVariant unit;
-    QVariant unitName;
-    Decimal quantity;
-    QString item;
-};
-
-// The company's barcode of that exact text: its key, unit, default quantity (1 when none) and item code.
-std::optional<BarcodeRow> fBarcode(const QString &code)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT b.RecNo, b.RNScruple, s.NameScruple, coalesce(b.DefaultValue, 0), "
-                       "o.CodeObject FROM Tbl_Clr_ObjectBarCode b "
-                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
-                       "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company "
-                       "AND s.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
-        {Session.CompanyCode, code});
-    if (!q.next()) return std::nullopt;
-    BarcodeRow row{q.value(0).toInt(), q.value(1), q.value(2), fQuantityFromText(q.value(3).toString()),
-                   q.value(4).toString()};
-    if (row.quantity.isZero()) row.quantity = *Decimal::fromText(u"1");
-    return row;
-}
-} // namespace
-
 bool TForm_Clr_CellarDocuments::fFillRowFromBarcode(const QString &code)
 {
-    const std::optional<BarcodeRow> barcode = fBarcode(code);
+    const std::optional<ClrRowBarcode> barcode = fClrRowBarcode(code);
     if (!barcode) {
         pMsgNotExist(QStringLiteral("بارکد"));
         return false;
@@ -1476,9 +1430,9 @@ bool TForm_Clr_CellarDocuments::pBarcodeManage(const QString &code)
         MyEdit_CodeCellar->setFocus();
         return false;
     }
-    std::optional<BarcodeRow> barcode;
+    std::optional<ClrRowBarcode> barcode;
     try {
-        barcode = fBarcode(code);
+        barcode = fClrRowBarcode(code);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return false;
@@ -1665,10 +1619,7 @@ void TForm_Clr_CellarDocuments::pManageBottom()
         ADO_Exportation.value(inMain ? QStringLiteral("ForScruple") : QStringLiteral("PriScruple")).toInt();
     if (other != 0 && !vScrupleNames.contains(other)) {
         try {
-            vScrupleNames.insert(other,
-                                 fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple "
-                                                          "WHERE Company = ? AND RecNo = ?"),
-                                           {Session.CompanyCode, other}));
+            vScrupleNames.insert(other, fClrUnitName(other));
         } catch (const SqlError &) {
             // The name only: the quantity still shows.
         }
@@ -2157,21 +2108,10 @@ void TForm_Clr_CellarDocuments::pDefaultPlace()
     if (vRNCellar == 0) return;
     // Where items are kept in places, the first place without places under it that holds items; else the
     // warehouse's root place, which stands for the whole warehouse.
-    QSqlQuery q = fOpenQuery(
-        Session.ModuleFlags.UpdateReplication
-            ? QStringLiteral(
-                  "SELECT p.RecNo, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = ? "
-                  "AND p.RNCellar = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace c WHERE "
-                  "c.Company = p.Company AND c.RNChild = p.RecNo) AND EXISTS (SELECT 1 FROM "
-                  "Tbl_Clr_PhysicalPlaceObject po WHERE po.Company = p.Company AND po.RNPhysical = "
-                  "p.RecNo) ORDER BY p.CodePhysical LIMIT 1")
-            : QStringLiteral(
-                  "SELECT p.RecNo, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = ? "
-                  "AND p.RNCellar = ? AND p.RNChild = 0 ORDER BY p.RecNo LIMIT 1"),
-        {Session.CompanyCode, vRNCellar});
-    if (!q.next()) return;
-    vRNPhysical = q.value(0).toInt();
-    vNamePhysical = q.value(1).toString();
+    const std::optional<IdName> place = fClrDefaultPlace(vRNCellar, Session.ModuleFlags.UpdateReplication);
+    if (!place) return;
+    vRNPhysical = place->key;
+    vNamePhysical = place->name;
 }
 
 void TForm_Clr_CellarDocuments::pObject(bool byName)
@@ -2182,12 +2122,7 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
     if (!fNoCellarKind(vIndexDocument) && vRNPhysical != 0)
         term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
     // Under a purchase contract that names goods, only its goods.
-    if (vRNTreaty != 0) {
-        term += QStringLiteral(
-            " AND (RecNo IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = 1) OR NOT "
-            "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))");
-        values << vRNTreaty << vRNTreaty;
-    }
+    if (vRNTreaty != 0) term += fClrTreatyItemsTerm(vRNTreaty, values);
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
     list.ColumnClear();
@@ -2205,23 +2140,13 @@ void TForm_Clr_CellarDocuments::pObject(bool byName)
                    QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
                    QStringLiteral("100"));
     // The items' special values where the company describes items by them.
-    const bool specials =
-        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE "
-                                 "Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
+    const bool specials = fClrObjectSpecialsOn();
     if (specials)
         list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("200"),
                        QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
     // Each item with its group's path.
     values.prepend(Session.CompanyCode);
-    list.FormInit(
-        QStringLiteral("(SELECT o.*, dbo.Fun_Clr_Router(o.Company, coalesce(d.Router, ''), 'Group') AS "
-                       "RouterObject FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
-                       "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
-                       "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = g.RNGroup "
-                       "WHERE o.Company = ?) AS tOB"),
-        QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
+    list.FormInit(fClrItemsSource(), QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
     list.ConfigForm(specials ? 850 : 600);
     list.pSetFocusDefault(byName ? 2 : 0);
     if (list.exec() != QDialog::Accepted) return;
@@ -2272,12 +2197,7 @@ QStringList fPickItemBarcodes(QWidget *owner, const QString &term, const QVarian
                    QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
     list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral("(SELECT b.Company, b.RecNo, b.BarCode, b.RNObject, o.CodeObject, "
-                       "o.NameObject, o.Active, b.DefaultValue FROM Tbl_Clr_ObjectBarCode b "
-                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) "
-                       "AS t"),
-        QStringLiteral("لیست بارکد کالا"), term, values, true, 0, 0, false);
+    list.FormInit(fClrBarcodesSource(), QStringLiteral("لیست بارکد کالا"), term, values, true, 0, 0, false);
     list.ConfigForm(496);
     QStringList codes;
     if (list.exec() != QDialog::Accepted) return codes;
@@ -2318,13 +2238,10 @@ void TForm_Clr_CellarDocuments::toolButton_BarcodeClick()
 void TForm_Clr_CellarDocuments::pPhysical()
 {
     TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT DISTINCT p.RecNo, p.CodePhysical, p.NamePhysical, p.Company, "
-                       "p.RNCellar FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_PhysicalPlaceObject po "
-                       "ON po.Company = p.Company AND po.RNPhysical = p.RecNo) AS t"),
-        QStringLiteral("لیست محل های فیزیکی"), QStringLiteral("CodePhysical"),
-        QStringLiteral("کد محل فیزیکی"), QStringLiteral("NamePhysical"), QStringLiteral("عنوان محل فیزیکی"),
-        QStringLiteral(" AND RNCellar = ?"), QVariantList{vRNCellar}, false);
+    list.FormInit(fClrPlacesSource(), QStringLiteral("لیست محل های فیزیکی"), QStringLiteral("CodePhysical"),
+                  QStringLiteral("کد محل فیزیکی"), QStringLiteral("NamePhysical"),
+                  QStringLiteral("عنوان محل فیزیکی"), QStringLiteral(" AND RNCellar = ?"),
+                  QVariantList{vRNCellar}, false);
     list.ConfigForm(496);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -2336,9 +2253,7 @@ void TForm_Clr_CellarDocuments::pPhysical()
     ADO_Exportation.setValue(QStringLiteral("NamePhysical"), vNamePhysical);
     // An item not kept in the chosen place leaves the row.
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-    if (item != 0 && fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ? "
-                                                "AND RNObject = ? AND RNPhysical = ?"),
-                                 {Session.CompanyCode, item, vRNPhysical}))
+    if (item != 0 && !fClrPlaceHoldsItem(item, vRNPhysical))
         for (const char *field : {"RNObject", "CodeObject", "NameObject"})
             ADO_Exportation.setValue(QLatin1String(field), QVariant());
     ADO_Exportation.post();
@@ -2347,10 +2262,8 @@ void TForm_Clr_CellarDocuments::pPhysical()
 void TForm_Clr_CellarDocuments::pKindOfService()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
-                                 "UNION ALL SELECT 2, ?, 'خدمات') AS t"),
-                  QStringLiteral("نوع خرید"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-                  QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
+    list.FormInit(fClrPurchaseKindsSource(), QStringLiteral("نوع خرید"), QStringLiteral("RecNo"),
+                  QStringLiteral("کد"), QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
                   {Session.CompanyCode, Session.CompanyCode}, false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -2448,23 +2361,14 @@ void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
 {
     const DetailField f = fDetailField(field, vSettings);
     const QString code = ADO_Exportation.asString(f.code).trimmed();
-    QStringList kinds;
-    for (int kind : f.kinds)
-        kinds << QString::number(kind);
-    QSqlQuery q = fOpenQuery(
-        // A warehouse by its warehouse code, as the rows show it; any other account by its detail code.
-        QStringLiteral("SELECT RecNo, c, NameFormal FROM (SELECT f.RecNo, f.NameFormal, f.StateFormal, "
-                       "coalesce(w.CodeCellar, f.vCodeFormal) AS c FROM View_Acc_ListFormal f LEFT JOIN "
-                       "Tbl_Clr_DefineCellar w ON f.StateFormal = 9 AND w.Company = f.Company AND w.RecNo = "
-                       "f.RecNo WHERE f.Company = ?) f WHERE c = ? AND StateFormal::text = ANY "
-                       "(string_to_array(?, ',')) LIMIT 1"),
-        {Session.CompanyCode, code, kinds.join(u',')});
-    const bool found = !code.isEmpty() && q.next();
+    // A warehouse by its warehouse code, as the rows show it; any other account by its detail code.
+    const std::optional<ClrCodedAccount> found =
+        code.isEmpty() ? std::nullopt : fClrRowAccountOfCode(code, f.kinds);
     const QScopedValueRollback<bool> completing(vCompleting, true);
     ADO_Exportation.edit();
-    ADO_Exportation.setValue(f.key, found ? q.value(0) : QVariant());
-    ADO_Exportation.setValue(f.code, found ? q.value(1) : QVariant());
-    ADO_Exportation.setValue(f.name, found ? q.value(2) : QVariant());
+    ADO_Exportation.setValue(f.key, found ? found->key : QVariant());
+    ADO_Exportation.setValue(f.code, found ? found->code : QVariant());
+    ADO_Exportation.setValue(f.name, found ? found->name : QVariant());
     ADO_Exportation.post();
 }
 
@@ -2594,8 +2498,9 @@ void TForm_Clr_CellarDocuments::pNoReceipt()
     for (const auto &[field, title] : columns)
         list.ColumnAdd(QLatin1String(field), title, QStringLiteral("70"), QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_OpenReceipts(?, ?, ?)"), QStringLiteral("لیست اسناد"),
-                  QString(), {vRNCellar, item, MyEdit_DocumentDate->text()}, false, 0, 0, false, true);
+    const SqlStatement receipts = fClrOpenReceipts(vRNCellar, item, MyEdit_DocumentDate->text());
+    list.FormInit(receipts.sql, QStringLiteral("لیست اسناد"), QString(), receipts.values, false, 0, 0, false,
+                  true);
     list.ConfigForm(650);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -2655,27 +2560,21 @@ void TForm_Clr_CellarDocuments::pShowStock(bool listOthers)
     });
     // The year's stock per place the item is kept in, and in all the user's warehouses (the last row), in
     // the item's main unit.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RNCellar, s.NameCellar, s.RNPhysical, s.Qty, round(s.Qty) <> 0, u.NameScruple "
-            "FROM Clr.Fun_ObjectStock(?, ?) s "
-            "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = ? "
-            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple"),
-        {item, Session.FiscalYearStart, Session.CompanyCode, item});
+    const QList<ClrStockRow> stock = fClrItemStock(item, Session.FiscalYearStart);
     const int rowPlace = ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt();
     const int own = rowPlace != 0 ? rowPlace : vRNCellar != 0 ? fFirstPhysicalPlace(vRNCellar) : 0;
     Decimal company;
     Decimal place;
     QString others;
-    while (q.next()) {
-        const Decimal qty = fQuantityFromText(q.value(3).toString());
-        if (q.value(0).isNull()) {
+    for (const ClrStockRow &row : stock) {
+        const Decimal qty = fQuantityFromText(row.quantity);
+        if (row.cellar.isNull()) {
             company = qty;
-        } else if (q.value(0).toInt() == vRNCellar && q.value(2).toInt() == own) {
+        } else if (row.cellar.toInt() == vRNCellar && row.place == own) {
             place = qty;
-        } else if (q.value(4).toBool()) {
-            others += u'\n' + q.value(1).toString() + QStringLiteral(" : ") + InsertComma(qty.toString()) +
-                      u' ' + q.value(5).toString();
+        } else if (row.nonZero) {
+            others += u'\n' + row.cellarName + QStringLiteral(" : ") + InsertComma(qty.toString()) + u' ' +
+                      row.unitName;
         }
     }
     MyEdit_PlaceStock->setText(InsertComma(place.toString()));
@@ -2688,14 +2587,9 @@ int TForm_Clr_CellarDocuments::fRowStagingKey()
     if (ADO_Exportation.isEmpty()) return 0;
     const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
     if (key > 0) return key;
-    const int added =
-        fSqlValue(
-            QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, DRecNo) "
-                           "VALUES (?, ?, ?, ?, ?) RETURNING AutoNumber"),
-            {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("Row")),
-             ADO_Exportation.value(QStringLiteral("RNObject")),
-             ADO_Exportation.value(QStringLiteral("DRecNo")).toInt()})
-            .toInt();
+    const int added = CellarDocumentsData::fAddStagingRow(
+        ADO_Exportation.value(QStringLiteral("Row")), ADO_Exportation.value(QStringLiteral("RNObject")),
+        ADO_Exportation.value(QStringLiteral("DRecNo")).toInt());
     if (added == 0) return 0;
     const QScopedValueRollback<bool> completing(vCompleting, true);
     ADO_Exportation.edit();
@@ -2709,18 +2603,10 @@ void TForm_Clr_CellarDocuments::pItemEntered()
     if (!fEditing() || ADO_Exportation.isEmpty()) return;
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
     if (item == 0) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON "
-                           "s.Company = g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 WHERE "
-                           "g.Company = ? AND g.RNObject = ?"),
-            {Session.CompanyCode, item}))
+    if (fClrItemGivesRowSpecials(item))
         pGetSepecialObject(QString::number(vRNCellar), QString::number(item),
                            ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toString(), false, {});
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON "
-                           "b.Company = g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE "
-                           "g.Company = ? AND g.RNObject = ?"),
-            {Session.CompanyCode, item}))
+    if (fClrItemHasSerials(item))
         pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
                          ADO_Exportation.asString(QStringLiteral("CodeObject")), 1);
 }
@@ -2731,17 +2617,11 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
 {
     if (ADO_Exportation.isEmpty()) return;
     const QString cellar = RNCellar.trimmed().isEmpty() ? QStringLiteral("0") : RNCellar;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT o.NameObject, o.CodeObject, coalesce(d.SpecialSingleRowMode, 0) "
-                                  "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
-                                  "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
-                                  "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = "
-                                  "g.RNGroup WHERE o.Company = ? AND o.RecNo = ?"),
-                   {Session.CompanyCode, RNObject.toInt()});
-    if (!q.next()) return;
-    const QString name = q.value(0).toString();
-    const QString code = q.value(1).toString();
-    const bool singleRow = q.value(2).toInt() == 1;
+    const std::optional<ClrSpecialItem> item = fClrSpecialItem(RNObject.toInt());
+    if (!item) return;
+    const QString name = item->name;
+    const QString code = item->code;
+    const bool singleRow = item->singleRow;
     const bool editing = fEditing();
     FStateDetailRow =
         !editing && ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt() > 0 && RNObject.toInt() > 0
@@ -2755,9 +2635,7 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
     int indexDoc = vIndexDocument;
     QString advertClr = AdvertClr;
     if (saleBase) {
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
-                                        "TagSystem = 2 AND RefDRecNoSale = ?"),
-                         {Session.CompanyCode, RecNoAdvert.toInt()}))
+        if (fClrSaleRowHasSpecials(RecNoAdvert.toInt()))
             indexDoc = base;
         else if (AdvertClr == QLatin1String("Order") || AdvertClr == QLatin1String("Request") ||
                  AdvertClr == QLatin1String("PorRequest"))
@@ -2768,11 +2646,7 @@ void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, cons
     std::unique_ptr<TForm_Clr_DetailDocumentSpecial> form;
     if (saleBase || !singleRow || issue) {
         form = std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
-    } else if (fSqlValue(
-                   QStringLiteral("SELECT coalesce(UseSpecialInDocuments, 0) FROM Main.Tbl_SystemManager "
-                                  "WHERE Company = ?"),
-                   {Session.CompanyCode})
-                   .toInt() == 1) {
+    } else if (fClrUsesSpecialsInDocuments()) {
         form = std::make_unique<TForm_Clr_DetailDocumentSpecial_SingleRow1>(this);
     } else {
         return;
@@ -2831,12 +2705,7 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
     // from 3000) or a warehouse row's.
     const int base = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
     const bool saleBase = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt() >= 3000;
-    if (base > 0 &&
-        !fSqlIsEmpty(saleBase ? QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
-                                               "TagSystem = 2 AND RefDRecNoSale = ?")
-                              : QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
-                                               "TagSystem = 1 AND RefDRecNoClr = ?"),
-                     {Session.CompanyCode, base})) {
+    if (base > 0 && (saleBase ? fClrSaleRowHasSerials(base) : fClrRowHasSerials(base))) {
         Form_DefineSerialObject->vRecNoAdvert = base;
         Form_DefineSerialObject->vIndexAdvert = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
     }
@@ -2848,10 +2717,7 @@ void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &
                                  QString::number(Form_DefineSerialObject->fSerialCount()));
         ADO_Exportation.post();
     } else {
-        fExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Clr_TempSerialObject SET Selected = 0 WHERE Company = ? AND UserID = ? AND "
-                     "RefDRecNo = ?"),
-                 {Session.CompanyCode, Session.UserCode, AutoNumber});
+        fClrUnselectStagingSerials(AutoNumber);
     }
     pConvertRow();
     pManageBottom();
@@ -2863,24 +2729,10 @@ void TForm_Clr_CellarDocuments::pSerialsOfAllRows(int TypeShow)
     for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
         ADO_Exportation.setRecNo(row);
         const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-        if (item == 0 ||
-            fSqlIsEmpty(
-                QStringLiteral(
-                    "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON b.Company = "
-                    "g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE g.Company = ? AND "
-                    "g.RNObject = ?"),
-                {Session.CompanyCode, item}))
-            continue;
+        if (item == 0 || !fClrItemHasSerials(item)) continue;
         const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
         const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
-        if ((key > 0 &&
-             !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_TempSerialObject WHERE Company = ? "
-                                         "AND UserID = ? AND RefDRecNo = ?"),
-                          {Session.CompanyCode, Session.UserCode, key})) ||
-            (dRecNo > 0 && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? "
-                                                       "AND TagSystem = 1 AND RefDRecNoClr = ?"),
-                                        {Session.CompanyCode, dRecNo})))
-            continue;
+        if ((key > 0 && fClrStagingRowHasSerials(key)) || (dRecNo > 0 && fClrRowHasSerials(dRecNo))) continue;
         pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
                          ADO_Exportation.asString(QStringLiteral("CodeObject")), TypeShow);
     }
@@ -2891,18 +2743,9 @@ void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()
 {
     if (ADO_Exportation.isEmpty()) return;
     const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-    if (fSqlIsEmpty(QStringLiteral(
-                        "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON "
-                        "s.Company = g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN "
-                        "Main.Tbl_SystemManager m ON m.Company = g.Company AND m.UseSpecialInDocuments = 1 "
-                        "WHERE g.Company = ? AND g.RNObject = ?"),
-                    {Session.CompanyCode, item}))
-        return;
+    if (!fClrItemHasRowSpecials(item)) return;
     const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND TagSystem = 1 "
-                           "AND RefDRecNo = ?"),
-            {Session.CompanyCode, dRecNo})) {
+    if (!fClrRowHasSpecials(dRecNo)) {
         pMsgError(QStringLiteral("برای ردیف جاری ویژگی وارد نشده است"));
         return;
     }

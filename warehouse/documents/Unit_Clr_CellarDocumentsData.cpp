@@ -281,6 +281,15 @@ int CellarDocumentsData::fRelocate(int row)
     return fIntResult(QStringLiteral("SELECT Clr.SP_RelocateRow(?)"), {row});
 }
 
+int CellarDocumentsData::fAddStagingRow(const QVariant &row, const QVariant &item, int drecNo)
+{
+    return fSqlValue(
+               QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, DRecNo) "
+                              "VALUES (?, ?, ?, ?, ?) RETURNING AutoNumber"),
+               {Session.CompanyCode, Session.UserCode, row, item, drecNo})
+        .toInt();
+}
+
 QString CellarDocumentsData::fLock(int recNo)
 {
     const PgResult result =
