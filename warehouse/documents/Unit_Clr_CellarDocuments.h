@@ -215,6 +215,8 @@ public:
     void ToolButton_SerialClick();
     // The buyer of the sale document the current row was taken from, as the sales keep it.
     void ToolButton_TransAddressClick();
+    // The sales' buyer of a sale row (parent, the sale row's key), shown while sales registers it.
+    static inline const QString SaleBuyerHook = QStringLiteral("TForm_Sal_CustomerAddress.pShowForSaleRow");
 
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
