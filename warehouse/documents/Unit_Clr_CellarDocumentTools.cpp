@@ -1,6 +1,6 @@
-// The warehouse document window's tools beside the document itself: documents read from a workbook and the
-// prints of the documents (quantities, rial amounts, the list, the inspection's confirmed and not confirmed
-// rows, and the documents with their repeated items merged), each over its kind's shipped template.
+// The warehouse document window's tools beside the document itself: documents and carriage rows read from a
+// workbook, the export and attachments, a row's weight from a weighing ticket, the year-opening update of the
+// listed documents and the formula base. The prints and the price views have files of their own.
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 
@@ -18,8 +18,6 @@
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarBaseRowsData.h"
 #include "documents/Unit_Clr_CellarDocumentHeaderData.h"
-#include "documents/Unit_Clr_CellarDocumentPricesData.h"
-#include "documents/Unit_Clr_CellarDocumentPrintsData.h"
 #include "documents/Unit_Clr_CellarDocumentRowsData.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
@@ -30,7 +28,6 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
-#include "session/Unit_Main_PrintSetup.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "weighbridge/Unit_Clr_CellarWeightData.h"
@@ -41,8 +38,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHash>
-#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -52,7 +47,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <algorithm>
 
 void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
 {
@@ -114,77 +108,6 @@ void TForm_Clr_CellarDocuments::pAddDocumentTools(QToolBar *toolBar)
                          AclImportCarryFromExcel, AclExportTo, AclAttach, AclPrintPreview, AclPrintSetup});
 }
 
-void TForm_Clr_CellarDocuments::pSetupPrice(int recNo)
-{
-    // The server fills the amounts only for a user who may see them, from confirmation on. The columns stay
-    // as the window laid them out, empty until then: a save or another document never hides them.
-    pClrPriceStagingRows(recNo);
-    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    for (int column : {int(colRate), int(colTot)})
-        if (column < columns.Count())
-            columns[column]->SetVisible(vShowPrice && vRowColumns.value(column).shown);
-}
-
-void TForm_Clr_CellarDocuments::pSumPrice()
-{
-    const int recNo =
-        ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-    const bool shown =
-        recNo > 0 && vShowPrice && ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() > 1;
-    Panel_Price->setVisible(shown);
-    const int kind = vPriceViews->checkedId();
-    const QString view = kind == 1   ? QStringLiteral("Survey")
-                         : kind == 3 ? QStringLiteral("Repair")
-                                     : QStringLiteral("Actual");
-    TDBGridColumns &columns = MyDBGrid_Exportation->Columns();
-    if (colTot < columns.Count()) {
-        columns[colRate]->SetFieldName(QStringLiteral("Rate") + view);
-        columns[colTot]->SetFieldName(QStringLiteral("Tot") + view);
-    }
-    for (QLabel *label : {Label_SumFactor, Label_SumValuta, Label_SumDiscount, Label_SumAdd, Label_SumTotal})
-        label->clear();
-    // The price type: a confirmed surplus without base, and the returns.
-    const int state = shown ? ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt() : 0;
-    const int base =
-        ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("IndexBase")).toInt();
-    Panel_PriceHow->setVisible(shown &&
-                               ((vIndexDocument == 1012 && state == 2 && (base == 0 || base == 1000)) ||
-                                (vIndexDocument >= 1041 && vIndexDocument <= 1045)));
-    pFitBottomPanel();
-    if (Panel_PriceHow->isVisibleTo(Panel_Price)) {
-        const QVariant method = ADO_HeadDocument.value(QStringLiteral("PriceMethod"));
-        const int type = !method.isNull()                                                   ? method.toInt()
-                         : ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1 ? 1
-                                                                                            : 0;
-        if (QAbstractButton *button = vPriceTypes->button(type)) button->setChecked(true);
-        ToolButtonPriceHow->setEnabled(!fEditing() && state <= 2 &&
-                                       QList<int>{1012, 1041, 1042, 1044}.contains(vIndexDocument));
-    }
-    if (!shown) return;
-    // The estimated and corrected totals are the rows' (as the server filled them); the actual one the
-    // invoice amounts of the price rows, or the rows' for a document priced automatically.
-    Money rows;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        rows += Money::fromText(ADO_Exportation.valueAt(row, QStringLiteral("Tot") + view).toString())
-                    .value_or(Money());
-    try {
-        const std::optional<ClrPriceTotals> totals = fClrDocumentPriceTotals(recNo, kind);
-        if (!totals) return;
-        const bool automatic = ADO_HeadDocument.value(QStringLiteral("AutoPrice")).toInt() == 1;
-        Label_SumFactor->setText(fFormatNumber(kind == 2 && !automatic ? totals->totFactor : rows));
-        Label_SumValuta->setText(
-            kind == 1 ? QString()
-                      : fFormatNumber(kind == 2 ? totals->totValutaActual : totals->totValutaAll));
-        Label_SumDiscount->setText(fFormatNumber(totals->sumDiscount));
-        Label_SumAdd->setText(fFormatNumber(totals->sumAdd));
-        // A document priced automatically has its amounts on the priced stock card, not in price rows: its
-        // total is its rows', as its invoice total is.
-        Label_SumTotal->setText(fFormatNumber((automatic ? rows : totals->sumTot) + totals->sumAdd));
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
 void TForm_Clr_CellarDocuments::AclWeightExecute()
 {
     // Receipts take tickets of receipts (base 2), issues of issues (4); only rows typed without a base.
@@ -240,55 +163,6 @@ void TForm_Clr_CellarDocuments::AclImportFromExcelExecute()
         pReOpenDataSet(ADO_HeadDocument, QStringLiteral("RecNo"));
 }
 
-namespace {
-// The template suffix of each kind that prints.
-const QHash<int, QString> &fKindSuffixes()
-{
-    static const QHash<int, QString> suffixes{
-        {1001, "ImStart"},         {1002, "ImInBuy"},       {1003, "ImExBuy"},       {1004, "ImRcptHPro"},
-        {1005, "ImRcptPro"},       {1006, "ImRcptTrust"},   {1007, "ImShfCellar"},   {1008, "ImChgObject"},
-        {1010, "ImWastagePro"},    {1011, "ImWastageClr"},  {1012, "ImExcessClr"},   {1015, "ImDisassembly"},
-        {1041, "ReExWasterPro"},   {1042, "ReExWasterPub"}, {1043, "ReExSendHPro"},  {1044, "ReExSell"},
-        {1045, "ReExSendTrust"},   {1081, "ReImInBuy"},     {1082, "ReImExBuy"},     {1083, "ReImRcptHPro"},
-        {1084, "ReImRcptPro"},     {1085, "ReImRcptTrust"}, {1121, "ExWasterPro"},   {1122, "ExWasterPub"},
-        {1123, "ExSendHPro"},      {1124, "ExSell"},        {1125, "ExSendTrust"},   {1126, "ExShfCellar"},
-        {1127, "ExChgObject"},     {1129, "ExWastage"},     {1130, "ExSlWastage"},   {1131, "ExReWastage"},
-        {1132, "ExAsset"},         {1133, "ExLackClr"},     {1134, "ExDisassembly"}, {1135, "ExWasterAsset"},
-        {1136, "ExWasterService"}, {1160, "ExClose"},       {1167, "ImInBuy"},       {1168, "ExInBuy"},
-        {1169, "nObjectService"}};
-    return suffixes;
-}
-} // namespace
-
-QList<int> fPrintedKinds()
-{
-    QList<int> kinds = fKindSuffixes().keys();
-    std::sort(kinds.begin(), kinds.end());
-    return kinds;
-}
-
-QString fFileCellar(const QString &vKind, int IndexDocument)
-{
-    const QHash<int, QString> &suffixes = fKindSuffixes();
-    const auto suffix = suffixes.constFind(IndexDocument);
-    return suffix == suffixes.constEnd() ? QString() : QStringLiteral("Rep_Clr_") + vKind + *suffix;
-}
-
-QList<int> TForm_Clr_CellarDocuments::fPrintedDocuments() const
-{
-    // The headers selected in the list when several are and the list is shown, else the current one.
-    QList<int> documents;
-    if (PageControl->currentIndex() == 1 && MyDBGrid_ListHead->selectionModel()) {
-        const QModelIndexList rows = MyDBGrid_ListHead->selectionModel()->selectedRows();
-        if (rows.size() > 1)
-            for (const QModelIndex &row : rows)
-                documents << ADO_HeadDocument.valueAt(row.row(), QStringLiteral("RecNo")).toInt();
-    }
-    if (documents.isEmpty() && !ADO_HeadDocument.isEmpty())
-        documents << ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-    return documents;
-}
-
 void TForm_Clr_CellarDocuments::pBuildStartYearPanel(QWidget *list)
 {
     Panel_StartYear = new QGroupBox(list);
@@ -340,120 +214,6 @@ void TForm_Clr_CellarDocuments::BitBtn1Click()
         pShowDocument(current);
     }
     if (done) pMsgInfo(QStringLiteral("عملیات بروزرسانی با موفقیت انجام شد"));
-}
-
-void TForm_Clr_CellarDocuments::pPrintMenu(int mode)
-{
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), ReportRight::Print)) return;
-    QMenu menu(this);
-    const auto add = [&](QMenu *to, const QString &caption, const std::function<void()> &run) {
-        connect(to->addAction(caption), &QAction::triggered, this, run);
-    };
-    if (vIndexDocument == 1162) {
-        add(&menu, QStringLiteral("تاييد شده"), [=, this] { pConfPrint(4, mode); });
-        add(&menu, QStringLiteral("عدم تاييد"), [=, this] { pConfPrint(5, mode); });
-    } else {
-        add(&menu, QStringLiteral("چاپ اسناد تعدادي"), [=, this] { pConfPrint(1, mode); });
-        add(&menu, QStringLiteral("چاپ اسناد ريالي"), [=, this] { pConfPrint(2, mode); });
-        add(&menu, QStringLiteral("چاپ ليست اسناد"), [=, this] { pConfPrint(3, mode); });
-        QMenu *merged = menu.addMenu(QStringLiteral("تجمیع کالاهای تکراری"));
-        add(merged, QStringLiteral("چاپ اسناد تعدادی"), [=, this] { pConfPrint(6, mode); });
-        add(merged, QStringLiteral("چاپ اسناد ریالی"), [=, this] { pConfPrint(7, mode); });
-    }
-    if (vPrintChoice > 0) {
-        // A test or a caller that chose already.
-        const QList<QAction *> actions = menu.actions();
-        int index = vPrintChoice - 1;
-        for (QAction *action : actions) {
-            if (action->menu()) {
-                for (QAction *inner : action->menu()->actions())
-                    if (index-- == 0) inner->trigger();
-            } else if (index-- == 0) {
-                action->trigger();
-            }
-        }
-        return;
-    }
-    // Under the button that asked for it.
-    QWidget *button = nullptr;
-    for (QObject *object : (mode == 2 ? AclPrintSetup : AclPrintPreview)->associatedObjects())
-        if (auto *widget = qobject_cast<QToolButton *>(object)) button = widget;
-    menu.exec(button ? button->mapToGlobal(QPoint(0, button->height())) : mapToGlobal(QPoint(7, 35)));
-}
-
-void TForm_Clr_CellarDocuments::pConfPrint(int vIndex, int mode)
-{
-    // mode: 1 preview, 2 design, 3 print at once.
-    const int reportMode = mode == 2 ? 3 : mode == 3 ? 1 : 2;
-    const int state = ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt();
-    const bool rial = vIndex == 2 || vIndex == 7;
-    if ((vIndex == 1 || vIndex == 6 || rial) && state <= 1 &&
-        fAccessDenied(QStringLiteral("پرینت در وضعیت موقت"), 7056))
-        return;
-    if (rial && fAccessDenied(QStringLiteral("مشاهده"), vIndexPricer)) return;
-    pControlUsers(this, TOperationType::OpPrintReport,
-                  ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt(), QString(), QString(),
-                  QStringLiteral("گزارش چاپ ") + windowTitle() + QStringLiteral(" شماره سند:") +
-                      MyEdit_DocumentNo->text());
-    try {
-        DataSet query(this);
-        QString formName;
-        if (vIndex == 3) {
-            pReportQuery(reportMode, QStringLiteral("Rep_Clr_ListDocuments"), windowTitle(),
-                         ADO_HeadDocument);
-            return;
-        }
-        if (vIndex == 4 || vIndex == 5) {
-            // The inspection's rows as entered: confirmed ones with their quantity, the others with what
-            // was not confirmed.
-            formName = QStringLiteral("Rep_Clr_QualityDocuments");
-            const SqlStatement rows = fClrInspectionPrintRows(
-                vIndex == 4, vFullDes,
-                vIndex == 4 ? QStringLiteral("اسناد کنترل و بازرسي") : QStringLiteral("حواله عدم تایید کالا"),
-                vIndex == 4 ? QStringLiteral("مقدار") : QStringLiteral("مقدار عدم تایید"));
-            query.setSql(rows.sql, rows.values);
-        } else {
-            const bool merged = vIndex >= 6;
-            formName = fFileCellar(
-                merged ? (rial ? QStringLiteral("DuplicatePrice") : QStringLiteral("DuplicateQty"))
-                       : (rial ? QStringLiteral("Price") : QStringLiteral("Qty")),
-                vIndexDocument);
-            QStringList documents;
-            for (int recNo : fPrintedDocuments())
-                documents << QString::number(recNo);
-            QVariantList values{windowTitle(), Label_Cellar->text(), Label_Formal->text()};
-            // The prices of the view shown (estimated, actual or corrected).
-            if (rial) {
-                const int view = vPriceViews->checkedId() > 0 ? vPriceViews->checkedId() : 2;
-                values << view << view;
-            }
-            values << Session.CompanyCode << vIndexDocument << documents.join(u',');
-            query.setSql(fClrDocumentPrintSql(rial ? 2 : 1, merged), values);
-        }
-        query.open();
-        pReportQuery(reportMode, formName, windowTitle(), query);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Clr_CellarDocuments::ToolButtonPriceHowClick()
-{
-    const int recNo =
-        ADO_HeadDocument.isEmpty() ? 0 : ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt();
-    const int type = vPriceTypes->checkedId();
-    if (recNo == 0 || fEditing() || type < 0) return;
-    static const QString names[] = {QStringLiteral("بصورت دستی"), QStringLiteral("بر اساس روش قیمت گذاری"),
-                                    QStringLiteral("بر اساس آخرین نرخ خرید")};
-    if (fMsgYesNo(QStringLiteral("مبنای قیمت گذاری \"%1\" انجام پذیرد؟").arg(names[type])) != mrYes) {
-        pSumPrice();
-        return;
-    }
-    fInTransaction([&] {
-        CellarDocumentsData::pSetPriceMethod(recNo, type,
-                                             ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
-    });
-    pShowDocument(recNo);
 }
 
 QString fCarryImportHelp()
