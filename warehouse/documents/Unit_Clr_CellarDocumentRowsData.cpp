@@ -146,10 +146,16 @@ SqlStatement fClrOpenReceipts(int rnCellar, int item, const QString &date)
 
 SqlStatement fClrOpenWeighingRows(const QString &fiscalYear, int item, int rnFormal, int base)
 {
+    // The carrier as the ticket's carriage row names it: a registered company by its account, another by
+    // the name typed.
     return {
         QStringLiteral(
             "SELECT d.DRecNo, h.DocumentNo, h.DocumentDate, d.FinalWeight, d.PriWeight, d.ForWeight, d.Des, "
-            "h.NameCompany FROM Clr.Tbl_DetailWeight d JOIN Clr.Tbl_HeadWeight h ON h.Company = d.Company "
+            "(SELECT CASE WHEN c.IndexCompany = 1 THEN (SELECT l.NameFormal FROM View_Acc_ListFormal l WHERE "
+            "l.Company = c.Company AND l.RecNo = c.RNCompany AND l.StateFormal = 3 LIMIT 1) ELSE "
+            "c.NameCompany END FROM Tbl_Clr_InfoCarry c WHERE c.Company = h.Company AND c.IndexType = 2 AND "
+            "c.RefWeight = h.RecNo ORDER BY c.DRecNo LIMIT 1) AS NameCompany "
+            "FROM Clr.Tbl_DetailWeight d JOIN Clr.Tbl_HeadWeight h ON h.Company = d.Company "
             "AND h.RecNo = d.RefRecNo WHERE d.Company = ? AND h.FiscalYear = ? AND d.RNObject = ? AND "
             "h.RefFormal IS NOT DISTINCT FROM ? AND h.IndexBase = ? AND h.IndexStatus > 0 AND NOT EXISTS "
             "(SELECT 1 FROM Tbl_Clr_DetailDocument x WHERE x.Company = d.Company AND x.RefWeight = d.DRecNo) "
