@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 
 int TForm_Clr_CellarDocuments::fNextRow() const
 {
@@ -72,9 +71,9 @@ void TForm_Clr_CellarDocuments::pDeleteRow()
 
 bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
 {
-    QSqlQuery q = fClrRowItem(code);
+    const std::optional<ClrRowItem> item = fClrRowItem(code);
     const QScopedValueRollback<bool> completing(vCompleting, true);
-    if (!q.next()) {
+    if (!item) {
         // The typed code stays, without an item, so the row cannot be saved as another item.
         ADO_Exportation.edit();
         ADO_Exportation.setValue(QStringLiteral("RNObject"), QVariant());
@@ -85,28 +84,17 @@ bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
         return false;
     }
     ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
-    ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
-    ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
+    ADO_Exportation.setValue(QStringLiteral("RNObject"), item->recNo);
+    ADO_Exportation.setValue(QStringLiteral("CodeObject"), item->code);
+    ADO_Exportation.setValue(QStringLiteral("NameObject"), item->name);
     // The system's default unit may be the second one, where the item has it.
-    const bool second = ClrSession.DScruple == 2 && q.value(5).toInt() != 0;
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(second ? 5 : 3));
-    ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(second ? 19 : 4));
-    ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
-    ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
-    ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
-    ADO_Exportation.setValue(QStringLiteral("ActiveTolerance"), q.value(8));
-    ADO_Exportation.setValue(QStringLiteral("Tolerance"), q.value(9));
-    ADO_Exportation.setValue(QStringLiteral("ActivePrDate"), q.value(10));
-    ADO_Exportation.setValue(QStringLiteral("ActiveExDate"), q.value(11));
-    ADO_Exportation.setValue(QStringLiteral("StylePrice"), q.value(12));
-    ADO_Exportation.setValue(QStringLiteral("Standard"), q.value(13));
-    ADO_Exportation.setValue(QStringLiteral("MinBacklog"), q.value(14));
-    ADO_Exportation.setValue(QStringLiteral("MaxBacklog"), q.value(15));
-    ADO_Exportation.setValue(QStringLiteral("AceOrdered"), q.value(16));
-    ADO_Exportation.setValue(QStringLiteral("AceNick"), q.value(17));
-    ADO_Exportation.setValue(QStringLiteral("CodeSpecial"), q.value(18));
+    const bool second = ClrSession.DScruple == 2 && item->secondUnit.toInt() != 0;
+    ADO_Exportation.setValue(QStringLiteral("RNScruple"), second ? item->secondUnit : item->unit);
+    ADO_Exportation.setValue(QStringLiteral("PriScruple"), item->unit);
+    ADO_Exportation.setValue(QStringLiteral("NameScruple"), second ? item->secondUnitName : item->unitName);
+    ADO_Exportation.setValue(QStringLiteral("ForScruple"), item->secondUnit);
+    for (const auto &[column, value] : item->columns)
+        ADO_Exportation.setValue(column, value);
     ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
     ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
     // The activity the item is tied to, unless the row comes from a base row or the company says no.

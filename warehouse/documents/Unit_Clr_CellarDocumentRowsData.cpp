@@ -3,6 +3,8 @@
 #include "data/Session.h"
 #include "items/Unit_Clr_Quantity.h"
 
+#include <QSqlQuery>
+
 namespace {
 std::optional<IdName> fClrRowsFirstIdName(const QString &sql, const QVariantList &values)
 {
@@ -25,18 +27,28 @@ QString fClrStagingRowsSql()
         "t.UserID = ? AND ?::integer IS NOT NULL ORDER BY t.Row");
 }
 
-QSqlQuery fClrRowItem(const QString &code)
+std::optional<ClrRowItem> fClrRowItem(const QString &code)
 {
-    return fOpenQuery(
+    QSqlQuery q = fOpenQuery(
         QStringLiteral(
             "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
-            "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
+            "t.NameScruple, o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
             "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, "
-            "o.CodeSpecialObject, t.NameScruple FROM Tbl_Clr_DefineObject o "
+            "o.CodeSpecialObject FROM Tbl_Clr_DefineObject o "
             "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
             "LEFT JOIN Tbl_Clr_DefineScruple t ON t.Company = o.Company AND t.RecNo = o.RNSecScruple "
             "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
         {Session.CompanyCode, code});
+    if (!q.next()) return std::nullopt;
+    ClrRowItem item{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), {}};
+    static const char *const columns[] = {"Each",         "Equal",        "ActiveTolerance", "Tolerance",
+                                          "ActivePrDate", "ActiveExDate", "StylePrice",      "Standard",
+                                          "MinBacklog",   "MaxBacklog",   "AceOrdered",      "AceNick",
+                                          "CodeSpecial"};
+    int field = 7;
+    for (const char *column : columns)
+        item.columns.append({QString::fromLatin1(column), q.value(field++)});
+    return item;
 }
 
 std::optional<ClrRowBarcode> fClrRowBarcode(const QString &code)

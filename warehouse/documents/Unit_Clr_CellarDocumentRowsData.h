@@ -9,20 +9,25 @@
 #include "text/Money.h"
 
 #include <QList>
-#include <QSqlQuery>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 // The user's staging rows in Row order, which hold the rows of the document shown, with each row's item's
 // attribute code (read with the row, never stored); the company and user bound, then any value that is
 // not null for the rows to show (the header's key only tells whether a document is shown).
 QString fClrStagingRowsSql();
 
-// The company's active item of a code: RecNo, CodeObject, NameObject, RNScruple, its unit's name,
-// RNSecScruple, Each, Equal, ActiveTolerance, Tolerance, ActivePrDate, ActiveExDate, StylePrice, Standard,
-// MinBacklog, MaxBacklog, AceOrdered, AceNick, CodeSpecialObject and the second unit's name; no row when
-// there is none.
-QSqlQuery fClrRowItem(const QString &code);
+// The company's active item of a code, as a row takes it: its key, code, name, main unit and second unit (0
+// none) with their names, and the row's columns it gives as they stand (Each, Equal, ActiveTolerance,
+// Tolerance, ActivePrDate, ActiveExDate, StylePrice, Standard, MinBacklog, MaxBacklog, AceOrdered, AceNick,
+// CodeSpecial), in that order; none when there is none.
+struct ClrRowItem
+{
+    QVariant recNo, code, name, unit, unitName, secondUnit, secondUnitName;
+    QList<std::pair<QString, QVariant>> columns;
+};
+std::optional<ClrRowItem> fClrRowItem(const QString &code);
 // The company's barcode of that exact text: its key, unit, the unit's name, default quantity (1 when none)
 // and item code.
 struct ClrRowBarcode

@@ -53,7 +53,6 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
