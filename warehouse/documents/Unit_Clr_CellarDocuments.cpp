@@ -73,6 +73,7 @@ QPointer<TForm_Clr_CellarDocuments> &openWindow()
     return window;
 }
 
+// The warehouse system, whose group rights say whose documents a user may edit and delete.
 constexpr int WarehouseSystem = 2500;
 
 QLabel *fLabel(const QString &text, QWidget *parent)
@@ -102,7 +103,6 @@ bool fPeriodEnd(int kind)
 {
     return kind == 1001 || kind == 1160;
 }
-
 } // namespace
 
 TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumentFormBase(parent)
