@@ -9,6 +9,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarBaseRowsData.h"
+#include "documents/Unit_Clr_CellarDocumentHeaderData.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Messages.h"
@@ -17,12 +19,12 @@
 #include "text/Money.h"
 #include "text/Unit_Keyboard.h"
 #include "text/Unit_Numbers.h"
+#include "weighbridge/Unit_Clr_CellarWeightData.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QScopedValueRollback>
-#include <QSqlQuery>
 
 bool fWarehouseBase(int BaseKind)
 {
@@ -171,15 +173,11 @@ void TForm_Clr_CellarDocuments::pBaseRows()
         // The counterpart limits the rows only where the header keeps it for all rows.
         const bool headerFormal =
             !MyEdit_CodeFormal->isHidden() && !MyEdit_CodeFormal->text().trimmed().isEmpty();
-        chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral("SELECT f.*, (SELECT o.CodeSpecialObject FROM Tbl_Clr_DefineObject o WHERE "
-                           "o.Company = ? AND o.RecNo = f.RNObject) AS CodeSpecial FROM "
-                           "Clr.Fun_DebrisDocument(?, ?, ?, ?, ?, ?, ?) f"),
-            {Session.CompanyCode, base, vIndexDocument,
-             ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo, Session.FiscalYearStart,
-             MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0},
-            title, columns, width() - 20, fNoOpenRowsReason(base, headerFormal));
+        const SqlStatement open = fClrDebrisRows(
+            base, vIndexDocument, ADO_HeadDocument.isEmpty() || !fEditing() ? 0 : vLockedRecNo,
+            Session.FiscalYearStart, MyEdit_DocumentDate->text(), vRNCellar, headerFormal ? vRNFormal : 0);
+        chosen = RqstPickers::fPickQueryRows(this, open.sql, open.values, title, columns, width() - 20,
+                                             fNoOpenRowsReason(base, headerFormal));
     } else if (base == 1165 || base == 1166) {
         // Purchase request and order lines, with the order's title and whether a line is goods or a service.
         const QList<std::pair<QString, QString>> columns{
@@ -193,14 +191,9 @@ void TForm_Clr_CellarDocuments::pBaseRows()
             {QStringLiteral("Debris"), QStringLiteral("مانده")},
             {QStringLiteral("NameProject"), QStringLiteral("عنوان فعالیت")},
             {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی")}};
-        chosen = RqstPickers::fPickQueryRows(
-            this,
-            QStringLiteral(
-                "SELECT r.*, h.Title, CASE WHEN r.KindOfService = 2 THEN 'خدمات' ELSE 'کالا' END AS "
-                "ServiceName FROM Clr.Fun_BaseOpenRows(?, ?, ?) r LEFT JOIN Clr.Tbl_HeadOrderBuy h ON "
-                "h.Company = ? AND h.RecNo = r.RecNo"),
-            {base, vIndexDocument, MyEdit_DocumentDate->text(), Session.CompanyCode},
-            QStringLiteral("لیست درخواست ها "), columns, width() - 20);
+        const SqlStatement open = fClrOrderOpenRows(base, vIndexDocument, MyEdit_DocumentDate->text());
+        chosen = RqstPickers::fPickQueryRows(this, open.sql, open.values, QStringLiteral("لیست درخواست ها "),
+                                             columns, width() - 20);
     } else if (base == 1163) {
         const QList<std::pair<QString, QString>> columns{
             {QStringLiteral("ConfDate"), QStringLiteral("تاریخ تایید")},
@@ -323,9 +316,7 @@ void TForm_Clr_CellarDocuments::pAddBaseRows(int base, const QList<QVariantMap> 
         if (i > 0) pAppendRow();
         // A sale row's attribute set goes with it, as the user's set of the new row that the save stores.
         if (pAddAdvertCellar(base, chosen[i]) && base >= 3000)
-            fOpenQuery(QStringLiteral("SELECT Clr.SP_SendSpecialToCellar(?, ?, ?, ?)"),
-                       {Session.CompanyCode, chosen[i].value(QStringLiteral("drecno")), fRowStagingKey(),
-                        vRNCellar});
+            pClrSendSaleSpecials(chosen[i].value(QStringLiteral("drecno")), fRowStagingKey(), vRNCellar);
         // One row chosen: its special values and serials at once; several: the serials after all.
         if (chosen.size() == 1) pItemEntered();
     }
@@ -344,9 +335,8 @@ bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
     // Giving the base quantity back may take the item's balance below zero later on: said, not refused.
     if (vIndexDocument >= 1081 && vIndexDocument <= 1160 && fWarehouseBase(base)) {
         try {
-            if (fSqlValue(QStringLiteral("SELECT Clr.Fun_IsBaseReturnDocumentUsed(?, ?, ?::numeric, ?)"),
-                          {value("drecno"), MyEdit_DocumentDate->text(), value("pridebris").toString(),
-                           vLockedRecNo}) != QLatin1String("0"))
+            if (fClrBaseReturnGoesNegative(value("drecno"), MyEdit_DocumentDate->text(),
+                                           value("pridebris").toString(), vLockedRecNo))
                 pMsgInfo(
                     QStringLiteral("در صورت برگشت این کالا با مقدار مبنا، کاردکس دارای مانده منفی می شود"));
         } catch (const SqlError &error) {
@@ -403,11 +393,7 @@ bool TForm_Clr_CellarDocuments::pAddAdvertCellar(int base, const QVariantMap &b)
         ADO_Exportation.setValue(QStringLiteral("RefWeight"), value("refweight"));
         ADO_Exportation.setValue(QStringLiteral("WeightNo"), value("weightno"));
         ADO_Exportation.setValue(QStringLiteral("RNScruple"), 100);
-        ADO_Exportation.setValue(
-            QStringLiteral("NameScruple"),
-            fSqlValue(QStringLiteral(
-                          "SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? AND RecNo = 100"),
-                      {Session.CompanyCode}));
+        ADO_Exportation.setValue(QStringLiteral("NameScruple"), fClrKiloName());
         ADO_Exportation.setValue(
             QStringLiteral("Value"),
             fFormatNumber(Money::fromText(value("finalweight").toString()).value_or(Money())));
@@ -455,16 +441,10 @@ void TForm_Clr_CellarDocuments::pAddParamCellar(int base, const QVariantMap &b)
     fill(MyEdit_CodeCostCenter, b.value(QStringLiteral("dcodecostcenter")), [this] { pFindCostCenter(); });
     // A purchase invoice's contract becomes the document's.
     if (base != 1167 && base != 1168) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT t.RecNo, t.TreatyNo, t.Subject FROM Tbl_Clr_DetailDocument d JOIN "
-            "Tbl_Clr_HeadDocument h ON h.Company = d.Company AND h.RecNo = d.RefRecNo JOIN "
-            "Tbl_Buy_DefineTreaty t ON t.Company = h.Company AND t.RecNo = h.RefTreaty WHERE d.Company "
-            "= ? AND d.DRecNo = ?"),
-        {Session.CompanyCode, b.value(QStringLiteral("drecno"))});
-    if (!q.next()) return;
-    vRNTreaty = q.value(0).toInt();
-    MyEdit_OrderBuyNo->setText(q.value(1).toString());
-    MyEdit_OrderBuyTitle->setText(q.value(2).toString());
-    vTreatySupplier = fTreatySupplier(vRNTreaty);
+    const std::optional<ClrRowTreaty> treaty = fClrInvoiceRowTreaty(b.value(QStringLiteral("drecno")));
+    if (!treaty) return;
+    vRNTreaty = treaty->recNo;
+    MyEdit_OrderBuyNo->setText(treaty->number);
+    MyEdit_OrderBuyTitle->setText(treaty->subject);
+    vTreatySupplier = fClrTreatySupplier(vRNTreaty);
 }

@@ -15,6 +15,8 @@
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocumentHeaderData.h"
+#include "documents/Unit_Clr_CellarDocumentRowsData.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_FullDes.h"
 #include "documents/Unit_Clr_ListDocBase.h"
@@ -28,7 +30,6 @@
 #include "items/Unit_Clr_Quantity.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "specials/Unit_Clr_DefineSerialObject.h"
-#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAbstractItemDelegate>
@@ -40,6 +41,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,7 +53,6 @@
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -65,8 +66,6 @@ constexpr int RepeatedRowCode = 111;
 constexpr int ConfirmedLaterCode = 17;
 // The purchases' contract deductions window over a purchase invoice (parent, RecNo, position).
 const QString DeductionsHook = QStringLiteral("TForm_Buy_BuyDailyCostCarryGeneric.pShowForDocument");
-// The sales' buyer of a sale row (parent, the sale row's key).
-const QString SaleBuyerHook = QStringLiteral("TForm_Sal_CustomerAddress.pShowForSaleRow");
 
 QPointer<TForm_Clr_CellarDocuments> &openWindow()
 {
@@ -74,30 +73,8 @@ QPointer<TForm_Clr_CellarDocuments> &openWindow()
     return window;
 }
 
-// The header list of a kind in the session's company and fiscal year, of the issuers whose documents the
-// user may see (the user's own and those the warehouse system's group rights show).
-const QString HeadListSql =
-    QStringLiteral("SELECT * FROM Clr.SP_SQLHeadDocument(?, ?, string_to_array(?, ',')::integer[], ?)");
+// The warehouse system, whose group rights say whose documents a user may edit and delete.
 constexpr int WarehouseSystem = 2500;
-
-QVariantList fHeadListValues(int kind, const QString &fiscalYear)
-{
-    QString users = fViewableUsers(WarehouseSystem);
-    users.remove(u'(').remove(u')').remove(u' ');
-    return {kind, fiscalYear.isEmpty() ? Session.FiscalYearStart : fiscalYear, users, Session.CompanyCode};
-}
-
-// The advanced search over the list: documents whose header or a row meets the condition (header fields
-// as t., row fields as d., the warehouse's inventory kinds as k., the shipment as c., a row's weighing
-// ticket as wh.; values bound).
-
-// The user's staging rows, which hold the rows of the document shown (loaded when it is shown): the
-// header's key only tells whether a document is shown.
-// A row's attribute code ("کد ویژگی") is its item's, read with the row and never stored.
-const QString RowsSql = QStringLiteral(
-    "SELECT t.*, (SELECT o.CodeSpecialObject FROM Tbl_Clr_DefineObject o WHERE o.Company = t.Company AND "
-    "o.RecNo = t.RNObject) AS CodeSpecial FROM Tbl_Clr_TempExportation t WHERE t.Company = ? AND "
-    "t.UserID = ? AND ?::integer IS NOT NULL ORDER BY t.Row");
 
 QLabel *fLabel(const QString &text, QWidget *parent)
 {
@@ -121,45 +98,11 @@ bool fHasPicker(const QString &field)
     return fields.contains(field, Qt::CaseInsensitive);
 }
 
-bool fNoCellarKind(int kind)
-{
-    return kind == 1167 || kind == 1168 || kind == 1169;
-}
-
 // The opening and the closing documents of a period.
 bool fPeriodEnd(int kind)
 {
     return kind == 1001 || kind == 1160;
 }
-
-// A consignment warehouse or one its own server owns: the warehouses other parties' goods, or a branch's,
-// are kept in. prefix: the warehouse table's alias with its dot, or empty.
-QString fSpecialCellar(const QString &prefix)
-{
-    return QStringLiteral("(%1IsAmani = 1 OR %1ServerCodeOwner::text = %1CodeCellar)").arg(prefix);
-}
-
-// The warehouses a kind's documents may name: consignment receipts and returns of others' goods only such
-// warehouses; transfers and the opening receipt any; every other kind only ordinary ones.
-QString fCellarKindTerm(int kind, const QString &prefix)
-{
-    if (kind == 1085 || kind == 1006) return QStringLiteral(" AND ") + fSpecialCellar(prefix);
-    if (kind == 1007 || kind == 1126 || kind == 1001) return {};
-    return QStringLiteral(" AND %1IsAmani = 0").arg(prefix);
-}
-
-// A transfer's counterpart warehouse is of the same sort as the document's own (both special or both
-// ordinary); the term on the counterpart's key column (a warehouse's own key), or empty for other kinds.
-QString fCounterpartCellarTerm(int kind, int rnCellar, const QString &keyColumn, QVariantList &values)
-{
-    if (kind != 1126 && kind != 1007) return {};
-    values << Session.CompanyCode << Session.CompanyCode << rnCellar;
-    return QStringLiteral(
-               " AND (%1 IN (SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND %2)) = "
-               "coalesce((SELECT %2 FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?), false)")
-        .arg(keyColumn, fSpecialCellar(QString()));
-}
-
 } // namespace
 
 TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumentFormBase(parent)
@@ -727,7 +670,8 @@ TForm_Clr_CellarDocuments::TForm_Clr_CellarDocuments(QWidget *parent) : TDocumen
     layout->addWidget(accounts);
     layout->addWidget(PageControl);
 
-    ADO_Exportation.setSql(RowsSql, {Session.CompanyCode, Session.UserCode});
+    // The user's staging rows hold the rows of the document shown (loaded when it is shown).
+    ADO_Exportation.setSql(fClrStagingRowsSql(), {Session.CompanyCode, Session.UserCode});
     connect(&ADO_Exportation, &DataSet::currentChanged, this, [this] {
         pManageGrid();
         pManageBottom();
@@ -874,7 +818,7 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     };
     show({Label_Formal, MyEdit_CodeFormal, MyEdit_NameFormal, BitBtn_SelectFormal}, hasFormal);
     show({Label_Cellar, MyEdit_CodeCellar, MyEdit_NameCellar, BitBtn_SelectCellar},
-         !fNoCellarKind(vIndexDocument));
+         !fClrNoCellarKind(vIndexDocument));
     show({Label_CostCenter, MyEdit_CodeCostCenter, MyEdit_NameCostCenter, BitBtn_SelectCostCenter},
          vSettings.CostCenter);
     show({Label_Project, MyEdit_CodeProject, MyEdit_NameProject, BitBtn_SelectProject}, vSettings.Project);
@@ -892,8 +836,8 @@ void TForm_Clr_CellarDocuments::pSetupDocument()
     };
     listColumn("Tot")->SetVisible(false);
     listColumn("CodeCellar")->SetVisible(vIndexDocument != 1169);
-    listColumn("NameCellar")->SetVisible(!fNoCellarKind(vIndexDocument));
-    listColumn("NameFormal")->SetVisible(hasFormal && !fNoCellarKind(vIndexDocument));
+    listColumn("NameCellar")->SetVisible(!fClrNoCellarKind(vIndexDocument));
+    listColumn("NameFormal")->SetVisible(hasFormal && !fClrNoCellarKind(vIndexDocument));
     listColumn("NameFormal")->Title().SetCaption(vSettings.NameFormal);
     listColumn("NameCostCenter")->SetVisible(vIndexDocument != 1162 && vSettings.CostCenter);
     listColumn("NameProject")->SetVisible(vSettings.Project);
@@ -955,13 +899,10 @@ void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcod
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     if (barcode)
-        filter.pAddItemDBGrid(
-            QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
-            QStringLiteral("(SELECT b.RecNo, b.BarCode, o.NameObject, b.Company FROM "
-                           "Tbl_Clr_ObjectBarCode b JOIN Tbl_Clr_DefineObject o ON o.Company = "
-                           "b.Company AND o.RecNo = b.RNObject) AS x"),
-            QString(), QStringLiteral("RecNo,BarCode,NameObject"), QStringLiteral("ردیف,بارکد کالا,نام کالا"),
-            QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("d.RNBarCode"), QStringLiteral("بارکد"),
+                              fClrFilterBarcodesSource(), QString(),
+                              QStringLiteral("RecNo,BarCode,NameObject"),
+                              QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
                           QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
@@ -978,34 +919,12 @@ void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcod
     filter.pAddItemInt(QStringLiteral("d.AdvertNo"), QStringLiteral("(شماره سند(شماره عطف"));
 }
 
-QString fDocumentFilterExists(const QString &recNo, const QString &condition)
-{
-    return QStringLiteral(
-               "EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument t LEFT JOIN Tbl_Clr_DetailDocument d ON d.Company "
-               "= "
-               "t.Company AND d.RefRecNo = t.RecNo "
-               "LEFT JOIN Tbl_Clr_CellarKind k ON k.Company = t.Company AND k.RefCellar = t.RNCellar "
-               "LEFT JOIN Tbl_Clr_InfoCarry c ON c.Company = t.Company AND c.IndexType = 1 AND c.RefRecNo = "
-               "t.RecNo "
-               "LEFT JOIN Clr.Tbl_DetailWeight w ON w.Company = d.Company AND w.DRecNo = d.RefWeight "
-               "LEFT JOIN Clr.Tbl_HeadWeight wh ON wh.Company = w.Company AND wh.RecNo = w.RefRecNo "
-               "WHERE t.Company = ? AND t.RecNo = %1 AND (%2))")
-        .arg(recNo, condition.trimmed());
-}
-
 void TForm_Clr_CellarDocuments::pSetHeadListSql()
 {
     ADO_HeadDocument.close();
     ADO_HeadDocument.clearFilter();
-    if (vFilter.isEmpty()) {
-        ADO_HeadDocument.setSql(HeadListSql, fHeadListValues(vIndexDocument, vFiscalYear));
-        return;
-    }
-    ADO_HeadDocument.setSql(QStringLiteral("SELECT * FROM (%1) h WHERE ")
-                                .arg(HeadListSql)
-                                .append(fDocumentFilterExists(QStringLiteral("h.RecNo"), vFilter.sql)),
-                            fHeadListValues(vIndexDocument, vFiscalYear) + QVariantList{Session.CompanyCode} +
-                                vFilter.values);
+    const SqlStatement list = fClrHeadList(vIndexDocument, vFiscalYear, vFilter.sql, vFilter.values);
+    ADO_HeadDocument.setSql(list.sql, list.values);
 }
 
 void TForm_Clr_CellarDocuments::AclFilterExecute()
@@ -1081,7 +1000,7 @@ void TForm_Clr_CellarDocuments::AclFetchExecute()
     MyEdit_OrderBuyNo->setText(h.asString(QStringLiteral("TreatyNo")));
     MyEdit_OrderBuyTitle->setText(h.asString(QStringLiteral("Subject")));
     vRNTreaty = h.value(QStringLiteral("RefTreaty")).toInt();
-    vTreatySupplier = fTreatySupplier(vRNTreaty);
+    vTreatySupplier = fClrTreatySupplier(vRNTreaty);
     vFullDes = h.asString(QStringLiteral("FullDes"));
     vRNCellar = h.value(QStringLiteral("RNCellar")).toInt();
     vRNFormal = h.value(QStringLiteral("RNFormal")).toInt();
@@ -1140,11 +1059,7 @@ void TForm_Clr_CellarDocuments::AclNewExecute()
     MyEdit_DocumentDate->setText(fServerDate(10, QStringLiteral("FA")));
     MyEdit_DocumentNo->setEnabled(false);
     if (vRNCellar == 0 && (vIndexDocument == 1167 || vIndexDocument == 1168 || vIndexDocument == 1169)) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo FROM Clr.Fun_UserCellars('ViewDocument') "
-                                      "WHERE Clr.Fun_CellarInKinds(?, RecNo, ?) ORDER BY CodeCellar LIMIT 1"),
-                       {Session.CompanyCode, vSettings.KindCellar});
-        if (q.next()) vRNCellar = q.value(0).toInt();
+        vRNCellar = fClrFirstViewedCellar(vSettings.KindCellar);
     }
 }
 
@@ -1155,10 +1070,7 @@ void TForm_Clr_CellarDocuments::AclEditExecute()
     // Only who may issue documents in its warehouse edits one (the save holds it too).
     const int cellar = ADO_HeadDocument.value(QStringLiteral("RNCellar")).toInt();
     try {
-        if (vIndexDocument != 1169 && cellar != 0 &&
-            fSqlIsEmpty(
-                QStringLiteral("SELECT 1 FROM Clr.Fun_UserCellars('InsertDocument') c WHERE c.RecNo = ?"),
-                {cellar})) {
+        if (vIndexDocument != 1169 && cellar != 0 && !fClrMayIssueIn(cellar)) {
             pMsgError(QStringLiteral("کاربر اجازه عملیات بر روی انبار انتخابی را ندارد."));
             return;
         }
@@ -1294,27 +1206,19 @@ void TForm_Clr_CellarDocuments::pSave()
 // That a warehouse (subject: "انباری" or "انبار «code»") is of none of the document's inventory kinds.
 QString TForm_Clr_CellarDocuments::fNotOfCellarKinds(const QString &subject) const
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT string_agg(NameKind, '، ' ORDER BY CodeKind) FROM "
-                                            "Tbl_Clr_DefineCellarKind WHERE Company = ? AND "
-                                            "Clr.Fun_CellarCodeListed(?, CodeKind)"),
-                             {Session.CompanyCode, vSettings.KindCellar});
     return QStringLiteral(
                "%1 از انواع موجودی این سند (%2) نیست؛ نوع موجودی انبار را در «انبار» یا انواع انبار "
                "سند را در «تنظیمات اسناد» اصلاح کنید.")
-        .arg(subject, q.next() ? q.value(0).toString() : QString());
+        .arg(subject, fClrCellarKindNames(vSettings.KindCellar));
 }
 
 // Why a typed warehouse code names no warehouse this document may take.
 QString TForm_Clr_CellarDocuments::fCellarRefusal(const QString &code) const
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?), "
-                       "EXISTS (SELECT 1 FROM Clr.Fun_UserCellars('ViewDocument') u WHERE u.RecNo = c.RecNo) "
-                       "FROM Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.CodeCellar = ?"),
-        {vSettings.KindCellar, Session.CompanyCode, code});
-    if (!q.next()) return QStringLiteral("انباری با کد «%1» تعریف نشده است.").arg(code);
-    if (!q.value(0).toBool()) return fNotOfCellarKinds(QStringLiteral("انبار «%1»").arg(code));
-    if (!q.value(1).toBool())
+    const std::optional<ClrCellarOfCode> cellar = fClrCellarOfCode(code, vSettings.KindCellar);
+    if (!cellar) return QStringLiteral("انباری با کد «%1» تعریف نشده است.").arg(code);
+    if (!cellar->inKinds) return fNotOfCellarKinds(QStringLiteral("انبار «%1»").arg(code));
+    if (!cellar->viewed)
         return QStringLiteral(
                    "شما به اسناد انبار «%1» دسترسی ندارید؛ دسترسی را در «انبار» → «حقوق دسترسي» بدهید.")
             .arg(code);
@@ -1329,15 +1233,10 @@ void TForm_Clr_CellarDocuments::pFindCellar()
     const QString code = MyEdit_CodeCellar->text().trimmed();
     if (code.isEmpty()) return;
     // Only warehouses of the kind's inventory kinds that the user may enter documents of.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT c.RecNo, c.NameCellar FROM Clr.Fun_UserCellars('ViewDocument') u "
-                                  "JOIN Tbl_Clr_DefineCellar c ON c.Company = ? AND c.RecNo = u.RecNo "
-                                  "WHERE c.CodeCellar = ? AND Clr.Fun_CellarInKinds(c.Company, c.RecNo, ?)") +
-                       fCellarKindTerm(vIndexDocument, QStringLiteral("c.")),
-                   {Session.CompanyCode, code, vSettings.KindCellar});
-    if (!q.next()) return;
-    vRNCellar = q.value(0).toInt();
-    MyEdit_NameCellar->setText(q.value(1).toString());
+    const std::optional<IdName> cellar = fClrDocumentCellar(vIndexDocument, code, vSettings.KindCellar);
+    if (!cellar) return;
+    vRNCellar = cellar->key;
+    MyEdit_NameCellar->setText(cellar->name);
     pDefaultPlace();
     // The row being typed takes the warehouse's place.
     if (!fEditing() || ADO_Exportation.isEmpty() || vRNPhysical == 0) return;
@@ -1357,31 +1256,12 @@ void TForm_Clr_CellarDocuments::pFindFormal(int preferred)
     // A counterpart of the kinds the document accepts: warehouses of the listed inventory kinds, by their
     // warehouse code (the code the window shows for them, not their detail code), or detail accounts of the
     // listed group kinds.
-    QString sql =
-        vSettings.Cellar
-            ? QStringLiteral(
-                  "SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f JOIN Tbl_Clr_DefineCellar c "
-                  "ON c.Company = f.Company AND c.RecNo = f.RecNo "
-                  "WHERE f.Company = ? AND f.Active = 1 AND f.StateFormal = 9 AND c.CodeCellar = ? "
-                  "AND Clr.Fun_CellarInKinds(f.Company, f.RecNo, ?)")
-            : QStringLiteral("SELECT f.RecNo, f.NameFormal FROM View_Acc_ListFormal f WHERE f.Company = ? "
-                             "AND f.Active = 1 AND f.vCodeFormal = ? "
-                             "AND f.StateFormal::text = ANY (string_to_array(?, ','))");
-    QVariantList values{Session.CompanyCode, code,
-                        vSettings.Cellar ? vSettings.StateFormal
-                                         : fCodeList(vSettings.StateFormal).join(u',')};
-    if (vSettings.Cellar) {
-        // Never the document's own warehouse.
-        sql += QStringLiteral(" AND f.RecNo <> ?");
-        values << vRNCellar;
-        sql += fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("f.RecNo"), values);
-    }
-    QSqlQuery q = fOpenQuery(sql, values);
-    QList<std::pair<int, QString>> found;
-    while (q.next())
-        found.append({q.value(0).toInt(), q.value(1).toString()});
-    for (const auto &[recNo, name] : found)
-        if (recNo == preferred) found = {{recNo, name}};
+    IdNames found = fClrCounterpartsOfCode(vIndexDocument, vSettings, code, vRNCellar);
+    for (const IdName &counterpart : found)
+        if (counterpart.key == preferred) {
+            found = {counterpart};
+            break;
+        }
     if (found.size() > 1) {
         // A person and a company may share a code: never one of them without the user's choice.
         if (fEditing() && isVisible())
@@ -1389,234 +1269,23 @@ void TForm_Clr_CellarDocuments::pFindFormal(int preferred)
         return;
     }
     if (found.isEmpty()) return;
-    vRNFormal = found.first().first;
-    MyEdit_NameFormal->setText(found.first().second);
+    vRNFormal = found.first().key;
+    MyEdit_NameFormal->setText(found.first().name);
 }
 
 void TForm_Clr_CellarDocuments::pFindCostCenter()
 {
     vRNCostCenter = 0;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter "
-                                            "WHERE Company = ? AND CodeCostCenter = ? AND Active = 1"),
-                             {Session.CompanyCode, MyEdit_CodeCostCenter->text().trimmed()});
-    const bool found = q.next();
-    vRNCostCenter = found ? q.value(0).toInt() : 0;
-    MyEdit_NameCostCenter->setText(found ? q.value(1).toString() : QString());
+    const std::optional<IdName> found = fClrCostCenterOfCode(MyEdit_CodeCostCenter->text().trimmed());
+    vRNCostCenter = found ? found->key : 0;
+    MyEdit_NameCostCenter->setText(found ? found->name : QString());
 }
 
 void TForm_Clr_CellarDocuments::pFindProject()
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject "
-                                            "WHERE Company = ? AND CodeProject = ? AND Active = 1"),
-                             {Session.CompanyCode, MyEdit_CodeProject->text().trimmed()});
-    const bool found = q.next();
-    vRNProject = found ? q.value(0).toInt() : 0;
-    MyEdit_NameProject->setText(found ? q.value(1).toString() : QString());
-}
-
-int TForm_Clr_CellarDocuments::fNextRow() const
-{
-    int last = 0;
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row)
-        last = std::max(last, ADO_Exportation.valueAt(row, QStringLiteral("Row")).toInt());
-    return last + 1;
-}
-
-void TForm_Clr_CellarDocuments::pInsertRow()
-{
-    if (!fEditing()) return;
-    MyDBGrid_Exportation->ClearFilter();
-    ADO_Exportation.checkBrowseMode();
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
-    pNewRowDefaults();
-    ADO_Exportation.post();
-    MyDBGrid_Exportation->SetSelectedIndex(colCodeObject);
-    MyDBGrid_Exportation->setFocus();
-}
-
-void TForm_Clr_CellarDocuments::pDeleteRow()
-{
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    ADO_Exportation.checkBrowseMode();
-    // A row later documents took of, or one confirmed, stays (the save refuses it too).
-    if (ADO_Exportation.value(QStringLiteral("UseRecNo")).toInt() != 0) {
-        pMsgError(QStringLiteral("از رکورد فوق در عملیات های بعدی استفاده شده است."));
-        return;
-    }
-    if (ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() >= 2) {
-        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
-        return;
-    }
-    ADO_Exportation.deleteRecord();
-    // The rows after it close up.
-    pNumberRows();
-    pManageBottom();
-}
-
-bool TForm_Clr_CellarDocuments::fFillRowFromItem(const QString &code)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNSecScruple, "
-            "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance, o.ActivePrDate, o.ActiveExDate, "
-            "o.StylePrice, o.Standard, o.MinBacklog, o.MaxBacklog, o.AceOrdered, o.AceNick, "
-            "o.CodeSpecialObject, t.NameScruple FROM Tbl_Clr_DefineObject o "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple t ON t.Company = o.Company AND t.RecNo = o.RNSecScruple "
-            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
-        {Session.CompanyCode, code});
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    if (!q.next()) {
-        // The typed code stays, without an item, so the row cannot be saved as another item.
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("RNObject"), QVariant());
-        ADO_Exportation.setValue(QStringLiteral("NameObject"), QVariant());
-        ADO_Exportation.setValue(QStringLiteral("CodeSpecial"), QVariant());
-        ADO_Exportation.post();
-        pMsgNotExist(QStringLiteral("کالا"));
-        return false;
-    }
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNObject"), q.value(0));
-    ADO_Exportation.setValue(QStringLiteral("CodeObject"), q.value(1));
-    ADO_Exportation.setValue(QStringLiteral("NameObject"), q.value(2));
-    // The system's default unit may be the second one, where the item has it.
-    const bool second = ClrSession.DScruple == 2 && q.value(5).toInt() != 0;
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), q.value(second ? 5 : 3));
-    ADO_Exportation.setValue(QStringLiteral("PriScruple"), q.value(3));
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), q.value(second ? 19 : 4));
-    ADO_Exportation.setValue(QStringLiteral("ForScruple"), q.value(5));
-    ADO_Exportation.setValue(QStringLiteral("Each"), q.value(6));
-    ADO_Exportation.setValue(QStringLiteral("Equal"), q.value(7));
-    ADO_Exportation.setValue(QStringLiteral("ActiveTolerance"), q.value(8));
-    ADO_Exportation.setValue(QStringLiteral("Tolerance"), q.value(9));
-    ADO_Exportation.setValue(QStringLiteral("ActivePrDate"), q.value(10));
-    ADO_Exportation.setValue(QStringLiteral("ActiveExDate"), q.value(11));
-    ADO_Exportation.setValue(QStringLiteral("StylePrice"), q.value(12));
-    ADO_Exportation.setValue(QStringLiteral("Standard"), q.value(13));
-    ADO_Exportation.setValue(QStringLiteral("MinBacklog"), q.value(14));
-    ADO_Exportation.setValue(QStringLiteral("MaxBacklog"), q.value(15));
-    ADO_Exportation.setValue(QStringLiteral("AceOrdered"), q.value(16));
-    ADO_Exportation.setValue(QStringLiteral("AceNick"), q.value(17));
-    ADO_Exportation.setValue(QStringLiteral("CodeSpecial"), q.value(18));
-    ADO_Exportation.setValue(QStringLiteral("KindOfService"), 1);
-    ADO_Exportation.setValue(QStringLiteral("SaveRecord"), 1);
-    // The activity the item is tied to, unless the row comes from a base row or the company says no.
-    pRelatedProject(ADO_Exportation, 1);
-    ADO_Exportation.post();
-    pConvertRow();
-    return true;
-}
-
-void TForm_Clr_CellarDocuments::pConvertRow()
-{
-    const ItemRatio ratio{fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Each"))),
-                          fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Equal"))),
-                          ADO_Exportation.value(QStringLiteral("ForScruple")).toInt() != 0};
-    const bool inMain = ADO_Exportation.value(QStringLiteral("RNScruple")).toInt() ==
-                        ADO_Exportation.value(QStringLiteral("PriScruple")).toInt();
-    const UnitQuantities both =
-        fConvertQuantity(fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value"))), inMain, ratio);
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("PriValue"), both.primary.toString());
-    ADO_Exportation.setValue(QStringLiteral("ForValue"), both.second.toString());
-    ADO_Exportation.post();
-}
-
-namespace {
-struct BarcodeRow
-{
-    int recNo = 0;
-    QVariant unit;
-    QVariant unitName;
-    Decimal quantity;
-    QString item;
-};
-
-// The company's barcode of that exact text: its key, unit, default quantity (1 when none) and item code.
-std::optional<BarcodeRow> fBarcode(const QString &code)
-{
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT b.RecNo, b.RNScruple, s.NameScruple, coalesce(b.DefaultValue, 0), "
-                       "o.CodeObject FROM Tbl_Clr_ObjectBarCode b "
-                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
-                       "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company "
-                       "AND s.RecNo = b.RNScruple WHERE b.Company = ? AND b.BarCode = ?"),
-        {Session.CompanyCode, code});
-    if (!q.next()) return std::nullopt;
-    BarcodeRow row{q.value(0).toInt(), q.value(1), q.value(2), fQuantityFromText(q.value(3).toString()),
-                   q.value(4).toString()};
-    if (row.quantity.isZero()) row.quantity = *Decimal::fromText(u"1");
-    return row;
-}
-} // namespace
-
-bool TForm_Clr_CellarDocuments::fFillRowFromBarcode(const QString &code)
-{
-    const std::optional<BarcodeRow> barcode = fBarcode(code);
-    if (!barcode) {
-        pMsgNotExist(QStringLiteral("بارکد"));
-        return false;
-    }
-    // A quantity typed before the barcode stays; otherwise the barcode's own.
-    const Decimal typed = fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value")));
-    if (!fFillRowFromItem(barcode->item)) return false;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNBarCode"), barcode->recNo);
-    ADO_Exportation.setValue(QStringLiteral("BarCode"), code);
-    ADO_Exportation.setValue(QStringLiteral("RNScruple"), barcode->unit);
-    ADO_Exportation.setValue(QStringLiteral("NameScruple"), barcode->unitName);
-    ADO_Exportation.setValue(QStringLiteral("Value"),
-                             (typed.isZero() ? barcode->quantity : typed).toString());
-    ADO_Exportation.post();
-    pConvertRow();
-    return true;
-}
-
-bool TForm_Clr_CellarDocuments::pBarcodeManage(const QString &code)
-{
-    if (!fEditing() || fEditLocked()) return false;
-    if (vRNCellar == 0 && !fNoCellarKind(vIndexDocument)) {
-        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
-        MyEdit_CodeCellar->setFocus();
-        return false;
-    }
-    std::optional<BarcodeRow> barcode;
-    try {
-        barcode = fBarcode(code);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return false;
-    }
-    if (!barcode) {
-        pMsgNotExist(QStringLiteral("بارکد"));
-        return false;
-    }
-    ADO_Exportation.checkBrowseMode();
-    // A second scan of a barcode adds to its row.
-    for (int row = 0; row < ADO_Exportation.recordCount(); ++row) {
-        if (ADO_Exportation.valueAt(row, QStringLiteral("RNBarCode")).toInt() != barcode->recNo) continue;
-        ADO_Exportation.setRecNo(row + 1);
-        const QScopedValueRollback<bool> completing(vCompleting, true);
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(
-            QStringLiteral("Value"),
-            (fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value"))) + barcode->quantity)
-                .toString());
-        ADO_Exportation.post();
-        pConvertRow();
-        pManageBottom();
-        return true;
-    }
-    pInsertRow();
-    if (!fFillRowFromBarcode(code)) return false;
-    pManageBottom();
-    pManageLock();
-    Edit_Barcode->setFocus();
-    return true;
+    const std::optional<IdName> found = fClrProjectOfCode(MyEdit_CodeProject->text().trimmed());
+    vRNProject = found ? found->key : 0;
+    MyEdit_NameProject->setText(found ? found->name : QString());
 }
 
 void TForm_Clr_CellarDocuments::pRowEdited(const QModelIndex &topLeft)
@@ -1773,10 +1442,7 @@ void TForm_Clr_CellarDocuments::pManageBottom()
         ADO_Exportation.value(inMain ? QStringLiteral("ForScruple") : QStringLiteral("PriScruple")).toInt();
     if (other != 0 && !vScrupleNames.contains(other)) {
         try {
-            vScrupleNames.insert(other,
-                                 fSqlValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple "
-                                                          "WHERE Company = ? AND RecNo = ?"),
-                                           {Session.CompanyCode, other}));
+            vScrupleNames.insert(other, fClrUnitName(other));
         } catch (const SqlError &) {
             // The name only: the quantity still shows.
         }
@@ -1971,9 +1637,7 @@ void TForm_Clr_CellarDocuments::pManageLock()
 bool TForm_Clr_CellarDocuments::fErrorConcurrency()
 {
     if (ADO_HeadDocument.isEmpty()) return false;
-    const QString stored = fSqlValue(
-        QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, ADO_HeadDocument.value(QStringLiteral("RecNo"))});
+    const QString stored = fClrStoredState(ADO_HeadDocument.value(QStringLiteral("RecNo")).toInt());
     if (!stored.isEmpty() && stored.toInt() == ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt())
         return false;
     pMsgError(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
@@ -1986,11 +1650,7 @@ void TForm_Clr_CellarDocuments::pShowDocument(int recNo)
 {
     try {
         // The list of the document's own fiscal year: keys are the company's, years share numbers.
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT FiscalYear FROM Tbl_Clr_HeadDocument WHERE Company = ? "
-                                      "AND RecNo = ? AND IndexDocument = ?"),
-                       {Session.CompanyCode, recNo, vIndexDocument});
-        const QString year = q.next() ? q.value(0).toString() : QString();
+        const QString year = fClrDocumentYear(recNo, vIndexDocument);
         const QString listed = vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear;
         if (!year.isEmpty() && year != listed) {
             vFiscalYear = year == Session.FiscalYearStart ? QString() : year;
@@ -2244,355 +1904,11 @@ void TForm_Clr_CellarDocuments::pShowList()
     pManageGrid();
 }
 
-void TForm_Clr_CellarDocuments::pAppendRow()
-{
-    ADO_Exportation.checkBrowseMode();
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.append();
-    ADO_Exportation.setValue(QStringLiteral("Row"), fNextRow());
-    pNewRowDefaults();
-    ADO_Exportation.post();
-}
-
-void TForm_Clr_CellarDocuments::pNewRowDefaults()
-{
-    ADO_Exportation.setValue(QStringLiteral("DRecNo"), 0);
-    ADO_Exportation.setValue(QStringLiteral("IndexAdvert"), fBaseKind());
-    ADO_Exportation.setValue(QStringLiteral("DIndexState"), 1);
-    if (vRNPhysical == 0) return;
-    ADO_Exportation.setValue(QStringLiteral("RNPhysical"), vRNPhysical);
-    ADO_Exportation.setValue(QStringLiteral("NamePhysical"), vNamePhysical);
-}
-
-void TForm_Clr_CellarDocuments::pDefaultPlace()
-{
-    vRNPhysical = 0;
-    vNamePhysical.clear();
-    if (vRNCellar == 0) return;
-    // Where items are kept in places, the first place without places under it that holds items; else the
-    // warehouse's root place, which stands for the whole warehouse.
-    QSqlQuery q = fOpenQuery(
-        Session.ModuleFlags.UpdateReplication
-            ? QStringLiteral(
-                  "SELECT p.RecNo, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = ? "
-                  "AND p.RNCellar = ? AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace c WHERE "
-                  "c.Company = p.Company AND c.RNChild = p.RecNo) AND EXISTS (SELECT 1 FROM "
-                  "Tbl_Clr_PhysicalPlaceObject po WHERE po.Company = p.Company AND po.RNPhysical = "
-                  "p.RecNo) ORDER BY p.CodePhysical LIMIT 1")
-            : QStringLiteral(
-                  "SELECT p.RecNo, p.NamePhysical FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = ? "
-                  "AND p.RNCellar = ? AND p.RNChild = 0 ORDER BY p.RecNo LIMIT 1"),
-        {Session.CompanyCode, vRNCellar});
-    if (!q.next()) return;
-    vRNPhysical = q.value(0).toInt();
-    vNamePhysical = q.value(1).toString();
-}
-
-void TForm_Clr_CellarDocuments::pObject(bool byName)
-{
-    QVariantList values;
-    QString term = QStringLiteral(" AND Active = 1");
-    // Items kept in the document warehouse's places (services and requests name no warehouse).
-    if (!fNoCellarKind(vIndexDocument) && vRNPhysical != 0)
-        term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
-    // Under a purchase contract that names goods, only its goods.
-    if (vRNTreaty != 0) {
-        term += QStringLiteral(
-            " AND (RecNo IN (SELECT Item FROM dbo.Fun_Buy_TreatyItems(?) WHERE Kind = 1) OR NOT "
-            "EXISTS (SELECT 1 FROM dbo.Fun_Buy_TreatyItems(?)))");
-        values << vRNTreaty << vRNTreaty;
-    }
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Clr_DefineObject"));
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("RouterObject"), QStringLiteral("گروه کالا"), QStringLiteral("150"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("LatinNameObject"), QStringLiteral("شرح لاتین"), QStringLiteral("120"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeSpecialObject"), QStringLiteral("کد ویژگی کالا"),
-                   QStringLiteral("100"), QStringLiteral("Char"), QStringLiteral("edNone"),
-                   QStringLiteral("100"));
-    // The items' special values where the company describes items by them.
-    const bool specials =
-        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager WHERE "
-                                 "Company = ?"),
-                  {Session.CompanyCode})
-            .toInt() == 1;
-    if (specials)
-        list.ColumnAdd(QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("200"),
-                       QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("200"));
-    // Each item with its group's path.
-    values.prepend(Session.CompanyCode);
-    list.FormInit(
-        QStringLiteral("(SELECT o.*, dbo.Fun_Clr_Router(o.Company, coalesce(d.Router, ''), 'Group') AS "
-                       "RouterObject FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
-                       "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
-                       "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = g.RNGroup "
-                       "WHERE o.Company = ?) AS tOB"),
-        QStringLiteral("لیست کالاها"), term, values, true, 0, 0, false);
-    list.ConfigForm(specials ? 850 : 600);
-    list.pSetFocusDefault(byName ? 2 : 0);
-    if (list.exec() != QDialog::Accepted) return;
-    QStringList codes;
-    for (int recNo : list.fChosenRecNos()) {
-        list.ADO_MultiList->setRecNo(recNo);
-        codes << list.ADO_MultiList->asString(QStringLiteral("CodeObject"));
-    }
-    if (codes.isEmpty()) return;
-    pScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
-    const int first = ADO_Exportation.recNo();
-    for (int i = 0; i < codes.size(); ++i) {
-        if (i > 0) pAppendRow();
-        {
-            const QScopedValueRollback<bool> completing(vCompleting, true);
-            ADO_Exportation.edit();
-            ADO_Exportation.setValue(QStringLiteral("CodeObject"), codes[i]);
-            ADO_Exportation.post();
-        }
-        fFillRowFromItem(codes[i]);
-    }
-    ADO_Exportation.setRecNo(first);
-    MyDBGrid_Exportation->SetSelectedIndex(colValue);
-    MyDBGrid_Exportation->setFocus();
-}
-
-QStringList TForm_Clr_CellarDocuments::fChooseBarcodes(int onlyItem)
-{
-    QVariantList values;
-    QString term;
-    if (onlyItem != 0) {
-        term += QStringLiteral(" AND RNObject = ?");
-        values << onlyItem;
-    }
-    if (!fNoCellarKind(vIndexDocument))
-        term += fPhysicalPlaceFilter(QStringLiteral("RNObject"), MyEdit_CodeCellar->text().trimmed(), values);
-    return fPickItemBarcodes(this, term, values);
-}
-
-QStringList fPickItemBarcodes(QWidget *owner, const QString &term, const QVariantList &values)
-{
-    TForm_MultiList list(owner);
-    list.ColumnClear();
-    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("130"),
-                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("100"),
-                   QStringLiteral("Char"), QStringLiteral("edDigit"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(
-        QStringLiteral("(SELECT b.Company, b.RecNo, b.BarCode, b.RNObject, o.CodeObject, "
-                       "o.NameObject, o.Active, b.DefaultValue FROM Tbl_Clr_ObjectBarCode b "
-                       "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject) "
-                       "AS t"),
-        QStringLiteral("لیست بارکد کالا"), term, values, true, 0, 0, false);
-    list.ConfigForm(496);
-    QStringList codes;
-    if (list.exec() != QDialog::Accepted) return codes;
-    for (int recNo : list.fChosenRecNos()) {
-        list.ADO_MultiList->setRecNo(recNo);
-        codes << list.ADO_MultiList->asString(QStringLiteral("BarCode"));
-    }
-    return codes;
-}
-
-void TForm_Clr_CellarDocuments::pBarCode()
-{
-    const int item = vIndexDocument == 1007 ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
-    const QStringList codes = fChooseBarcodes(item);
-    if (codes.isEmpty()) return;
-    pScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { pScreenCursor(Qt::ArrowCursor); });
-    const int first = ADO_Exportation.recNo();
-    for (int i = 0; i < codes.size(); ++i) {
-        if (i > 0) pAppendRow();
-        fFillRowFromBarcode(codes[i]);
-    }
-    ADO_Exportation.setRecNo(first);
-}
-
-void TForm_Clr_CellarDocuments::toolButton_BarcodeClick()
-{
-    if (fEditLocked()) return;
-    if (vRNCellar == 0 && !fNoCellarKind(vIndexDocument)) {
-        pMsgError(QStringLiteral("انبار انتخاب نشده است!"));
-        MyEdit_CodeCellar->setFocus();
-        return;
-    }
-    for (const QString &code : fChooseBarcodes(0))
-        if (!pBarcodeManage(code)) break;
-}
-
-void TForm_Clr_CellarDocuments::pPhysical()
-{
-    TForm_MultiList list(this);
-    list.FormInit(
-        QStringLiteral("(SELECT DISTINCT p.RecNo, p.CodePhysical, p.NamePhysical, p.Company, "
-                       "p.RNCellar FROM Tbl_Clr_PhysicalPlace p JOIN Tbl_Clr_PhysicalPlaceObject po "
-                       "ON po.Company = p.Company AND po.RNPhysical = p.RecNo) AS t"),
-        QStringLiteral("لیست محل های فیزیکی"), QStringLiteral("CodePhysical"),
-        QStringLiteral("کد محل فیزیکی"), QStringLiteral("NamePhysical"), QStringLiteral("عنوان محل فیزیکی"),
-        QStringLiteral(" AND RNCellar = ?"), QVariantList{vRNCellar}, false);
-    list.ConfigForm(496);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    vRNPhysical = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
-    vNamePhysical = list.ADO_MultiList->asString(QStringLiteral("NamePhysical"));
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RNPhysical"), vRNPhysical);
-    ADO_Exportation.setValue(QStringLiteral("NamePhysical"), vNamePhysical);
-    // An item not kept in the chosen place leaves the row.
-    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-    if (item != 0 && fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_PhysicalPlaceObject WHERE Company = ? "
-                                                "AND RNObject = ? AND RNPhysical = ?"),
-                                 {Session.CompanyCode, item, vRNPhysical}))
-        for (const char *field : {"RNObject", "CodeObject", "NameObject"})
-            ADO_Exportation.setValue(QLatin1String(field), QVariant());
-    ADO_Exportation.post();
-}
-
-void TForm_Clr_CellarDocuments::pKindOfService()
-{
-    TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
-                                 "UNION ALL SELECT 2, ?, 'خدمات') AS t"),
-                  QStringLiteral("نوع خرید"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-                  QStringLiteral("ServiceName"), QStringLiteral("عنوان"), QString(),
-                  {Session.CompanyCode, Session.CompanyCode}, false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("KindOfService"),
-                             list.ADO_MultiList->value(QStringLiteral("RecNo")));
-    ADO_Exportation.setValue(QStringLiteral("NameKindOf"),
-                             list.ADO_MultiList->value(QStringLiteral("ServiceName")));
-    ADO_Exportation.post();
-}
-
-void TForm_Clr_CellarDocuments::pDes()
-{
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Main.StandardDes"));
-    list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
-                  QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
-                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 5"), false);
-    if (list.exec() == QDialog::Accepted && !list.fChosenRecNos().isEmpty()) {
-        list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-        const QScopedValueRollback<bool> completing(vCompleting, true);
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("Des"),
-                                 list.ADO_MultiList->value(QStringLiteral("Description")));
-        ADO_Exportation.post();
-    }
-}
-
-void TForm_Clr_CellarDocuments::pMoein()
-{
-    TForm_MultiList list(this);
-    list.pPopupForm(QStringLiteral("Acc_DefineMoein"));
-    list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
-                  QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("CodeMoein"),
-                             list.ADO_MultiList->value(QStringLiteral("CodeMoein")));
-    ADO_Exportation.post();
-}
-
-namespace {
-// The detail-account kinds a document's counterpart may be: warehouses (9) when the counterpart is a
-// warehouse, else the kind's listed kinds; cost centres are kind 4, projects kind 5.
-QList<int> fFormalKinds(const ClrKindSettings &settings)
-{
-    if (settings.Cellar) return {9};
-    QList<int> kinds;
-    for (const QString &code : fCodeList(settings.StateFormal))
-        kinds << code.toInt();
-    return kinds;
-}
-
-struct DetailField
-{
-    QString key, code, name, group;
-    QList<int> kinds;
-    QString caption;
-};
-
-DetailField fDetailField(const QString &field, const ClrKindSettings &settings)
-{
-    if (field.compare(QLatin1String("CodeCostCenter"), Qt::CaseInsensitive) == 0)
-        return {"RNCostCenter",      "CodeCostCenter", "NameCostCenter", "DRNGroupCostFormal", {4},
-                "لیست مراکز مسئولیت"};
-    if (field.compare(QLatin1String("CodeProject"), Qt::CaseInsensitive) == 0)
-        return {"RNProject", "CodeProject", "NameProject", "DRNGroupProjectFormal", {5}, "لیست پروزه ها"};
-    return {"RNFormal", "CodeFormal", "NameFormal", "DRNGroupFormal", fFormalKinds(settings), "لیست تفضیلی"};
-}
-} // namespace
-
-void TForm_Clr_CellarDocuments::pRowFormal(const QString &field)
-{
-    const DetailField f = fDetailField(field, vSettings);
-    TForm_Acc_SelectFormal picker(this);
-    SelectFormalFilter filter;
-    filter.kinds = f.kinds;
-    picker.pManageForm(QString(), f.caption, filter, false);
-    if (picker.exec() != QDialog::Accepted || picker.vCodeFormal.isEmpty()) return;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(f.key, picker.vRNFormal.toInt());
-    ADO_Exportation.setValue(f.code, picker.vCodeFormal);
-    ADO_Exportation.setValue(f.name, picker.vNameFormal);
-    ADO_Exportation.setValue(
-        f.group, picker.vRNGroupFormal.toInt() == 0 ? QVariant() : QVariant(picker.vRNGroupFormal.toInt()));
-    ADO_Exportation.post();
-}
-
-void TForm_Clr_CellarDocuments::pFillDetailRow(const QString &field)
-{
-    const DetailField f = fDetailField(field, vSettings);
-    const QString code = ADO_Exportation.asString(f.code).trimmed();
-    QStringList kinds;
-    for (int kind : f.kinds)
-        kinds << QString::number(kind);
-    QSqlQuery q = fOpenQuery(
-        // A warehouse by its warehouse code, as the rows show it; any other account by its detail code.
-        QStringLiteral("SELECT RecNo, c, NameFormal FROM (SELECT f.RecNo, f.NameFormal, f.StateFormal, "
-                       "coalesce(w.CodeCellar, f.vCodeFormal) AS c FROM View_Acc_ListFormal f LEFT JOIN "
-                       "Tbl_Clr_DefineCellar w ON f.StateFormal = 9 AND w.Company = f.Company AND w.RecNo = "
-                       "f.RecNo WHERE f.Company = ?) f WHERE c = ? AND StateFormal::text = ANY "
-                       "(string_to_array(?, ',')) LIMIT 1"),
-        {Session.CompanyCode, code, kinds.join(u',')});
-    const bool found = !code.isEmpty() && q.next();
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(f.key, found ? q.value(0) : QVariant());
-    ADO_Exportation.setValue(f.code, found ? q.value(1) : QVariant());
-    ADO_Exportation.setValue(f.name, found ? q.value(2) : QVariant());
-    ADO_Exportation.post();
-}
-
 void TForm_Clr_CellarDocuments::pSelectCellar()
 {
-    QVariantList values;
-    QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
     // Active warehouses of the kind's inventory kinds and sort, not closed for the year.
-    term += fCellarKindTerm(vIndexDocument, QString()) + QStringLiteral(" AND Active = 1");
-    term += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_HeadDocument e WHERE e.Company = ? AND "
-                           "e.RNCellar = RecNo AND e.IndexDocument = 1160 AND e.FiscalYear = ?)");
-    values << Session.CompanyCode << Session.FiscalYearStart;
-    term += QStringLiteral(" AND Clr.Fun_CellarInKinds(Company, RecNo, ?)");
-    values << vSettings.KindCellar;
+    QVariantList values;
+    const QString term = fClrIssueCellarsTerm(vIndexDocument, vSettings.KindCellar, values);
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
@@ -2618,16 +1934,14 @@ void TForm_Clr_CellarDocuments::pSelectFormal(const QString &code)
     }
     if (vSettings.Cellar) {
         // Another warehouse of the accepted inventory kinds, never the document's own.
-        QVariantList values{vRNCellar, vSettings.StateFormal};
+        QVariantList values;
+        const QString term =
+            fClrCounterpartCellarsTerm(vIndexDocument, vRNCellar, vSettings.StateFormal, values);
         TForm_MultiList list(this);
         list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
         list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                       QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
-                      QStringLiteral("عنوان انبار"),
-                      QStringLiteral(" AND Active = 1 AND RecNo <> ? AND "
-                                     "Clr.Fun_CellarInKinds(Company, RecNo, ?)") +
-                          fCounterpartCellarTerm(vIndexDocument, vRNCellar, QStringLiteral("RecNo"), values),
-                      values, false);
+                      QStringLiteral("عنوان انبار"), term, values, false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         vRNFormal = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
@@ -2638,7 +1952,7 @@ void TForm_Clr_CellarDocuments::pSelectFormal(const QString &code)
     }
     TForm_Acc_SelectFormal picker(this);
     SelectFormalFilter filter;
-    filter.kinds = fFormalKinds(vSettings);
+    filter.kinds = fClrCounterpartKinds(vSettings);
     // Under a purchase contract that is not general, only its party.
     filter.codeFrom = filter.codeTo = vTreatySupplier.isEmpty() ? code : vTreatySupplier;
     picker.pManageForm(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"), filter, false);
@@ -2655,30 +1969,17 @@ bool TForm_Clr_CellarDocuments::fTreatyShown() const
            fHasFormal(vSettings) && !vSettings.Cellar;
 }
 
-QString TForm_Clr_CellarDocuments::fTreatySupplier(int treaty)
-{
-    if (treaty == 0) return {};
-    return fSqlValue(
-        QStringLiteral("SELECT CASE WHEN t.IsGeneral = 1 THEN '' ELSE f.CodeFormal END FROM "
-                       "Tbl_Buy_DefineTreaty t LEFT JOIN View_Acc_ListFormal f ON f.Company = "
-                       "t.Company AND f.RecNo = coalesce(t.RNPersona, t.RNCompany) WHERE t.Company "
-                       "= ? AND t.RecNo = ?"),
-        {Session.CompanyCode, treaty});
-}
-
 void TForm_Clr_CellarDocuments::AclSelectTreatyExecute()
 {
     if (!AclSelectTreaty->isEnabled()) return;
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT RecNo, DTreatyNo AS DocumentNo, DTreatyDate AS DocumentDate, Subject, "
-                       "NameFormal, CodeFormal, IsGeneral FROM dbo.Fun_Buy_ActiveTreaties()"),
-        {}, QStringLiteral("ليست سفارشها"),
-        {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
-         {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},
-         {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
-         {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}},
-        496);
+    const SqlStatement treaties = fClrActiveTreaties();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, treaties.sql, treaties.values, QStringLiteral("ليست سفارشها"),
+                                    {{QStringLiteral("DocumentNo"), QStringLiteral("شماره قرارداد")},
+                                     {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ قرارداد")},
+                                     {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
+                                     {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}},
+                                    496);
     if (chosen.isEmpty()) return;
     const QVariantMap &treaty = chosen.first();
     vRNTreaty = treaty.value(QStringLiteral("recno")).toInt();
@@ -2714,36 +2015,6 @@ void TForm_Clr_CellarDocuments::pSelectProject()
     vRNGroupProjectFormal = picker.vRNGroupFormal.toInt();
 }
 
-void TForm_Clr_CellarDocuments::pNoReceipt()
-{
-    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-    if (item == 0 || vRNCellar == 0) return;
-    TForm_MultiList list(this);
-    list.ColumnClear();
-    const std::pair<const char *, QString> columns[] = {
-        {"NameKind", QStringLiteral("نوع سند")},      {"DocumentNo", QStringLiteral("شماره")},
-        {"DocumentDate", QStringLiteral("تاریخ")},    {"CodeObject", QStringLiteral("کد کالا")},
-        {"NameObject", QStringLiteral("عنوان کالا")}, {"NameScruple", QStringLiteral("واحد سنجش")},
-        {"Value", QStringLiteral("مقدار")},           {"Debris", QStringLiteral("مانده")},
-        {"NameFormal", QStringLiteral("طرف مقابل")},  {"SerialObject", QStringLiteral("ویژگی")}};
-    for (const auto &[field, title] : columns)
-        list.ColumnAdd(QLatin1String(field), title, QStringLiteral("70"), QStringLiteral("Char"),
-                       QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(QStringLiteral("SELECT * FROM Clr.Fun_OpenReceipts(?, ?, ?)"), QStringLiteral("لیست اسناد"),
-                  QString(), {vRNCellar, item, MyEdit_DocumentDate->text()}, false, 0, 0, false, true);
-    list.ConfigForm(650);
-    if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
-    list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
-    const DataSet &chosen = *list.ADO_MultiList;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("RecNoReceipt"), chosen.value(QStringLiteral("DRecNo")));
-    ADO_Exportation.setValue(QStringLiteral("IndexReceipt"), chosen.value(QStringLiteral("IndexDocument")));
-    ADO_Exportation.setValue(QStringLiteral("NoReceipt"), chosen.value(QStringLiteral("DocumentNo")));
-    ADO_Exportation.setValue(QStringLiteral("NameReceipt"), chosen.value(QStringLiteral("NameKind")));
-    ADO_Exportation.post();
-}
-
 void TForm_Clr_CellarDocuments::AclFullDesExecute()
 {
     const bool editing = fEditing();
@@ -2759,308 +2030,4 @@ void TForm_Clr_CellarDocuments::AclFullDesExecute()
     if (Form_FullDes->fText() == vFullDes) return;
     // Written on its own: the list shows it again, on the same document.
     pShowDocument(recNo);
-}
-
-void TForm_Clr_CellarDocuments::pManageStock()
-{
-    pShowStock(true);
-}
-
-void TForm_Clr_CellarDocuments::pRefreshStock()
-{
-    if (!isVisible()) return;
-    try {
-        pShowStock(false);
-    } catch (const SqlError &) {
-        // The figures only: a click shows the failure.
-        MyEdit_PlaceStock->clear();
-        MyEdit_CompanyStock->clear();
-    }
-}
-
-void TForm_Clr_CellarDocuments::pShowStock(bool listOthers)
-{
-    MyEdit_PlaceStock->clear();
-    MyEdit_CompanyStock->clear();
-    const int item = ADO_Exportation.isOpen() ? ADO_Exportation.value(QStringLiteral("RNObject")).toInt() : 0;
-    if (item == 0) return;
-    if (listOthers) pScreenCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([listOthers] {
-        if (listOthers) pScreenCursor(Qt::ArrowCursor);
-    });
-    // The year's stock per place the item is kept in, and in all the user's warehouses (the last row), in
-    // the item's main unit.
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.RNCellar, s.NameCellar, s.RNPhysical, s.Qty, round(s.Qty) <> 0, u.NameScruple "
-            "FROM Clr.Fun_ObjectStock(?, ?) s "
-            "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = ? AND o.RecNo = ? "
-            "LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = o.Company AND u.RecNo = o.RNScruple"),
-        {item, Session.FiscalYearStart, Session.CompanyCode, item});
-    const int rowPlace = ADO_Exportation.value(QStringLiteral("RNPhysical")).toInt();
-    const int own = rowPlace != 0 ? rowPlace : vRNCellar != 0 ? fFirstPhysicalPlace(vRNCellar) : 0;
-    Decimal company;
-    Decimal place;
-    QString others;
-    while (q.next()) {
-        const Decimal qty = fQuantityFromText(q.value(3).toString());
-        if (q.value(0).isNull()) {
-            company = qty;
-        } else if (q.value(0).toInt() == vRNCellar && q.value(2).toInt() == own) {
-            place = qty;
-        } else if (q.value(4).toBool()) {
-            others += u'\n' + q.value(1).toString() + QStringLiteral(" : ") + InsertComma(qty.toString()) +
-                      u' ' + q.value(5).toString();
-        }
-    }
-    MyEdit_PlaceStock->setText(InsertComma(place.toString()));
-    MyEdit_CompanyStock->setText(InsertComma(company.toString()));
-    if (listOthers && !others.isEmpty()) pMsgInfo(QStringLiteral("موجودی کالا در انبارهای دیگر: ") + others);
-}
-
-int TForm_Clr_CellarDocuments::fRowStagingKey()
-{
-    if (ADO_Exportation.isEmpty()) return 0;
-    const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
-    if (key > 0) return key;
-    const int added =
-        fSqlValue(
-            QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, DRecNo) "
-                           "VALUES (?, ?, ?, ?, ?) RETURNING AutoNumber"),
-            {Session.CompanyCode, Session.UserCode, ADO_Exportation.value(QStringLiteral("Row")),
-             ADO_Exportation.value(QStringLiteral("RNObject")),
-             ADO_Exportation.value(QStringLiteral("DRecNo")).toInt()})
-            .toInt();
-    if (added == 0) return 0;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("AutoNumber"), added);
-    ADO_Exportation.post();
-    return added;
-}
-
-void TForm_Clr_CellarDocuments::pItemEntered()
-{
-    if (!fEditing() || ADO_Exportation.isEmpty()) return;
-    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-    if (item == 0) return;
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON "
-                           "s.Company = g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 WHERE "
-                           "g.Company = ? AND g.RNObject = ?"),
-            {Session.CompanyCode, item}))
-        pGetSepecialObject(QString::number(vRNCellar), QString::number(item),
-                           ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toString(), false, {});
-    if (!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON "
-                           "b.Company = g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE "
-                           "g.Company = ? AND g.RNObject = ?"),
-            {Session.CompanyCode, item}))
-        pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
-                         ADO_Exportation.asString(QStringLiteral("CodeObject")), 1);
-}
-
-void TForm_Clr_CellarDocuments::pGetSepecialObject(const QString &RNCellar, const QString &RNObject,
-                                                   const QString &RecNoAdvert, bool vEditmode,
-                                                   const QString &AdvertClr)
-{
-    if (ADO_Exportation.isEmpty()) return;
-    const QString cellar = RNCellar.trimmed().isEmpty() ? QStringLiteral("0") : RNCellar;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT o.NameObject, o.CodeObject, coalesce(d.SpecialSingleRowMode, 0) "
-                                  "FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_GroupObject g ON "
-                                  "g.Company = o.Company AND g.RNObject = o.RecNo LEFT JOIN "
-                                  "Tbl_Clr_DefineGroupObject d ON d.Company = g.Company AND d.RecNo = "
-                                  "g.RNGroup WHERE o.Company = ? AND o.RecNo = ?"),
-                   {Session.CompanyCode, RNObject.toInt()});
-    if (!q.next()) return;
-    const QString name = q.value(0).toString();
-    const QString code = q.value(1).toString();
-    const bool singleRow = q.value(2).toInt() == 1;
-    const bool editing = fEditing();
-    FStateDetailRow =
-        !editing && ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt() > 0 && RNObject.toInt() > 0
-            ? 2
-            : 0;
-    const bool issue = vIndexDocument >= 1081 && vIndexDocument <= 1160;
-    // A row chosen from a base that is no warehouse kind (a sale form's) is shown the sale row's own set
-    // under the sale kind when it has one.
-    const int base = fBaseKind();
-    const bool saleBase = base > 1160 && !vEditmode;
-    int indexDoc = vIndexDocument;
-    QString advertClr = AdvertClr;
-    if (saleBase) {
-        if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND "
-                                        "TagSystem = 2 AND RefDRecNoSale = ?"),
-                         {Session.CompanyCode, RecNoAdvert.toInt()}))
-            indexDoc = base;
-        else if (AdvertClr == QLatin1String("Order") || AdvertClr == QLatin1String("Request") ||
-                 AdvertClr == QLatin1String("PorRequest"))
-            advertClr = base == 1163 ? QStringLiteral("OrderRequest") : AdvertClr;
-        else
-            advertClr = QStringLiteral("OrderSal");
-    }
-    std::unique_ptr<TForm_Clr_DetailDocumentSpecial> form;
-    if (saleBase || !singleRow || issue) {
-        form = std::make_unique<TForm_Clr_DetailDocumentSpecial>(this);
-    } else if (fSqlValue(
-                   QStringLiteral("SELECT coalesce(UseSpecialInDocuments, 0) FROM Main.Tbl_SystemManager "
-                                  "WHERE Company = ?"),
-                   {Session.CompanyCode})
-                   .toInt() == 1) {
-        form = std::make_unique<TForm_Clr_DetailDocumentSpecial_SingleRow1>(this);
-    } else {
-        return;
-    }
-    // A stored row is shown unless its document is being edited; a receipt's stored row changes while it
-    // is, an issue's chosen variant does not; a priced row stays as it is.
-    bool confirm = editing && (!vEditmode || vIndexDocument < 1081);
-    if (confirm && ADO_Exportation.value(QStringLiteral("DIndexState")).toInt() == 3) {
-        pMsgError(QStringLiteral("رکورد انتخابی در وضعیت  قیمت گذاری می باشد."));
-        confirm = false;
-    }
-    const int key = editing ? fRowStagingKey() : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
-    form->BitBtn_OkAndPost->setEnabled(confirm);
-    form->pManagerForm(1, RNObject, QString::number(indexDoc), QStringLiteral("0"), QStringLiteral("0"),
-                       QStringLiteral("0"), cellar, name, code, vEditmode, QStringLiteral("0"),
-                       FStateDetailRow, ADO_Exportation.value(QStringLiteral("DRecNo")).toInt(), 0, key, 0,
-                       ADO_Exportation.asString(QStringLiteral("SerialObject")), RNObject, {}, {}, 0,
-                       ADO_HeadDocument.value(QStringLiteral("IndexState")).toInt());
-    if (!RecNoAdvert.trimmed().isEmpty()) {
-        form->vRecNoAdvert = RecNoAdvert;
-        form->vAdvertClr = advertClr;
-    }
-    fShowFormModal(*form);
-    FStateDetailRow = 0;
-    if (!form->FNotSaveInTableSpecial || !editing) return;
-    const QScopedValueRollback<bool> completing(vCompleting, true);
-    ADO_Exportation.edit();
-    ADO_Exportation.setValue(QStringLiteral("SerialObject"),
-                             form->vSerialObject.isEmpty() ? QVariant() : QVariant(form->vSerialObject));
-    if (fQuantityFromText(form->vScrupleValue) > Decimal())
-        ADO_Exportation.setValue(QStringLiteral("Value"), form->vScrupleValue);
-    ADO_Exportation.post();
-    pConvertRow();
-    pManageBottom();
-}
-
-void TForm_Clr_CellarDocuments::pGetSerialObject(int AutoNumber, const QString &NameObject,
-                                                 const QString &CodeObject, int TypeShow)
-{
-    if (ADO_Exportation.isEmpty()) return;
-    if (AutoNumber == 0) {
-        pSerialsOfAllRows(TypeShow);
-        return;
-    }
-    if (AutoNumber < 0) return;
-    ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {AutoNumber});
-    Form_DefineSerialObject->pManagerForm(
-        1, AutoNumber, ADO_Exportation.value(QStringLiteral("RNObject")).toInt(), vIndexDocument, TypeShow,
-        fQuantityFromText(ADO_Exportation.asString(QStringLiteral("Value")))
-            .toString()
-            .section(u'.', 0, 0)
-            .toInt(),
-        QString::number(vRNFormal), QString::number(vRNCostCenter), QString::number(vRNProject),
-        QString::number(vRNCellar), MyEdit_DocumentDate->text(), NameObject, CodeObject);
-    // A row taken from a base row that has serials is offered the base row's: a sale row's (base kinds
-    // from 3000) or a warehouse row's.
-    const int base = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
-    const bool saleBase = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt() >= 3000;
-    if (base > 0 &&
-        !fSqlIsEmpty(saleBase ? QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
-                                               "TagSystem = 2 AND RefDRecNoSale = ?")
-                              : QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? AND "
-                                               "TagSystem = 1 AND RefDRecNoClr = ?"),
-                     {Session.CompanyCode, base})) {
-        Form_DefineSerialObject->vRecNoAdvert = base;
-        Form_DefineSerialObject->vIndexAdvert = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
-    }
-    fShowFormModal(*Form_DefineSerialObject);
-    if (fEditing() && Form_DefineSerialObject->vAclPostOk) {
-        const QScopedValueRollback<bool> completing(vCompleting, true);
-        ADO_Exportation.edit();
-        ADO_Exportation.setValue(QStringLiteral("Value"),
-                                 QString::number(Form_DefineSerialObject->fSerialCount()));
-        ADO_Exportation.post();
-    } else {
-        fExecSQL(QStringLiteral(
-                     "UPDATE Tbl_Clr_TempSerialObject SET Selected = 0 WHERE Company = ? AND UserID = ? AND "
-                     "RefDRecNo = ?"),
-                 {Session.CompanyCode, Session.UserCode, AutoNumber});
-    }
-    pConvertRow();
-    pManageBottom();
-}
-
-void TForm_Clr_CellarDocuments::pSerialsOfAllRows(int TypeShow)
-{
-    const int current = ADO_Exportation.recNo();
-    for (int row = 1; row <= ADO_Exportation.recordCount(); ++row) {
-        ADO_Exportation.setRecNo(row);
-        const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-        if (item == 0 ||
-            fSqlIsEmpty(
-                QStringLiteral(
-                    "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Tbl_Clr_DefineSerialBarcode b ON b.Company = "
-                    "g.Company AND b.RNGroup = g.RNGroup AND b.IsActive = 1 WHERE g.Company = ? AND "
-                    "g.RNObject = ?"),
-                {Session.CompanyCode, item}))
-            continue;
-        const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-        const int key = ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
-        if ((key > 0 &&
-             !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_TempSerialObject WHERE Company = ? "
-                                         "AND UserID = ? AND RefDRecNo = ?"),
-                          {Session.CompanyCode, Session.UserCode, key})) ||
-            (dRecNo > 0 && !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_SerialObject WHERE Company = ? "
-                                                       "AND TagSystem = 1 AND RefDRecNoClr = ?"),
-                                        {Session.CompanyCode, dRecNo})))
-            continue;
-        pGetSerialObject(fRowStagingKey(), ADO_Exportation.asString(QStringLiteral("NameObject")),
-                         ADO_Exportation.asString(QStringLiteral("CodeObject")), TypeShow);
-    }
-    if (current > 0 && current <= ADO_Exportation.recordCount()) ADO_Exportation.setRecNo(current);
-}
-
-void TForm_Clr_CellarDocuments::ToolButton_SpecialsClick()
-{
-    if (ADO_Exportation.isEmpty()) return;
-    const int item = ADO_Exportation.value(QStringLiteral("RNObject")).toInt();
-    if (fSqlIsEmpty(QStringLiteral(
-                        "SELECT 1 FROM Tbl_Clr_GroupObject g JOIN Clr.Tbl_DefineGroupObjectSpec s ON "
-                        "s.Company = g.Company AND s.RNGroup = g.RNGroup AND s.SpecType = 2 JOIN "
-                        "Main.Tbl_SystemManager m ON m.Company = g.Company AND m.UseSpecialInDocuments = 1 "
-                        "WHERE g.Company = ? AND g.RNObject = ?"),
-                    {Session.CompanyCode, item}))
-        return;
-    const int dRecNo = ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    if (fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Clr.Tbl_DetailDocumentSpecial WHERE Company = ? AND TagSystem = 1 "
-                           "AND RefDRecNo = ?"),
-            {Session.CompanyCode, dRecNo})) {
-        pMsgError(QStringLiteral("برای ردیف جاری ویژگی وارد نشده است"));
-        return;
-    }
-    const int cellar = ADO_Exportation.value(QStringLiteral("DRNCellar")).toInt();
-    pGetSepecialObject(QString::number(cellar != 0 ? cellar : vRNCellar), QString::number(item), {},
-                       dRecNo > 0, {});
-}
-
-void TForm_Clr_CellarDocuments::ToolButton_TransAddressClick()
-{
-    if (ADO_Exportation.isEmpty() || MyEdit_CodeFormal->text().trimmed().isEmpty()) return;
-    const int base = ADO_Exportation.value(QStringLiteral("IndexAdvert")).toInt();
-    const int saleRow = ADO_Exportation.value(QStringLiteral("RecNoAdvert")).toInt();
-    if (saleRow == 0 || base < 3000 || base > 3499) return;
-    Registry::fCallHook(SaleBuyerHook, {QVariant::fromValue<QObject *>(this), saleRow});
-}
-
-void TForm_Clr_CellarDocuments::ToolButton_SerialClick()
-{
-    if (ADO_Exportation.isEmpty() || ADO_Exportation.value(QStringLiteral("RNObject")).toInt() == 0) return;
-    // While the document is edited the row's serials can be given again; otherwise they are shown.
-    const bool editing = fEditing();
-    const int key = editing ? fRowStagingKey() : ADO_Exportation.value(QStringLiteral("AutoNumber")).toInt();
-    pGetSerialObject(key, ADO_Exportation.asString(QStringLiteral("NameObject")),
-                     ADO_Exportation.asString(QStringLiteral("CodeObject")), editing ? 1 : 2);
 }

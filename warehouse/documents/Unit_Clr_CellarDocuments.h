@@ -41,10 +41,9 @@ class TMyEdit;
 
 // The advanced search of warehouse documents: its items over the header (t.), its rows (d.), the
 // warehouse's inventory kinds (k.), the shipment (c.) and the rows' weighing tickets (wh.), with the
-// counterpart and the barcode where the list offers them; and the condition that a document meets it, for the
-// document key recNo, taking the company's value before the condition's own.
+// counterpart and the barcode where the list offers them (the condition that a document meets it is
+// fClrDocumentFilterExists, Unit_Clr_CellarDocumentHeaderData).
 void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcode);
-QString fDocumentFilterExists(const QString &recNo, const QString &condition);
 
 class TForm_Clr_CellarDocuments : public TDocumentFormBase, public IClrListDocBaseOwner
 {
@@ -216,6 +215,8 @@ public:
     void ToolButton_SerialClick();
     // The buyer of the sale document the current row was taken from, as the sales keep it.
     void ToolButton_TransAddressClick();
+    // The sales' buyer of a sale row (parent, the sale row's key), shown while sales registers it.
+    static inline const QString SaleBuyerHook = QStringLiteral("TForm_Sal_CustomerAddress.pShowForSaleRow");
 
     DataSet ADO_HeadDocument;
     DataSet ADO_Exportation;
@@ -329,9 +330,6 @@ public:
     // confirmed rows, 6 and 7 quantities and amounts with a document's repeated items merged; mode 1
     // preview, 2 design, 3 print.
     void pConfPrint(int vIndex, int mode);
-    // The print lines of the documents printed: 1 quantities, 2 amounts; merged, one line per item and unit
-    // of a document.
-    QString fSQLPrint(int vIndex, bool merged) const;
     // The documents a print covers: those selected in the list when several are, else the current one.
     QList<int> fPrintedDocuments() const;
     // The year-opening update (kind 1001, under the list): the chosen data of the listed opening documents'
@@ -468,7 +466,6 @@ private:
     QString vTreatySupplier;
     // Receipts and inspections whose counterpart is a detail account name a purchase contract.
     bool fTreatyShown() const;
-    static QString fTreatySupplier(int treaty);
     // The place new rows take, and the item picker's place.
     int vRNPhysical = 0;
     QString vNamePhysical;

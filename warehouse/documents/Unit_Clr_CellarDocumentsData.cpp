@@ -281,6 +281,15 @@ int CellarDocumentsData::fRelocate(int row)
     return fIntResult(QStringLiteral("SELECT Clr.SP_RelocateRow(?)"), {row});
 }
 
+int CellarDocumentsData::fAddStagingRow(const QVariant &row, const QVariant &item, int drecNo)
+{
+    return fSqlValue(
+               QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, DRecNo) "
+                              "VALUES (?, ?, ?, ?, ?) RETURNING AutoNumber"),
+               {Session.CompanyCode, Session.UserCode, row, item, drecNo})
+        .toInt();
+}
+
 QString CellarDocumentsData::fLock(int recNo)
 {
     const PgResult result =
@@ -406,4 +415,29 @@ CellarDocumentsData::RowAccountNames CellarDocumentsData::fRowAccountNames(const
         names.routes[i] = q.value(1).toString();
     }
     return names;
+}
+
+QList<QVariantMap> CellarDocumentsData::fRefusedRows(const PgResult &result)
+{
+    QList<QVariantMap> refused;
+    for (int row = 0; row < result.rows(); ++row)
+        refused << QVariantMap{{QStringLiteral("RNDocument"), result.text(row, 0).toInt()},
+                               {QStringLiteral("NoDetection"), result.text(row, 1)},
+                               {QStringLiteral("DateDetection"), result.text(row, 2)},
+                               {QStringLiteral("DesError"), result.text(row, 3)}};
+    return refused;
+}
+
+QList<QVariantMap> CellarDocumentsData::fImportDocuments(int kind, int cellar, const QList<QVariantMap> &rows)
+{
+    return fRefusedRows(fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                                             "dbo.SP_Clr_SaveDocumentFromExcell(?, ?, ?, ?::jsonb)"),
+                              {kind, Session.FiscalYearStart, cellar, fJson(rows)}));
+}
+
+QList<QVariantMap> CellarDocumentsData::fImportCarry(int kind, const QList<QVariantMap> &rows)
+{
+    return fRefusedRows(fCall(QStringLiteral("SELECT RNDocument, NoDetection, DateDetection, DesError FROM "
+                                             "dbo.SP_Clr_SaveCarryFromExcell(?, ?::jsonb)"),
+                              {kind, fJson(rows)}));
 }

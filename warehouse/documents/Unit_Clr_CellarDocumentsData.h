@@ -158,6 +158,9 @@ public:
     // row inserted at a row number, the rows from there on moving down (returns its AutoNumber).
     static int fCopyRow(int autoNumber);
     static int fRelocate(int row);
+    // A staging row of its own for a row held only in the window (its line, item and stored key, 0 for a
+    // new one), so that its specials and serials have a key: its AutoNumber, 0 when it was not written.
+    static int fAddStagingRow(const QVariant &row, const QVariant &item, int drecNo);
 
     // The edit lock of a stored document: empty when this session now holds it, else the refusal naming
     // the user who does. A holder whose session is gone no longer holds it.

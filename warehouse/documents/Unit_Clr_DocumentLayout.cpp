@@ -14,6 +14,20 @@ QStringList fCodeList(const QString &list)
     return codes;
 }
 
+bool fClrNoCellarKind(int kind)
+{
+    return kind == 1167 || kind == 1168 || kind == 1169;
+}
+
+QList<int> fClrCounterpartKinds(const ClrKindSettings &settings)
+{
+    if (settings.Cellar) return {9};
+    QList<int> kinds;
+    for (const QString &code : fCodeList(settings.StateFormal))
+        kinds << code.toInt();
+    return kinds;
+}
+
 QList<RowColumnLayout> fRowColumns(int kind, const ClrKindSettings &settings, const RowLayoutOptions &options)
 {
     QList<RowColumnLayout> c{{QStringLiteral("Row"), QStringLiteral("رديف")},

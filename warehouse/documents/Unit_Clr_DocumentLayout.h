@@ -14,6 +14,11 @@
 bool fHasFormal(const ClrKindSettings &settings);
 // The codes of a comma list (IndexBase, KindCellar, StateFormal), trimmed, empty ones left out.
 QStringList fCodeList(const QString &list);
+// Kinds that name no warehouse: purchase invoices and service purchases (1167-1169).
+bool fClrNoCellarKind(int kind);
+// The detail-account kinds a document's counterpart may be: warehouses (9) when the counterpart is a
+// warehouse, else the kind's listed kinds; cost centres are kind 4, projects kind 5.
+QList<int> fClrCounterpartKinds(const ClrKindSettings &settings);
 
 // The row grid's columns, in order.
 enum RowColumn

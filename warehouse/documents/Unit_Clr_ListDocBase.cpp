@@ -5,6 +5,7 @@
 #include "controls/Unit_UiHelpers.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_CellarDocumentHeaderData.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_ListDocBaseData.h"
 #include "forms/Unit_Main_ExportTo.h"
@@ -183,7 +184,7 @@ QString TForm_Clr_ListDocBase::fHeadSql(QVariantList &values) const
     values << Session.CompanyCode;
     QString sql = fClrOpenHeadsSql(openRows);
     if (!vFilter.isEmpty()) {
-        sql += QStringLiteral(" WHERE ") + fDocumentFilterExists(QStringLiteral("o.RecNo"), vFilter.sql);
+        sql += QStringLiteral(" WHERE ") + fClrDocumentFilterExists(QStringLiteral("o.RecNo"), vFilter.sql);
         values << Session.CompanyCode << vFilter.values;
     }
     return sql;

@@ -4,6 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_SortingProgressData.h"
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -57,14 +57,8 @@ TForm_Clr_SortingProgress::TForm_Clr_SortingProgress(QWidget *parent) : QDialog(
     layout->addWidget(Button_Confirm, 0, Qt::AlignLeft);
     resize(460, 200);
 
-    QSqlQuery kinds = fOpenQuery(
-        QStringLiteral(
-            "SELECT s.IndexKind, s.NameKind FROM Tbl_Clr_SetupDocuments s WHERE s.Company = ? AND "
-            "s.IndexKind IN (SELECT h.IndexDocument FROM Tbl_Clr_HeadDocument h WHERE h.Company = ? "
-            "AND h.FiscalYear = ?) ORDER BY s.NameKind"),
-        {Session.CompanyCode, Session.CompanyCode, Session.FiscalYearStart});
-    while (kinds.next())
-        ComboBox_Kind->addItem(kinds.value(1).toString(), kinds.value(0));
+    for (const IdName &kind : fClrSortableKinds(Session.FiscalYearStart))
+        ComboBox_Kind->addItem(kind.name, kind.key);
 
     connect(AclSort, &QAction::triggered, this, &TForm_Clr_SortingProgress::AclSortExecute);
     connect(AclExit, &QAction::triggered, this, &QDialog::reject);
@@ -119,9 +113,7 @@ void TForm_Clr_SortingProgress::AclSortExecute()
         return;
     }
     const int kind = ComboBox_Kind->currentData().toInt();
-    if (!fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_HeadDocument WHERE Company = ? AND FiscalYear = ? "
-                                    "AND IndexDocument = ? AND RNCellar = ? AND IndexState IN (4, 5)"),
-                     {Session.CompanyCode, Session.FiscalYearStart, kind, vRNCellar})) {
+    if (fClrSortBlockedByPosting(Session.FiscalYearStart, kind, vRNCellar)) {
         pStop(QStringLiteral(" بدلیل صدور سند حسابداری در سال مالی مرتب سازی امکان پذیر نیست !"));
         return;
     }
@@ -135,10 +127,8 @@ void TForm_Clr_SortingProgress::AclSortExecute()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // One statement: the server renumbers in its own transaction, all or nothing.
     try {
-        fOpenQuery(QStringLiteral("SELECT Clr.SP_SortClrDocumentAndAdverts(?, ?, ?)"),
-                   {Session.FiscalYearStart, kind, vRNCellar});
+        pClrSortDocuments(Session.FiscalYearStart, kind, vRNCellar);
     } catch (const SqlError &error) {
         pStop(QStringLiteral("عملیات مرتب سازی بدلیل خطا  متوقف شد") + QStringLiteral(": ") + error.text);
         return;

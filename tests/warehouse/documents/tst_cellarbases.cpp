@@ -673,7 +673,8 @@ private Q_SLOTS:
                  QStringLiteral("3"));
     }
 
-    // The renumbering window asks before it runs and says how the run ended.
+    // The renumbering window asks before it runs and says how the run ended: the server's refusal in red
+    // for a user without the right, and no question while a document of them is posted.
     void renumberingWindow()
     {
         ScriptedResponder::start();
@@ -689,14 +690,43 @@ private Q_SLOTS:
         ScriptedResponder::queueAnswer(QStringLiteral("No"));
         form.AclSort->trigger();
         QCOMPARE(form.Label_Message->text(), QStringLiteral("عملیات مرتب سازی لغو شد!"));
+        const QString numbers = QStringLiteral("SELECT string_agg(DocumentNo::text, ' ' ORDER BY "
+                                               "DocumentDate, RecNo) FROM Tbl_Clr_HeadDocument");
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET DocumentDate = '1403/01/10' WHERE RecNo "
+                                    "<> ?"),
+                     {vBaseRecNo}));
+        QCOMPARE(fValue(numbers), QStringLiteral("2 1"));
+        // Without the right: the server's refusal, nothing renumbered.
+        QCOMPARE(fConnectAs(1, Keeper2, Password), QString());
+        ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+        form.AclSort->trigger();
+        QVERIFY2(
+            form.Label_Message->text().startsWith(QStringLiteral("عملیات مرتب سازی بدلیل خطا  متوقف شد")) &&
+                form.Label_Message->text().contains(QStringLiteral("کاربر اجازه اين عمل را ندارد")),
+            qPrintable(form.Label_Message->text()));
+        QVERIFY(form.Label_Message->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(form.AclSort->isEnabled());
+        QCOMPARE(fValue(numbers), QStringLiteral("2 1"));
+        QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
         form.AclSort->trigger();
         QCOMPARE(form.Label_Message->text(), QStringLiteral("عملیات مرتب سازی با موفقیت انجام شد"));
         QVERIFY(!form.AclSort->isEnabled());
+        QCOMPARE(fValue(numbers), QStringLiteral("1 2"));
         QCOMPARE(
             ScriptedResponder::shownTexts().value(0),
             QStringLiteral("در صورت تایید تمامی اسناد \"رسيد خريد داخلي\"  در انبار \"انبار الف\" مطابق با "
                            "شماره گذاری مشخص شده مرتب می شوند?"));
+        form.Button_Confirm->click();
+        QVERIFY(form.AclSort->isEnabled());
+        // A posted document of the kind in the year: refused before the question.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 5 WHERE RecNo = ?"),
+                     {vBaseRecNo}));
+        const qsizetype asked = ScriptedResponder::shownTexts().size();
+        form.AclSort->trigger();
+        QCOMPARE(form.Label_Message->text(),
+                 QStringLiteral(" بدلیل صدور سند حسابداری در سال مالی مرتب سازی امکان پذیر نیست !"));
+        QCOMPARE(ScriptedResponder::shownTexts().size(), asked);
     }
     // A workbook with bad rows: every refused row is reported with all its faults, the valid rows are saved
     // as their documents (one per number, date and tracking number and date), all in one transaction; a

@@ -13,6 +13,8 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
+#include "documents/Unit_Clr_CellarDocumentPrintsData.h"
+#include "documents/Unit_Clr_CellarDocumentRowsData.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "documents/Unit_Clr_DocumentLayout.h"
@@ -935,6 +937,58 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // A row's weight from a weighing ticket: the list offers the row item's receipt tickets of the
+    // counterpart in the year that no row has taken (not an issue's, not one without the counterpart), with
+    // their carrier, and the ticket chosen gives the row its number, its weight in the weighing unit and its
+    // quantities.
+    void weighingTicketGivesTheRow()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "DELETE FROM Clr.Tbl_DetailWeight; DELETE FROM Tbl_Clr_InfoCarry WHERE IndexType = 2;"
+            "DELETE FROM Clr.Tbl_HeadWeight;"
+            "INSERT INTO Clr.Tbl_HeadWeight (RecNo, Company, DocumentNo, DocumentDate, IndexBase, "
+            "IndexStatus, "
+            "FiscalYear, RefFormal) VALUES (1, 1, 11, '1403/02/01', 2, 2, '1403/01/01', 7),"
+            " (2, 1, 12, '1403/02/02', 2, 2, '1403/01/01', 7), (3, 1, 13, '1403/02/03', 4, 2, '1403/01/01', "
+            "7),"
+            " (4, 1, 14, '1403/02/04', 2, 2, '1403/01/01', NULL);"
+            "INSERT INTO Clr.Tbl_DetailWeight (DRecNo, RefRecNo, Company, Row, RNObject, FinalWeight, "
+            "PriWeight, "
+            "ForWeight) VALUES (91, 1, 1, 1, 1, 250, 250, 0), (92, 2, 1, 1, 1, 300, 300, 0),"
+            " (93, 3, 1, 1, 1, 50, 50, 0), (94, 4, 1, 1, 1, 70, 70, 0), (95, 1, 1, 2, 2, 80, 80, 0);"
+            "INSERT INTO Tbl_Clr_InfoCarry (DRecNo, Company, IndexType, RefWeight, IndexCompany, "
+            "NameCompany, "
+            "ManifestNo) VALUES (91, 1, 2, 1, 0, 'باربری', 'ب-۱')")));
+        QVariantMap taken = fItemLine(1, QStringLiteral("300"));
+        taken.insert(QStringLiteral("RefWeight"), 92);
+        QVERIFY(fSaveDocument(1002, QStringLiteral("1403/11/05"), {taken}) > 0);
+        auto form = openKind(1002);
+        QVERIFY(form);
+        pBeginDocumentOfOneRow(form.get(), QStringLiteral("1403/11/10"), QStringLiteral("1"));
+        QVERIFY(form->AclWeight->isEnabled());
+        QStringList offered;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                offered << list->ADO_MultiList->valueAt(row, QStringLiteral("DocumentNo")).toString() + u' ' +
+                               list->ADO_MultiList->valueAt(row, QStringLiteral("NameCompany")).toString();
+            list->AclOk->trigger();
+        });
+        form->AclWeight->trigger();
+        QCOMPARE(offered, QStringList{QStringLiteral("11 باربری")});
+        const DataSet &row = form->ADO_Exportation;
+        QCOMPARE(row.value(QStringLiteral("RefWeight")).toInt(), 91);
+        QCOMPARE(row.asString(QStringLiteral("WeightNo")), QStringLiteral("11"));
+        QCOMPARE(row.value(QStringLiteral("RNScruple")).toInt(), 100);
+        QCOMPARE(row.asString(QStringLiteral("NameScruple")),
+                 fValue(QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND "
+                                       "RecNo = 100")));
+        QCOMPARE(fQuantityFromText(row.asString(QStringLiteral("Value"))).toString(), QStringLiteral("250"));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
+
     // The long description: typed while a document is entered it is saved with it; on a stored document it
     // is read-only until edit, then written at once; Esc leaves it as it was.
     void longDescription()
@@ -1613,10 +1667,11 @@ private Q_SLOTS:
                  qPrintable(merged));
         // The counterpart is also a customer whose main address is in a city of a province (a place's key
         // is Parent, Child the place above it).
-        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) SELECT 1, "
-                                    "990081, h.RNFormal FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND "
-                                    "h.RecNo = ?"),
-                     {recNo}));
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, RefFormal) SELECT 1, "
+                                "990081, h.RNFormal FROM Tbl_Clr_HeadDocument h WHERE h.Company = 1 AND "
+                                "h.RecNo = ?"),
+                 {recNo}));
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Main_Geography (Company, Child, Parent, Code, Name) VALUES"
             " (1, 0, 990081, NULL, 'فارس'), (1, 990081, 990082, NULL, 'شیراز');"
@@ -1626,7 +1681,7 @@ private Q_SLOTS:
         // not.
         for (const bool merge : {false, true}) {
             DataSet lines;
-            lines.setSql(form->fSQLPrint(1, merge),
+            lines.setSql(fClrDocumentPrintSql(1, merge),
                          {QString(), QString(), QString(), 1, 1002, QString::number(recNo)});
             lines.open();
             QCOMPARE(lines.recordCount(), merge ? 1 : 2);
