@@ -4,8 +4,8 @@
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
+#include "documents/Unit_Clr_ScruplePanelData.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,29 +137,21 @@ bool TClr_ScruplePanel::fInMainUnit() const
 bool TClr_ScruplePanel::fManagerPanel_Scruple(DataSet *rows, int documentState, bool quantityFromSpecial)
 {
     vRows = rows;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RNScruple, coalesce(o.RNSecScruple, 0), s1.NameScruple, s2.NameScruple, "
-            "o.Each, o.Equal, o.ActiveTolerance, o.Tolerance FROM Tbl_Clr_DefineObject o "
-            "LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple "
-            "WHERE o.Company = ? AND o.CodeObject = ?"),
-        {Session.CompanyCode, rows->asString(QStringLiteral("CodeObject"))});
-    const bool found = q.next();
-    vPriScruple = found ? q.value(0).toInt() : 0;
-    vForScruple = found ? q.value(1).toInt() : 0;
-    vPriName = found ? q.value(2).toString() : QString();
-    vForName = found ? q.value(3).toString() : QString();
-    vRatio = {fQuantityFromText(q.value(4).toString()), fQuantityFromText(q.value(5).toString()),
-              found && vForScruple != 0};
+    ClrItemUnits units;
+    const bool found = fClrItemUnitsByCode(rows->asString(QStringLiteral("CodeObject")), &units);
+    vPriScruple = units.mainUnit;
+    vForScruple = units.secondUnit;
+    vPriName = units.mainName;
+    vForName = units.secondName;
+    vRatio = {fQuantityFromText(units.each), fQuantityFromText(units.equal), found && vForScruple != 0};
     Panel_ScrupleLabel_Pri1->setText(vPriName);
     Panel_ScrupleLabel_Pri2->setText(vPriName);
     Panel_ScrupleLabel_For1->setText(vForName);
     Panel_ScrupleLabel_For2->setText(vForName);
     Panel_ScrupleMyEdit_Each->setText(fShown(vRatio.each));
     Panel_ScrupleMyEdit_Equal->setText(fShown(vRatio.equal));
-    Panel_ScrupleCheckBox_Tolerance->setChecked(found && q.value(6).toInt() == 1);
-    Panel_ScrupleMyEdit_Tolerance->setText(found ? q.value(7).toString() : QString());
+    Panel_ScrupleCheckBox_Tolerance->setChecked(units.tolerance);
+    Panel_ScrupleMyEdit_Tolerance->setText(units.toleranceText);
     if (fTolerance())
         TimerTolerance.start();
     else
@@ -287,10 +278,8 @@ void TClr_ScruplePanel::pUnitBarcode()
     const int unit = vRows->value(QStringLiteral("RNScruple")).toInt();
     // A barcode of the other unit no longer names the row.
     if (!vRows->asString(QStringLiteral("BarCode")).isEmpty()) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNScruple FROM Tbl_Clr_ObjectBarCode "
-                                                "WHERE Company = ? AND BarCode = ?"),
-                                 {Session.CompanyCode, vRows->asString(QStringLiteral("BarCode"))});
-        if (q.next() && q.value(0).toInt() != unit) {
+        const QVariant barcodeUnit = fClrBarcodeUnit(vRows->asString(QStringLiteral("BarCode")));
+        if (!barcodeUnit.isNull() && barcodeUnit.toInt() != unit) {
             vRows->edit();
             vRows->setValue(QStringLiteral("BarCode"), QVariant());
             vRows->setValue(QStringLiteral("RNBarCode"), QVariant());
@@ -298,14 +287,11 @@ void TClr_ScruplePanel::pUnitBarcode()
         }
     }
     if (!vRows->asString(QStringLiteral("BarCode")).isEmpty()) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? "
-                                  "AND RNObject = ? AND RNScruple = ? ORDER BY Priority LIMIT 1"),
-                   {Session.CompanyCode, item, unit});
-    if (!q.next()) return;
+    QVariant recNo, barcode;
+    if (!fClrFirstUnitBarcode(item, unit, &recNo, &barcode)) return;
     vRows->edit();
-    vRows->setValue(QStringLiteral("RNBarCode"), q.value(0));
-    vRows->setValue(QStringLiteral("BarCode"), q.value(1));
+    vRows->setValue(QStringLiteral("RNBarCode"), recNo);
+    vRows->setValue(QStringLiteral("BarCode"), barcode);
     vRows->post();
 }
 
