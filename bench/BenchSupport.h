@@ -5,6 +5,7 @@
 
 #include "data/Unit_Connections.h"
 #include "data/Unit_Sql.h"
+#include "data/Unit_Transactions.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -52,6 +53,104 @@ template <typename Tables> void pBenchTriggers(const Tables &tables, bool on)
                          .arg(QLatin1String(table), on ? QStringLiteral("ENABLE") : QStringLiteral("DISABLE"),
                               fQuotedIdent(names.text(row, 0))));
     }
+}
+
+// A reference's tables: logged copies of tables (each pair: the copy's name, the table's) with their defaults
+// and indexes and no trigger, each holding the company's rows of its table, analysed, as the path finds them.
+using BenchCopies = std::initializer_list<std::pair<const char *, const char *>>;
+inline void pDropBenchCopies(BenchCopies copies)
+{
+    for (const auto &copy : copies)
+        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(copy.first)));
+}
+
+inline void pMakeBenchCopies(BenchCopies copies, int company)
+{
+    pDropBenchCopies(copies);
+    for (const auto &copy : copies) {
+        pExecSQL(QStringLiteral("CREATE TABLE %1 (LIKE %2 INCLUDING DEFAULTS INCLUDING INDEXES)")
+                     .arg(QLatin1String(copy.first), QLatin1String(copy.second)));
+        pExecSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE Company = ?")
+                     .arg(QLatin1String(copy.first), QLatin1String(copy.second)),
+                 {company});
+        pExecSQL(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(copy.first)));
+    }
+}
+
+// A save's reference: its plain inserts as one statement (each but the last a data-modifying WITH item, the
+// values in order), so that they reach the server in one round trip, as the save's call does.
+inline PgStatement fBenchOneStatement(const QList<PgStatement> &inserts)
+{
+    PgStatement one;
+    QStringList items;
+    for (qsizetype i = 0; i < inserts.size(); ++i) {
+        if (i + 1 < inserts.size())
+            items << QStringLiteral("insert_%1 AS (").arg(i) + inserts[i].sql + QLatin1Char(')');
+        one.values += inserts[i].values;
+    }
+    one.sql =
+        (items.isEmpty() ? QString()
+                         : QStringLiteral("WITH ") + items.join(QStringLiteral(", ")) + QLatin1Char(' ')) +
+        inserts.last().sql;
+    return one;
+}
+
+// A statement with its values on db; a failure throws.
+inline void pBenchExec(const QSqlDatabase &db, const PgStatement &statement)
+{
+    const PgResult r = fExecParams(db, statement.sql, statement.values);
+    if (!r.ok()) throw SqlError(r.error());
+}
+
+// The saves' references before: each insert a round trip of its own between BEGIN and COMMIT.
+inline void pBenchInsertsApart(const QSqlDatabase &db, const QList<PgStatement> &inserts)
+{
+    pBenchExec(db, {QStringLiteral("BEGIN")});
+    for (const PgStatement &insert : inserts)
+        pBenchExec(db, insert);
+    pBenchExec(db, {QStringLiteral("COMMIT")});
+}
+
+// A reference's inserts committed as the program commits a save sent with its begin and commit
+// (fExecCommitted): one round trip, reported once the disk holds it.
+inline void pBenchCommitted(const QSqlDatabase &db, const QList<PgStatement> &inserts)
+{
+    const PgStatement one = fBenchOneStatement(inserts);
+    const PgResult r = fExecCommitted(db, one.sql, one.values);
+    if (!r.ok()) throw SqlError(r.error());
+}
+
+// A reference's inserts in one round trip inside a transaction of the program's (TransactionScope), as a
+// save's call inside one.
+inline void pBenchInScope(const QSqlDatabase &db, const QList<PgStatement> &inserts)
+{
+    TransactionScope transaction(db);
+    pBenchExec(db, fBenchOneStatement(inserts));
+    transaction.commit();
+}
+
+// The rows a posting marked in a company: rows of marks carrying a voucher (AdvertNo), document rows posted
+// with their voucher (DIndexState 5, RNAccounting) and documents posted (IndexState 5), as "n/n/n".
+inline QString fBenchPostedMarks(const char *marks, const char *rows, const char *heads, int company)
+{
+    return fSqlValue(
+        QStringLiteral(
+            "SELECT (SELECT count(*) FROM %1 WHERE Company = %4 AND AdvertNo IS NOT NULL) || '/' || "
+            "(SELECT count(*) FROM %2 WHERE Company = %4 AND DIndexState = 5 AND RNAccounting IS NOT "
+            "NULL) || '/' || (SELECT count(*) FROM %3 WHERE Company = %4 AND IndexState = 5)")
+            .arg(QLatin1String(marks), QLatin1String(rows), QLatin1String(heads))
+            .arg(company));
+}
+
+// A save benchmark's round against its reference before (the plain inserts a round trip each, trips in all):
+// the rates of one and of eight clients and the saves' ratios to them.
+inline void pPrintOldReferenceRound(int round, int trips, double one, double oneSaved, double eight,
+                                    double eightSaved)
+{
+    std::printf(
+        "round %d: old reference (plain INSERT, %d round trips): 1 client %.0f/s (the save %.2f of it), "
+        "8 clients %.0f/s (%.2f)\n",
+        round, trips, one, oneSaved / one, eight, eightSaved / eight);
 }
 
 // The best of several runs of a statement, in milliseconds.

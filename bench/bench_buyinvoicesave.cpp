@@ -4,8 +4,12 @@
 // under its series' lock, keys from the key blocks, the rows' price rows checked against rate times
 // quantity, the invoice's state triggers), one client, against plain INSERTs of the same header, 50 rows and
 // 50 price rows into logged, trigger-free copies of the document tables with their indexes over the same
-// connection: both commit through the same disk. Aim: 0.8 of the plain inserts or better. For what the
-// invoice's save stands on, the same header and rows saved through the warehouse document save alone.
+// connection, sent as the save is, one statement in one round trip inside the program's transaction
+// (TransactionScope): both commit through the same disk. The save's further work is its rules (above) and
+// the rows' and prices' history. For this release the ratio to the plain inserts as sent before (begin, each
+// insert and commit a round trip of its own: five) is printed beside. Aim: 0.3 of the plain inserts or
+// better. For what the invoice's save stands on, the same header and rows saved through the warehouse
+// document save alone.
 // Then the same invoice saved again with every row sent with its key and one rate changed, against its save
 // as new (aim: about 1).
 // Works in a company of its own and removes it at the end.
@@ -130,34 +134,36 @@ int main(int argc, char **argv)
                 qPrintable(fSqlValue(QStringLiteral("SHOW synchronous_commit"))),
                 qPrintable(fSqlValue(QStringLiteral("SHOW fsync"))));
 
-    const Save plain = [](const QSqlDatabase &db, int invoice) {
-        pRun(db, QStringLiteral("BEGIN"));
-        pRun(db,
-             QStringLiteral(
+    const auto inserts = [](int invoice) -> QList<PgStatement> {
+        return {
+            {QStringLiteral(
                  "INSERT INTO bench_buy_head (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
                  "IndexDocument, IndexBase, RNCellar, RNFormal, IndexState, IssuantID, AutoPrice) VALUES "
                  "(?, ?, ?, ?, '1403/02/01', 1, 1169, 1000, 1000, 7, 1, 0, 0)"),
-             {invoice, Company, invoice, Year});
-        pRun(db,
-             QStringLiteral(
+             {invoice, Company, invoice, Year}},
+            {QStringLiteral(
                  "INSERT INTO bench_buy_detail (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
                  "PriValue, Des, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar) "
                  "SELECT ?, ? * 100 + x.n, ?, x.n, (x.v ->> 'RNObject')::integer, 101, "
                  "(x.v ->> 'Value')::numeric, (x.v ->> 'Value')::numeric, x.v ->> 'Des', 1, "
                  "'1403/02/01', ?, 1169, 1000 FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n)"),
-             {Company, invoice, invoice, Year, Lines});
-        pRun(
-            db,
-            QStringLiteral(
-                "INSERT INTO bench_buy_price (RecNo, Company, RefRecNo, IndexKind, Priority, Date, "
-                "RateFactor, "
-                "TotFactor, SumTot, Tot) SELECT ? * 100 + x.n, ?, ? * 100 + x.n, 2, 1, '1403/02/01', r.Rate, "
-                "round(r.Rate * r.Qty, 0), round(r.Rate * r.Qty, 0), round(r.Rate * r.Qty, 0) "
-                "FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n) "
-                "CROSS JOIN LATERAL (SELECT (x.v ->> 'RateActual')::numeric AS Rate, "
-                "(x.v ->> 'Value')::numeric AS Qty) r"),
-            {invoice, Company, invoice, Lines});
-        pRun(db, QStringLiteral("COMMIT"));
+             {Company, invoice, invoice, Year, Lines}},
+            {QStringLiteral(
+                 "INSERT INTO bench_buy_price (RecNo, Company, RefRecNo, IndexKind, Priority, Date, "
+                 "RateFactor, "
+                 "TotFactor, SumTot, Tot) SELECT ? * 100 + x.n, ?, ? * 100 + x.n, 2, 1, '1403/02/01', "
+                 "r.Rate, "
+                 "round(r.Rate * r.Qty, 0), round(r.Rate * r.Qty, 0), round(r.Rate * r.Qty, 0) "
+                 "FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n) "
+                 "CROSS JOIN LATERAL (SELECT (x.v ->> 'RateActual')::numeric AS Rate, "
+                 "(x.v ->> 'Value')::numeric AS Qty) r"),
+             {invoice, Company, invoice, Lines}}};
+    };
+    // The plain inserts in one round trip inside the program's transaction, as the save's call.
+    const Save plain = [&](const QSqlDatabase &db, int invoice) { pBenchInScope(db, inserts(invoice)); };
+    // Before: each insert, the begin and the commit a round trip of their own.
+    const Save plainBefore = [&](const QSqlDatabase &db, int invoice) {
+        pBenchInsertsApart(db, inserts(invoice));
     };
     const Save saved = [](const QSqlDatabase &db, int) {
         TransactionScope transaction(db);
@@ -211,7 +217,8 @@ int main(int argc, char **argv)
         const double base = fInvoicesPerSecond(plain);
         const double through = fInvoicesPerSecond(saved);
         const double warehouse = fInvoicesPerSecond(warehouseOnly);
-        if (base <= 0 || through <= 0 || warehouse <= 0) {
+        const double before = fInvoicesPerSecond(plainBefore);
+        if (base <= 0 || through <= 0 || warehouse <= 0 || before <= 0) {
             std::fprintf(stderr, "a run failed\n");
             status = 1;
         } else {
@@ -219,8 +226,11 @@ int main(int argc, char **argv)
                         "(%.2f)\n",
                         warehouse, warehouse / base);
             std::printf(
-                "plain INSERT %.1f invoices/s (= 1); SP_Buy_SaveInvoice %.1f invoices/s (%.2f; aim 0.8)\n",
+                "plain INSERT %.1f invoices/s (= 1); SP_Buy_SaveInvoice %.1f invoices/s (%.2f; aim 0.3)\n",
                 base, through, through / base);
+            std::printf(
+                "old reference (plain INSERT, five round trips): %.1f invoices/s; the save %.2f of it\n",
+                before, through / before);
         }
     }
     pClean();

@@ -1,11 +1,18 @@
 // Service purchase posting: 2,000 priced service purchases of 3 rows (20 services, each with its purchase
 // account; VAT and duty on every row, prepayment on some) posted into one voucher by the posting run as the
 // window calls it (dbo.SP_Buy_BuildPosting with the lines grouped by account, then dbo.SP_Buy_SendPosting in
-// a transaction), against one query that builds the same grouped lines straight from the price rows and the
-// maps (purchases, VAT, duty and creditors by account; prepayments, which the grouping keeps apart, a line
-// each), saved through the ledger's own save (Acc.SP_SendAndSaveDocument). Prints both times and the ratio
-// (aim: within 2), and whether the posted voucher's sums by account equal the reference's. Other sizes:
-// bench_buyvoucher DOCUMENTS ROWS (at most 2,000 documents: one voucher).
+// a transaction), against a reference that does the same work in one statement: the same grouped lines built
+// straight from the price rows and the maps (purchases, VAT, duty and creditors by account; prepayments,
+// which the grouping keeps apart, a line each), saved through the ledger's own save
+// (Acc.SP_SendAndSaveDocument) with the same source documents (the price rows), and the same rows marked as
+// the send writes them back, into logged copies of the three tables with their indexes and no triggers:
+// each price row's voucher (AdvertNo), each row's posted state and voucher (DIndexState 5, RNAccounting)
+// and each document's posted state (IndexState 5). The run's further work is its rules: the build's staging
+// and checks, the send's locks, rights and checks that the build still holds, the voucher's species, and the
+// three tables' triggers and history on the marks. Prints both times and the ratio (aim: within 2), whether
+// the posted voucher's sums by account equal the reference's and whether both marked as many rows; and, for
+// this release, the ratio to the reference before, which marked nothing. Other sizes: bench_buyvoucher
+// DOCUMENTS ROWS (at most 2,000 documents: one voucher).
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_buyvoucher
@@ -20,6 +27,11 @@
 namespace {
 const QString Name = QStringLiteral("محک صدور سند خرید خدمات");
 int Company = 0;
+
+// The reference's logged copies of the tables the send marks.
+const BenchCopies Copies = {{"bench_buy_prices", "Tbl_Buy_DetailPrice"},
+                            {"bench_buy_rows", "Tbl_Buy_DetailDocument"},
+                            {"bench_buy_heads", "Tbl_Buy_HeadDocument"}};
 
 // The text as one message: its statements in one transaction (the rules' switches hold for it).
 void pRun(const QString &sql)
@@ -40,6 +52,7 @@ void pDeleteVouchers()
 
 void pClean()
 {
+    pDropBenchCopies(Copies);
     pDeleteVouchers();
     const QString c = QString::number(Company);
     // As the steps that may: posted and priced documents back to temporary, then gone with their rows.
@@ -143,33 +156,55 @@ int main(int argc, char **argv)
     pCreateMonth(documents, rows);
     const QString c = QString::number(Company);
 
-    // The reference: one query from the price rows and the maps to the lines grouped by account and side,
-    // and the save.
-    const auto reference = [&] {
-        pRun(
-            QStringLiteral(
-                "BEGIN; SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, "
-                "118, "
-                "0, 1, 0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', p.RecNo, 'Kind', 9)) FROM "
-                "Tbl_Buy_DetailPrice p WHERE p.Company = %1), (SELECT "
-                "jsonb_agg(jsonb_build_object('RNMoein', m, "
-                "'Debtor', d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, sum(d) AS d, sum(c) AS c FROM "
-                "(SELECT x.m, x.d, x.c, x.k FROM Tbl_Buy_DetailDocument r JOIN Tbl_Buy_DetailPrice p ON "
-                "p.Company = "
-                "r.Company AND p.RefRecNo = r.DRecNo JOIN Tbl_Clr_CellarKindMoein k ON k.Company = r.Company "
-                "AND "
-                "k.KindOfService = 2 AND k.RNService = r.RNService CROSS JOIN LATERAL (VALUES (k.RNMoein1, "
-                "round(p.Tot), 0::numeric, NULL::integer), (26, round(p.RialTax), 0, NULL), (27, "
-                "round(p.RialToll), 0, NULL), (r.AccRNMoein, 0, round(p.Tot) - round(p.Prepayment) + "
-                "round(p.RialTax) + round(p.RialToll), NULL), (k.RNMoein3, 0, round(p.Prepayment), p.RecNo)) "
-                "x(m, d, c, k) WHERE r.Company = %1 AND (x.d <> 0 OR x.c <> 0)) l GROUP BY m, d > 0, k) s)); "
-                "COMMIT")
-                .arg(c));
+    // The save of the lines grouped by account and side, one query from the price rows and the maps, its
+    // source documents of the kind given.
+    const auto save = [&](int kind) {
+        return QStringLiteral(
+                   "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, "
+                   "118, "
+                   "0, 1, 0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', p.RecNo, 'Kind', %2)) "
+                   "FROM "
+                   "Tbl_Buy_DetailPrice p WHERE p.Company = %1), (SELECT "
+                   "jsonb_agg(jsonb_build_object('RNMoein', m, "
+                   "'Debtor', d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, sum(d) AS d, sum(c) AS c FROM "
+                   "(SELECT x.m, x.d, x.c, x.k FROM Tbl_Buy_DetailDocument r JOIN Tbl_Buy_DetailPrice p ON "
+                   "p.Company = "
+                   "r.Company AND p.RefRecNo = r.DRecNo JOIN Tbl_Clr_CellarKindMoein k ON k.Company = "
+                   "r.Company "
+                   "AND "
+                   "k.KindOfService = 2 AND k.RNService = r.RNService CROSS JOIN LATERAL (VALUES "
+                   "(k.RNMoein1, "
+                   "round(p.Tot), 0::numeric, NULL::integer), (26, round(p.RialTax), 0, NULL), (27, "
+                   "round(p.RialToll), 0, NULL), (r.AccRNMoein, 0, round(p.Tot) - round(p.Prepayment) + "
+                   "round(p.RialTax) + round(p.RialToll), NULL), (k.RNMoein3, 0, round(p.Prepayment), "
+                   "p.RecNo)) "
+                   "x(m, d, c, k) WHERE r.Company = %1 AND (x.d <> 0 OR x.c <> 0)) l GROUP BY m, d > 0, k) "
+                   "s))")
+            .arg(c)
+            .arg(kind);
     };
+    // The reference: the save with the price rows as its sources, and the send's marks in the copies.
+    const auto reference = [&] {
+        pRun(QStringLiteral(
+                 "BEGIN; WITH v AS (%1), "
+                 "prices AS (UPDATE bench_buy_prices p SET AdvertNo = v.AdvertNo FROM v WHERE p.Company = %2 "
+                 "AND p.Tot <> 0), "
+                 "docrows AS (UPDATE bench_buy_rows d SET DIndexState = 5, RNAccounting = v.AdvertNo FROM v "
+                 "WHERE d.Company = %2) "
+                 "UPDATE bench_buy_heads h SET IndexState = 5 FROM v WHERE h.Company = %2; COMMIT")
+                 .arg(save(1), c));
+    };
+    // The reference before: the save alone, its sources of a kind of their own.
+    const auto before = [&] { pRun(QStringLiteral("BEGIN; %1; COMMIT").arg(save(9))); };
     // "keep": the month stays for a look at the plans.
     if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep")) return 0;
+    const double old = fSeconds(before);
+    pDeleteVouchers();
+    pMakeBenchCopies(Copies, Company);
     const double baseline = fSeconds(reference);
     const QString expected = fVoucherSums();
+    const QString referenceMarked =
+        fBenchPostedMarks("bench_buy_prices", "bench_buy_rows", "bench_buy_heads", Company);
     pDeleteVouchers();
 
     double building = 0;
@@ -193,13 +228,19 @@ int main(int argc, char **argv)
         fBenchExact(QStringLiteral("SELECT count(*) FROM Tbl_Buy_DetailPrice WHERE Company = %1 AND "
                                    "AdvertNo IS NULL")
                         .arg(c));
-    std::printf(
-        "%d documents x %d rows: grouped query and ledger save %.3f s (= 1); posting run %.3f s "
-        "(%.2f; building the lines %.3f s); voucher equal to the reference by account: %s; price rows "
-        "left unposted: %s\n",
-        documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
-        qPrintable(left));
+    const QString runMarked =
+        fBenchPostedMarks("Tbl_Buy_DetailPrice", "Tbl_Buy_DetailDocument", "Tbl_Buy_HeadDocument", Company);
+    std::printf("%d documents x %d rows: reference (grouped query, ledger save, rows marked) %.3f s (= 1); "
+                "posting run "
+                "%.3f s (%.2f; aim 2; building the lines %.3f s); voucher equal to the reference by account: "
+                "%s; price "
+                "rows left unposted: %s; prices/rows/documents marked: run %s, reference %s%s\n",
+                documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
+                qPrintable(left), qPrintable(runMarked), qPrintable(referenceMarked),
+                runMarked == referenceMarked ? "" : " (NOT THE SAME WORK)");
+    std::printf("old reference: grouped query and ledger save, nothing marked %.3f s; the run %.2f of it\n",
+                old, run / old);
     pClean();
     pRemoveBenchCompany(Company);
-    return posted == expected && left == QStringLiteral("0") ? 0 : 1;
+    return posted == expected && left == QStringLiteral("0") && runMarked == referenceMarked ? 0 : 1;
 }

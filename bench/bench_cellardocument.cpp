@@ -2,8 +2,13 @@
 // on (rights, numbers, row checks, stock kept by delta), for one client and for eight at once (each a thread
 // with a connection and a warehouse of its own), against plain INSERTs of the same header and rows into
 // logged, trigger-free copies of the document tables with their indexes over the same connections, in one
-// run: both commit through the same disk, the saves as the program commits. Aim: 0.5 or better, and eight
-// clients into eight warehouses at least three times one client's saves (the number series are kept apart).
+// run: both commit through the same disk, the saves as the program commits, and the plain inserts sent as
+// the save is, one statement in one round trip inside the program's transaction (TransactionScope). The
+// save's further work is its rules: rights, the year's checks, the number under its series' lock, keys,
+// each row's item, unit and state checks, the stock kept by delta, the rows' history. For this release the
+// ratio to the plain inserts as sent before (begin, each insert and commit a round trip of its own: four) is
+// printed beside. Aim: 0.5 or better, and eight clients into eight warehouses at least three times one
+// client's saves (the number series are kept apart).
 // Then one receipt of 500 rows saved again with every row rewritten, against its first save. Aim: about 1.
 // Then receipts saved and deleted one at a time (aim: a delete about as dear as a save), and every receipt of
 // the run cleared at once.
@@ -127,24 +132,29 @@ int main(int argc, char **argv)
                 qPrintable(fSqlValue(QStringLiteral("SHOW synchronous_commit"))),
                 qPrintable(fSqlValue(QStringLiteral("SHOW fsync"))));
 
-    const Save plain = [](const QSqlDatabase &db, int client, int receipt) {
+    const auto inserts = [](int client, int receipt) -> QList<PgStatement> {
         const int recNo = client * 100000 + receipt;
-        pRun(db, QStringLiteral("BEGIN"));
-        pRun(db,
-             QStringLiteral(
+        return {
+            {QStringLiteral(
                  "INSERT INTO bench_clr_head (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, DayNo, "
                  "IndexDocument, RNCellar, RNFormal, IndexState, IssuantID) VALUES (?, ?, ?, ?, "
                  "'1403/02/01', 1, 1002, ?, 7, 1, 0)"),
-             {recNo, Company, recNo, Year, 1000 + client});
-        pRun(db,
-             QStringLiteral(
+             {recNo, Company, recNo, Year, 1000 + client}},
+            {QStringLiteral(
                  "INSERT INTO bench_clr_detail (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
                  "PriValue, Des, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar) "
                  "SELECT ?, ? * 1000 + x.n, ?, x.n, (x.v ->> 'RNObject')::integer, 101, "
                  "(x.v ->> 'Value')::numeric, (x.v ->> 'Value')::numeric, x.v ->> 'Des', 1, "
                  "'1403/02/01', ?, 1002, ? FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n)"),
-             {Company, recNo, recNo, Year, 1000 + client, Lines});
-        pRun(db, QStringLiteral("COMMIT"));
+             {Company, recNo, recNo, Year, 1000 + client, Lines}}};
+    };
+    // The plain inserts in one round trip inside the program's transaction, as the save's call.
+    const Save plain = [&](const QSqlDatabase &db, int client, int receipt) {
+        pBenchInScope(db, inserts(client, receipt));
+    };
+    // Before: each insert, the begin and the commit a round trip of their own.
+    const Save plainBefore = [&](const QSqlDatabase &db, int client, int receipt) {
+        pBenchInsertsApart(db, inserts(client, receipt));
     };
     // Committed as the program commits: durable before the save is reported.
     const Save saved = [](const QSqlDatabase &db, int client, int) {
@@ -183,7 +193,8 @@ int main(int argc, char **argv)
     for (const int clients : {1, 8}) {
         const double base = fReceiptsPerSecond(clients, plain);
         const double through = fReceiptsPerSecond(clients, saved);
-        if (base <= 0 || through <= 0) {
+        const double before = fReceiptsPerSecond(clients, plainBefore);
+        if (base <= 0 || through <= 0 || before <= 0) {
             std::fprintf(stderr, "a run failed\n");
             status = 1;
             break;
@@ -191,6 +202,8 @@ int main(int argc, char **argv)
         std::printf("%d client(s): plain INSERT %.1f receipts/s (= 1); SP_Clr_SaveDocument %.1f receipts/s "
                     "(%.2f; aim 0.5)\n",
                     clients, base, through, through / base);
+        std::printf("old reference (plain INSERT, four round trips): %.1f receipts/s; the save %.2f of it\n",
+                    before, through / before);
         if (clients == 1)
             single = through;
         else if (single > 0)

@@ -2,8 +2,13 @@
 // dbo.SP_Por_SaveDocument, confirmed, given their production warehouse and turned into their product receipt
 // and consumption issue of 200 rows each through the warehouse's own save (dbo.SP_Por_SaveDocInCellar), all
 // in one transaction as the window commits them, against plain INSERTs of the same report, rows and
-// documents into logged, trigger-free copies of the tables with their indexes, over the same connection.
-// Aim: 0.3 or better. Works in a company of its own and removes it at the end.
+// documents into logged, trigger-free copies of the tables with their indexes, over the same connection, in
+// one statement in one round trip inside the program's transaction (TransactionScope), as each of the save's
+// calls is sent. The run's further work is its rules and its steps: the report's checks and state rules,
+// its confirmation and production warehouse (each an update of the saved report), the two documents through
+// the warehouse's save with its checks, numbers, keys and stock, and every table's history. For this release
+// the ratio to the plain inserts as sent before (begin, each insert and commit a round trip of its own: ten)
+// is printed beside. Aim: 0.3 or better. Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_dailyreport
 
@@ -202,49 +207,49 @@ int main(int argc, char **argv)
                 qPrintable(fSqlValue(QStringLiteral("SHOW jit"))));
 
     int plainKey = 0;
-    // The same report, rows and documents as plain inserts in one transaction.
-    const BenchWork plain = [&plainKey](const QSqlDatabase &db, int) {
+    // The same report, rows and documents as plain inserts.
+    const auto inserts = [&plainKey] {
         const int key = ++plainKey;
-        pRun(db, QStringLiteral("BEGIN"));
-        pRun(db,
-             QStringLiteral(
+        QList<PgStatement> inserts;
+        inserts.append(
+            {QStringLiteral(
                  "INSERT INTO bench_por_report (Company, RecNo, ReportNo, FiscalYear, ReportDate, "
                  "RNProductionActivity, RNCostCenter, RNShiftWork, ReportingBasis, RNCellarUse, "
                  "RNCellarpro, Status) VALUES (?, ?, ?::text, ?, '1403/02/10', 1, 1, 1, 2, 500, 502, 2)"),
-             {Company, key, key, Year});
-        pRun(db,
-             QStringLiteral(
+             {Company, key, key, Year}});
+        inserts.append(
+            {QStringLiteral(
                  "INSERT INTO bench_por_product (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, "
                  "MethodsCode, Value, ConfirmedValue) SELECT ?::integer, ?::integer * 1000 + x.n, "
                  "?::integer, x.n, (x.v ->> "
                  "'RNObject')::integer, 101, 0, (x.v ->> 'Value')::numeric, (x.v ->> "
                  "'ConfirmedValue')::numeric FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n)"),
-             {Company, key, key, Products});
-        pRun(db,
-             QStringLiteral(
+             {Company, key, key, Products}});
+        inserts.append(
+            {QStringLiteral(
                  "INSERT INTO bench_por_waster (Company, RowID, RefDRecNo, Row, RNObject, RNScruple, Value) "
                  "SELECT ?::integer, ?::integer * 1000 + x.n, ?::integer * 1000 + x.n, 1, (x.v -> 'Waster' "
                  "-> 0 ->> "
                  "'RNObject')::integer, 101, (x.v -> 'Waster' -> 0 ->> 'Value')::numeric FROM "
                  "jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n)"),
-             {Company, key, key, Products});
-        pRun(db,
-             QStringLiteral(
+             {Company, key, key, Products}});
+        inserts.append(
+            {QStringLiteral(
                  "INSERT INTO bench_por_activity (Company, RowID, RefDRecNo, Row, RNProject, TimeProject) "
                  "SELECT ?::integer, ?::integer * 1000 + x.n, ?::integer * 1000 + x.n, 1, 1, (x.v -> "
                  "'Activities' -> 0 ->> "
                  "'TimeProject')::time FROM jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n)"),
-             {Company, key, key, Products});
+             {Company, key, key, Products}});
         for (const int kind : {1005, 1121})
-            pRun(db,
-                 QStringLiteral(
+            inserts.append(
+                {QStringLiteral(
                      "INSERT INTO bench_por_head (RecNo, Company, DocumentNo, FiscalYear, DocumentDate, "
                      "DayNo, IndexDocument, RNCellar, RNCostCenter, RNProject, IndexState, IssuantID, "
                      "IndexBase) VALUES (?::integer * 2 + ?::integer, ?, ?, ?, '1403/02/10', 1, ?, ?, 1, 1, "
                      "1, 0, 4002)"),
-                 {key, kind == 1005 ? 0 : 1, Company, key, Year, kind, kind == 1005 ? 502 : 500});
-        pRun(db,
-             QStringLiteral(
+                 {key, kind == 1005 ? 0 : 1, Company, key, Year, kind, kind == 1005 ? 502 : 500}});
+        inserts.append(
+            {QStringLiteral(
                  "INSERT INTO bench_por_detail (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, "
                  "PriValue, DIndexState, DDocumentDate, DFiscalYear, DIndexDocument, DRNCellar, IndexAdvert, "
                  "RecNoAdvert, AdvertNo, RNDCostCenter, RNDProject) SELECT ?::integer, (?::integer * 2 + "
@@ -255,8 +260,17 @@ int main(int argc, char **argv)
                  "CASE k.i WHEN 0 THEN 1005 ELSE 1121 END, CASE k.i WHEN 0 THEN 502 ELSE 500 END, "
                  "CASE k.i WHEN 0 THEN 4002 ELSE 1005 END, ?::integer * 1000 + x.n, ?::bigint, 1, 1 FROM "
                  "jsonb_array_elements(?::jsonb) WITH ORDINALITY x(v, n) CROSS JOIN (VALUES (0), (1)) k(i)"),
-             {Company, key, key, Year, key, key, Products});
-        pRun(db, QStringLiteral("COMMIT"));
+             {Company, key, key, Year, key, key, Products}});
+        return inserts;
+    };
+    // In one round trip inside the program's transaction, as each of the save's calls.
+    const BenchWork plain = [&](const QSqlDatabase &db, int) {
+        pBenchInScope(db, inserts());
+        return 1;
+    };
+    // Before: each insert, the begin and the commit a round trip of their own.
+    const BenchWork plainBefore = [&](const QSqlDatabase &db, int) {
+        pBenchInsertsApart(db, inserts());
         return 1;
     };
     // Saved, confirmed and issued as the window does it, committed together.
@@ -302,7 +316,8 @@ int main(int argc, char **argv)
     int status = 0;
     const double base = fUnitsPerSecond(1, Seconds, plain);
     const double through = fUnitsPerSecond(1, Seconds, saved);
-    if (base <= 0 || through <= 0) {
+    const double before = fUnitsPerSecond(1, Seconds, plainBefore);
+    if (base <= 0 || through <= 0 || before <= 0) {
         std::fprintf(stderr, "a run failed\n");
         status = 1;
     } else {
@@ -313,6 +328,10 @@ int main(int argc, char **argv)
             "reports of %d product rows with their receipt and issue (%s warehouse rows written): plain "
             "INSERT %.2f reports/s (= 1); saved, confirmed and issued %.2f reports/s (%.2f; aim 0.3)\n",
             Rows, qPrintable(rows), base, through, through / base);
+        std::printf(
+            "old reference (plain INSERT, ten round trips): %.2f reports/s; saved, confirmed and issued "
+            "%.2f of it\n",
+            before, through / before);
     }
     try {
         pClean();

@@ -3,8 +3,13 @@
 // posted as the issue window does it (dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a
 // transaction: one voucher of code 106, a pay line per person on the account that asks for the person),
 // against the set-based writing of the same voucher (its head and lines inserted into the ledger itself,
-// under its triggers and foreign key, and the payslips marked with it by one update), each the best of three
-// runs. Prints both times and the ratio (aim 2 or less). Another size: bench_payrollposting PERSONS. Works in
+// under its triggers and foreign key: they stand for the ledger's save the send goes through) and the
+// payslips marked with it by one update of a logged copy of the payslips' table with its indexes and no
+// triggers (the send's write-back), each the best of three runs. The run's further work is its rules: the
+// build's staging and checks, the send's locks and its check that the build still holds, the ledger save's
+// checks, numbers and source documents, and the payslips' triggers and history on the mark. Prints both
+// times and the ratio (aim 2 or less), and, for this release, the ratio to the reference before, which
+// marked the payslips themselves under their triggers. Another size: bench_payrollposting PERSONS. Works in
 // a company of its own and removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payrollposting
 
@@ -19,10 +24,14 @@ namespace {
 const QString Name = QStringLiteral("محک صدور سند حقوق");
 int Company = 0;
 
+// The reference's logged copy of the payslips the send marks.
+const BenchCopies Copies = {{"bench_fee_slips", "Tbl_Fee_MonthFee"}};
+
 // Everything of the bench company: its payslips first (a posted month keeps its voucher), then the vouchers
 // through the ledger's own deletion, then the base rows.
 void pClean()
 {
+    pDropBenchCopies(Copies);
     for (const char *table : {"Tbl_Fee_TempAccountingSimultaneous", "Tbl_Fee_TempAccounting",
                               "Tbl_Fee_MonthFeeItems", "Tbl_Fee_MonthFee", "Tbl_Fee_PostedDocuments"})
         pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
@@ -168,24 +177,33 @@ int main(int argc, char **argv)
             "h.AdvertNo, h.FiscalYear, h.BuildID) r") +
         QStringLiteral(";UPDATE Tbl_Fee_MonthFee SET AdvertNo = 0 WHERE Company = %1 AND AdvertNo = %2")
             .arg(c, advert);
+    // The voucher written into the ledger, and the payslips marked in the copy (in the payslips' table
+    // itself under its triggers before).
+    const auto writes = [&](const char *payslips) {
+        return QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('posting', true); "
+                              "INSERT INTO Tbl_Acc_HeadDocumentAccounting "
+                              "SELECT * FROM bench_head; INSERT INTO "
+                              "Tbl_Acc_DetailDocumentAccounting SELECT * FROM "
+                              "bench_lines; UPDATE %3 SET AdvertNo = "
+                              "%2 WHERE Company = %1 AND Year = 1403 AND Month = 1 "
+                              "AND AdvertNo = 0; COMMIT")
+            .arg(c, advert, QLatin1String(payslips));
+    };
+    const QString marking =
+        QStringLiteral("SELECT count(*) FROM %3 WHERE Company = %1 AND AdvertNo = %2").arg(c, advert);
+    pMakeBenchCopies(Copies, Company);
     double baseline = 1e12;
+    double old = 1e12;
     QString marked;
+    QString markedBefore;
     for (int i = 0; i < 3; ++i) {
-        baseline =
-            std::min(baseline, fSecondsOf([&] {
-                         pBenchRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('posting', true); "
-                                                  "INSERT INTO Tbl_Acc_HeadDocumentAccounting "
-                                                  "SELECT * FROM bench_head; INSERT INTO "
-                                                  "Tbl_Acc_DetailDocumentAccounting SELECT * FROM "
-                                                  "bench_lines; UPDATE Tbl_Fee_MonthFee SET AdvertNo = "
-                                                  "%2 WHERE Company = %1 AND Year = 1403 AND Month = 1 "
-                                                  "AND AdvertNo = 0; COMMIT")
-                                       .arg(c, advert));
-                     }));
-        marked = fBenchExact(
-            QStringLiteral("SELECT count(*) FROM Tbl_Fee_MonthFee WHERE Company = %1 AND AdvertNo = %2")
-                .arg(c, advert));
+        old = std::min(old, fSecondsOf([&] { pBenchRun(writes("Tbl_Fee_MonthFee")); }));
+        markedBefore = fBenchExact(marking.arg(QLatin1String("Tbl_Fee_MonthFee")));
         pBenchRun(undo);
+        baseline = std::min(baseline, fSecondsOf([&] { pBenchRun(writes("bench_fee_slips")); }));
+        marked = fBenchExact(marking.arg(QLatin1String("bench_fee_slips")));
+        pBenchRun(undo);
+        pBenchRun(QStringLiteral("UPDATE bench_fee_slips SET AdvertNo = 0 WHERE Company = %1").arg(c));
     }
     pBenchRun(QStringLiteral("DROP TABLE bench_lines; DROP TABLE bench_head"));
     std::printf("%d persons, %s voucher lines: set-based writing %.3f s (= 1); posting run %.3f s (%.2f; "
@@ -193,7 +211,10 @@ int main(int argc, char **argv)
                 "less)\n",
                 persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted),
                 qPrintable(marked));
+    std::printf("old reference: the same voucher, the payslips themselves marked under their triggers "
+                "(%s marked) %.3f s; the run %.2f of it\n",
+                qPrintable(markedBefore), old, run / old);
     pClean();
     pRemoveBenchCompany(Company);
-    return posted == QString::number(persons) && marked == posted ? 0 : 1;
+    return posted == QString::number(persons) && marked == posted && markedBefore == posted ? 0 : 1;
 }

@@ -1,11 +1,19 @@
 // Warehouse posting of a month: 10,000 priced documents of 5 rows (50,000 rows, half receipts, half issues,
 // 100 items in 10 groups, 5 counter accounts) posted into vouchers by the posting run as the window calls
 // it (Clr.SP_BuildPosting, then Clr.SP_SendPosting in a transaction, 2,000 documents a voucher, stock and
-// counterpart lines grouped by account), against one query per voucher that builds the same grouped lines
-// straight from the stock card and the maps, saved through the ledger's own save
-// (Acc.SP_SendAndSaveDocument). Prints both times and the ratio (aim: within 2), and whether the posted
-// vouchers' sums by account equal the reference's. The posting session has changed a row of each marked table
-// before, as a working session has ("fresh" as a third argument: a new session). Other sizes:
+// counterpart lines grouped by account), against a reference that does the same work set-based, one
+// statement per voucher: the same grouped lines built straight from the stock card and the maps, saved
+// through the ledger's own save (Acc.SP_SendAndSaveDocument) with the same source documents (every
+// stock-card row, which the ledger records so that no row is in two live vouchers), and the same rows marked
+// as the send writes them back, into logged copies of the three tables with their indexes and no triggers:
+// each stock-card row's voucher (AdvertNo), each document row's posted state and voucher (DIndexState 5,
+// RNAccounting) and each document's posted state (IndexState 5). The run's further work is its rules: the
+// build's staging and checks, the send's locks, rights and checks that the build still holds, the voucher's
+// species, and the three tables' triggers and history on the marks. Prints both times and the ratio (aim:
+// within 3), whether the posted vouchers' sums by account equal the reference's and whether both marked as
+// many rows; and, for this release, the ratio to the reference before, which recorded the documents in
+// place of their stock-card rows and marked nothing. The posting session has changed a row of each marked
+// table before, as a working session has ("fresh" as a third argument: a new session). Other sizes:
 // bench_posting DOCUMENTS ROWS.
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
@@ -25,11 +33,17 @@ constexpr int Cellar = 990;
 constexpr int Batch = 2000;
 int Company = 0;
 
+// The reference's logged copies of the tables the send marks.
+const BenchCopies Copies = {{"bench_cardex", "Tbl_Clr_CardexObject"},
+                            {"bench_rows", "Tbl_Clr_DetailDocument"},
+                            {"bench_heads", "Tbl_Clr_HeadDocument"}};
+
 void pDeleteVouchers();
 
 // Everything of the bench company, its confirmed documents under the rule of the steps that delete them.
 void pClean()
 {
+    pDropBenchCopies(Copies);
     pDeleteVouchers();
     pBenchRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('Clr.DeleteConfirmed', true)"));
     for (const char *table :
@@ -165,30 +179,63 @@ int main(int argc, char **argv)
     pCreateMonth(documents, rows);
     const QString c = QString::number(Company);
 
-    // The reference: per voucher one query from the card and the maps to the grouped lines, and the save.
-    const auto reference = [&] {
+    // The grouped lines of the documents in range, from the card and the maps, as the save takes them.
+    const auto lines = [&](const QString &range) {
+        return QStringLiteral(
+                   "(SELECT jsonb_agg(jsonb_build_object('RNMoein', m, 'Debtor', "
+                   "d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, sum(d) AS d, sum(c) AS c, d > 0 AS s "
+                   "FROM (SELECT CASE WHEN x.k THEN k.RNMoein1 ELSE r.AccRNMoein END AS m, "
+                   "CASE WHEN (r.DIndexDocument < 1081) = x.k THEN round(c.Tot) ELSE 0 END AS d, "
+                   "CASE WHEN (r.DIndexDocument < 1081) = x.k THEN 0 ELSE round(c.Tot) END AS c "
+                   "FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_CardexObject c ON c.Company = r.Company AND "
+                   "c.RefDRecNo = r.DRecNo JOIN Tbl_Clr_GroupObject g ON g.Company = r.Company AND "
+                   "g.RNObject = r.RNObject JOIN Tbl_Clr_CellarKindMoein k ON k.Company = r.Company AND "
+                   "k.RNGroup = g.RNGroup CROSS JOIN (VALUES (true), (false)) x(k) "
+                   "WHERE r.Company = %1 AND r.RefRecNo %2) l GROUP BY m, d > 0) s)")
+            .arg(c, range);
+    };
+    // Each voucher's statement, in its own transaction, for the documents first to last.
+    const auto perVoucher = [&](const std::function<QString(int first, int last)> &statement) {
         for (int first = 1; first <= documents; first += Batch) {
-            const QString range = QStringLiteral("BETWEEN %1 AND %2").arg(first).arg(first + Batch - 1);
             pBenchRun(QStringLiteral("BEGIN"));
-            fBenchExact(
-                QStringLiteral(
-                    "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, 112, "
-                    "0, "
-                    "1, 0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', n, 'Kind', 9)) FROM "
-                    "generate_series(%3) n), (SELECT jsonb_agg(jsonb_build_object('RNMoein', m, 'Debtor', "
-                    "d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, sum(d) AS d, sum(c) AS c, d > 0 AS s "
-                    "FROM (SELECT CASE WHEN x.k THEN k.RNMoein1 ELSE r.AccRNMoein END AS m, "
-                    "CASE WHEN (r.DIndexDocument < 1081) = x.k THEN round(c.Tot) ELSE 0 END AS d, "
-                    "CASE WHEN (r.DIndexDocument < 1081) = x.k THEN 0 ELSE round(c.Tot) END AS c "
-                    "FROM Tbl_Clr_DetailDocument r JOIN Tbl_Clr_CardexObject c ON c.Company = r.Company AND "
-                    "c.RefDRecNo = r.DRecNo JOIN Tbl_Clr_GroupObject g ON g.Company = r.Company AND "
-                    "g.RNObject = r.RNObject JOIN Tbl_Clr_CellarKindMoein k ON k.Company = r.Company AND "
-                    "k.RNGroup = g.RNGroup CROSS JOIN (VALUES (true), (false)) x(k) "
-                    "WHERE r.Company = %1 AND r.RefRecNo %2) l GROUP BY m, d > 0) s))")
-                    .arg(c, range,
-                         QStringLiteral("%1, %2").arg(first).arg(std::min(first + Batch - 1, documents))));
+            pBenchRun(statement(first, std::min(first + Batch - 1, documents)));
             pBenchRun(QStringLiteral("COMMIT"));
         }
+    };
+    // The reference: per voucher one statement: the lines saved with the documents' stock-card rows as its
+    // source documents, and the send's marks written into the copies.
+    const auto reference = [&] {
+        perVoucher([&](int first, int last) {
+            const QString range = QStringLiteral("BETWEEN %1 AND %2").arg(first).arg(last);
+            return QStringLiteral(
+                       "WITH v AS (SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', "
+                       "'1403/02/28', 0, 112, 0, 1, 0, 'محک', 1, (SELECT "
+                       "jsonb_agg(jsonb_build_object('RecNo', "
+                       "k.RecNo, 'Kind', 1)) FROM Tbl_Clr_CardexObject k JOIN Tbl_Clr_DetailDocument r ON "
+                       "r.Company = k.Company AND r.DRecNo = k.RefDRecNo WHERE k.Company = %1 AND r.RefRecNo "
+                       "%2), %3)), "
+                       "cards AS (UPDATE bench_cardex k SET AdvertNo = v.AdvertNo FROM v, bench_rows r WHERE "
+                       "k.Company = %1 AND r.Company = %1 AND r.DRecNo = k.RefDRecNo AND r.RefRecNo %2), "
+                       "docrows AS (UPDATE bench_rows r SET DIndexState = 5, RNAccounting = v.AdvertNo FROM "
+                       "v "
+                       "WHERE r.Company = %1 AND r.RefRecNo %2) "
+                       "UPDATE bench_heads h SET IndexState = 5 FROM v WHERE h.Company = %1 AND h.RecNo %2")
+                .arg(c, range, lines(range));
+        });
+    };
+    // The reference before: the documents as its source documents, nothing marked.
+    const auto before = [&] {
+        perVoucher([&](int first, int last) {
+            return QStringLiteral(
+                       "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, "
+                       "112, "
+                       "0, 1, 0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', n, 'Kind', 9)) FROM "
+                       "generate_series(%2, %3) n), %4)")
+                .arg(c)
+                .arg(first)
+                .arg(last)
+                .arg(lines(QStringLiteral("BETWEEN %1 AND %2").arg(first).arg(last)));
+        });
     };
     // "keep": the month and one built run stay for a look at the plans.
     if (argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep")) {
@@ -198,8 +245,12 @@ int main(int argc, char **argv)
                         .arg(std::min(Batch, documents)));
         return 0;
     }
+    const double old = fSeconds(before);
+    pDeleteVouchers();
+    pMakeBenchCopies(Copies, Company);
     const double baseline = fSeconds(reference);
     const QString expected = fVoucherSums();
+    const QString referenceMarked = fBenchPostedMarks("bench_cardex", "bench_rows", "bench_heads", Company);
     pDeleteVouchers();
 
     // The session has changed a row of each table the send marks before, as a working session has (its
@@ -239,12 +290,19 @@ int main(int argc, char **argv)
     const QString left = fBenchExact(
         QStringLiteral("SELECT count(*) FROM Tbl_Clr_CardexObject WHERE Company = %1 AND AdvertNo IS NULL")
             .arg(c));
-    std::printf("%d documents x %d rows: grouped query and ledger save %.3f s (= 1); posting run %.3f s "
-                "(%.2f; building the lines %.3f s); "
-                "vouchers equal to the reference by account: %s; stock-card rows left unposted: %s\n",
+    const QString runMarked =
+        fBenchPostedMarks("Tbl_Clr_CardexObject", "Tbl_Clr_DetailDocument", "Tbl_Clr_HeadDocument", Company);
+    std::printf("%d documents x %d rows: reference (grouped query, ledger save, rows marked) %.3f s (= 1); "
+                "posting run %.3f s (%.2f; aim 3; building the lines %.3f s); "
+                "vouchers equal to the reference by account: %s; stock-card rows left unposted: %s; "
+                "cards/rows/documents marked: run %s, reference %s%s\n",
                 documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
-                qPrintable(left));
+                qPrintable(left), qPrintable(runMarked), qPrintable(referenceMarked),
+                runMarked == referenceMarked ? "" : " (NOT THE SAME WORK)");
+    std::printf("old reference: grouped query and ledger save, the documents as its sources, nothing marked "
+                "%.3f s; the run %.2f of it\n",
+                old, run / old);
     pClean();
     pRemoveBenchCompany(Company);
-    return posted == expected && left == QStringLiteral("0") ? 0 : 1;
+    return posted == expected && left == QStringLiteral("0") && runMarked == referenceMarked ? 0 : 1;
 }

@@ -24,35 +24,16 @@ const QString Name = QStringLiteral("محک قیمت گذاری");
 const int Cellar = 990;
 int Company = 0;
 
-// The reference's logged copies of the tables the run writes.
-const char *const Copies[][2] = {{"bench_cardex", "Tbl_Clr_CardexObject"},
-                                 {"bench_layers", "Tbl_Clr_SubCardex"},
-                                 {"bench_rows", "Tbl_Clr_DetailDocument"},
-                                 {"bench_heads", "Tbl_Clr_HeadDocument"}};
-
-void pDropCopies()
-{
-    for (const auto &copy : Copies)
-        pExecSQL(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(copy[0])));
-}
-
-// Empty copies of the stock cards and layers, and of the rows and headers as the run finds them.
-void pMakeCopies()
-{
-    pDropCopies();
-    for (const auto &copy : Copies) {
-        pExecSQL(QStringLiteral("CREATE TABLE %1 (LIKE %2 INCLUDING DEFAULTS INCLUDING INDEXES)")
-                     .arg(QLatin1String(copy[0]), QLatin1String(copy[1])));
-        pExecSQL(QStringLiteral("INSERT INTO %1 SELECT * FROM %2 WHERE Company = ?")
-                     .arg(QLatin1String(copy[0]), QLatin1String(copy[1])),
-                 {Company});
-        pExecSQL(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(copy[0])));
-    }
-}
+// The reference's logged copies of the tables the run writes, the stock cards and layers empty as the run
+// finds them.
+const BenchCopies Copies = {{"bench_cardex", "Tbl_Clr_CardexObject"},
+                            {"bench_layers", "Tbl_Clr_SubCardex"},
+                            {"bench_rows", "Tbl_Clr_DetailDocument"},
+                            {"bench_heads", "Tbl_Clr_HeadDocument"}};
 
 void pClean()
 {
-    pDropCopies();
+    pDropBenchCopies(Copies);
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_SubCardex WHERE Company = ?"), {Company});
     pClearWarehouseDocuments(Company);
     for (const char *table : {"Clr.Tbl_Stock", "Clr.Tbl_StockValue", "Tbl_Clr_DefineObject",
@@ -246,7 +227,7 @@ int main(int argc, char **argv)
                                   "Tbl_Clr_CardexObject", "Tbl_Clr_SubCardex"})
             pExecSQL(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
         const QString reference = fReferenceSql(style);
-        pMakeCopies();
+        pMakeBenchCopies(Copies, Company);
         // The query by hash joins, its best plan: a nested loop over the walk's rows turned a 2 s query into
         // minutes on one run, which would make any ratio meaningless.
         pExecSQL(QStringLiteral("SET enable_nestloop = off"));

@@ -1,17 +1,21 @@
-// Sale invoices of 50 rows (BENCH_ROWS) with two amount factors on every row (an optional discount on the document
-// total spread over the rows, and a tax of 10 % on what is left) saved a second through Sal.SP_SaveDocument, with every
-// check, lock and trigger on (process rights, header and row checks, each row's declared price, the factors valued
-// again by the server, the master rows held FOR KEY SHARE, keys from the counter, the number last under the series'
-// lock, totals from rows and factors), for one client and for eight at once into one company and one numbering series
-// (each a thread with a connection of its own, connected as a sales clerk's own role), against plain INSERTs of the
-// same header, rows and their factor rows into logged, trigger-free copies of the document tables with their indexes by
-// the same roles: both commit through the same disk, the saves as the program commits. The cases run in rounds, one
-// after another in each round. Aims: one client at 0.8 of the plain inserts or better; eight clients at three times one
-// client's rate or better. For what the tables themselves cost, the same rows are also inserted plainly into the sale
-// document tables with their triggers (history, rights, states, locks, keys), by the installation's role, one client.
-// Then the same invoice saved again (every row sent with its key, one price changed) against its save as new, by one
-// client (aim: about 1).
-// Works in a company and roles of its own, keyed apart from every other, and removes them at the end.
+// Sale invoices of 50 rows (BENCH_ROWS) with two amount factors on every row (an optional discount on the
+// document total spread over the rows, and a tax of 10 % on what is left) saved a second through
+// Sal.SP_SaveDocument, with every check, lock and trigger on (process rights, header and row checks, each
+// row's declared price, the factors valued again by the server, the master rows held FOR KEY SHARE, keys from
+// the counter, the number last under the series' lock, totals from rows and factors), for one client and for
+// eight at once into one company and one numbering series (each a thread with a connection of its own,
+// connected as a sales clerk's own role), against plain INSERTs of the same header, rows and their factor
+// rows into logged, trigger-free copies of the document tables with their indexes by the same roles, sent as
+// the save is sent: one statement with its begin and commit in one round trip, committed as the program
+// commits (fExecCommitted): both commit through the same disk. The save's further work is its rules (above),
+// the rows' and factors' history and the tables' triggers. The cases run in rounds, one after another in each
+// round; and, for this release, the ratio to the plain inserts as sent before (begin, each insert and commit
+// a round trip of its own: five) is printed beside. Aims: one client at 0.3 of the plain inserts or better,
+// eight clients at 0.5; eight clients at three times one client's rate or better. For what the tables
+// themselves cost, the same rows are also inserted plainly into the sale document tables with their triggers
+// (history, rights, states, locks, keys), by the installation's role, one client. Then the same invoice saved
+// again (every row sent with its key, one price changed) against its save as new, by one client (aim: about
+// 1). Works in a company and roles of its own, keyed apart from every other, and removes them at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_salesave
 // BENCH_ROUNDS (default 3) sets the rounds, BENCH_ROWS (default 50) the invoice's rows.
@@ -296,11 +300,10 @@ int main(int argc, char **argv)
     const QString lines = fLines();
 
     std::atomic<int> plainKey{0};
-    const Save plain = [&](const QSqlDatabase &db, int client) {
+    const auto inserts = [&](int client) -> QList<PgStatement> {
         const int recNo = ++plainKey;
-        pRun(db, QStringLiteral("BEGIN"));
-        pRun(db,
-             QStringLiteral(
+        return {
+            {QStringLiteral(
                  "INSERT INTO public.bench_sale_head (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
                  "IndexDocument, DocumentDate, DayNo, RefForm, RefProcess, RefCustomer, RefGroupCustomer, "
                  "RefCellar, RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, "
@@ -308,17 +311,15 @@ int main(int argc, char **argv)
                  "NumberSeries, ModifyUser, ModifyDate) VALUES (?, ?, ?, ?, '1403/R- ' || ?, 3001, "
                  "'1403/02/01', 1, 20, 1, 100, 2, 500, 1, 1, 1, 1, 1, 150050, 13500, 0, 163550, ?, 1, "
                  "'فاکتور آزمایشی', 'F20|P1403/01/01', session_user, localtimestamp)"),
-             {Company, recNo, Year, recNo, recNo, 1000 + client});
-        pRun(db,
-             QStringLiteral(
+             {Company, recNo, Year, recNo, recNo, 1000 + client}},
+            {QStringLiteral(
                  "INSERT INTO public.bench_sale_detail (Company, DRecNo, RefRecNo, Row, KindOfService, "
                  "RNObject, RNScruple, RNCellar, Qty, PriQty, Rate, DRefSaleMethod, DRefDeliverySite, "
                  "DIndexRcptMethod, DRefSaleCenter, Des, DIndexStatus) SELECT ?, ?::integer * ?::integer + "
                  "g, ?, g, 1, g, "
                  "101, 500, 2, 2, 1500.5, 1, 1, 1, 1, 'ردیف', 1 FROM generate_series(1, ?) g"),
-             {Company, recNo, Rows, recNo, Rows});
-        pRun(db,
-             QStringLiteral(
+             {Company, recNo, Rows, recNo, Rows}},
+            {QStringLiteral(
                  "INSERT INTO public.bench_sale_belong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
                  "IndexType, SumAmount, Amount, AmountBelong, CurAmountBelong) SELECT ?, ?::integer * "
                  "?::integer + g, ?, "
@@ -326,8 +327,13 @@ int main(int argc, char **argv)
                  "g % 2 = 0 "
                  "THEN 1 ELSE 2 END, 3001, 100, CASE WHEN g % 2 = 0 THEN 290 ELSE 100 END, 0 FROM "
                  "generate_series(1, ? * 2) g"),
-             {Company, recNo, 2 * Rows, recNo, recNo, Rows, Rows});
-        pRun(db, QStringLiteral("COMMIT"));
+             {Company, recNo, 2 * Rows, recNo, recNo, Rows, Rows}}};
+    };
+    // The plain inserts sent and committed as the save is: one round trip.
+    const Save plain = [&](const QSqlDatabase &db, int client) { pBenchCommitted(db, inserts(client)); };
+    // Before: each insert, the begin and the commit a round trip of their own.
+    const Save plainBefore = [&](const QSqlDatabase &db, int client) {
+        pBenchInsertsApart(db, inserts(client));
     };
     // The same header, rows and factors straight into the document tables, with every trigger they carry
     // (the header without a number, which the saves' series would otherwise pass).
@@ -377,14 +383,17 @@ int main(int argc, char **argv)
     int status = 0;
     const int rounds =
         qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
-    Rates one, eight, oneRatio, eightRatio, scale, tableRatio;
+    Rates one, eight, oneRatio, eightRatio, scale, tableRatio, oneBefore, eightBefore;
     for (int round = 1; round <= rounds && status == 0; ++round) {
         const double base1 = fInvoicesPerSecond(1, plain);
         const double save1 = fInvoicesPerSecond(1, saved);
         const double base8 = fInvoicesPerSecond(8, plain);
         const double save8 = fInvoicesPerSecond(8, saved);
         const double table1 = fInvoicesPerSecond(1, tables, true);
-        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0 || table1 <= 0) {
+        const double before1 = fInvoicesPerSecond(1, plainBefore);
+        const double before8 = fInvoicesPerSecond(8, plainBefore);
+        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0 || table1 <= 0 || before1 <= 0 ||
+            before8 <= 0) {
             std::fprintf(stderr, "a run failed\n");
             status = 1;
             break;
@@ -397,6 +406,9 @@ int main(int argc, char **argv)
                     "(%.2f of the "
                     "trigger-free copies); the save %.2f of it\n",
                     round, table1, table1 / base1, save1 / table1);
+        pPrintOldReferenceRound(round, 5, before1, save1, before8, save8);
+        oneBefore.add(save1 / before1);
+        eightBefore.add(save8 / before8);
         tableRatio.add(save1 / table1);
         one.add(save1);
         eight.add(save8);
@@ -405,12 +417,14 @@ int main(int argc, char **argv)
         scale.add(save8 / save1);
     }
     if (status == 0) {
-        std::printf("over %d rounds: 1 client %s invoices/s, %s of plain INSERT (aim: 0.8)\n", rounds,
+        std::printf("over %d rounds: 1 client %s invoices/s, %s of plain INSERT (aim: 0.3)\n", rounds,
                     qPrintable(one.text(0)), qPrintable(oneRatio.text(2)));
-        std::printf("8 clients %s invoices/s, %s of plain INSERT, %s times one client (aim: 3)\n",
+        std::printf("8 clients %s invoices/s, %s of plain INSERT (aim: 0.5), %s times one client (aim: 3)\n",
                     qPrintable(eight.text(0)), qPrintable(eightRatio.text(2)), qPrintable(scale.text(2)));
         std::printf("1 client, the save against plain INSERT into the document tables themselves: %s\n",
                     qPrintable(tableRatio.text(2)));
+        std::printf("old reference: 1 client %s of it, 8 clients %s\n", qPrintable(oneBefore.text(2)),
+                    qPrintable(eightBefore.text(2)));
     }
 
     // The same invoice saved again: every row with its key, the first row's price changed each time.

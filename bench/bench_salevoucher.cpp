@@ -2,10 +2,16 @@
 // second one with a discount; 200 customers, 100 items in 5 sale account groups, two sale methods, the
 // form's description templates) posted as one voucher by the posting run as the window calls it
 // (Sal.SP_BuildPosting, then Sal.SP_SendPosting in a transaction; goods lines per document, customer and
-// factor lines per account), against one query that builds the same grouped lines straight from the rows,
-// the factors and the maps and saves them through the ledger's own save (Acc.SP_SendAndSaveDocument).
+// factor lines per account), against a reference that does the same work in one statement: the same grouped
+// lines built straight from the rows, the factors and the maps, saved through the ledger's own save
+// (Acc.SP_SendAndSaveDocument) with the same source documents (the invoices), and every invoice marked with
+// the voucher (AdvertNo) as the send writes it back, in a logged copy of the headers' table with its indexes
+// and no triggers. The run's further work is its rules: the build's staging and checks, the send's locks of
+// the invoices and its check that the build still holds, and the headers' triggers and history on the mark.
 // Prints both times and the ratio (aim: within 2), whether the posted voucher's sums by account and person
-// equal the reference's, and the take-back's time. Other sizes: bench_salevoucher DOCUMENTS ROWS [keep].
+// equal the reference's and whether both marked as many invoices, the take-back's time, and, for this
+// release, the ratio to the reference before, which marked nothing. Other sizes: bench_salevoucher
+// DOCUMENTS ROWS [keep].
 // Works in a company of its own and removes it at the end.
 // Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_salevoucher
@@ -21,6 +27,9 @@ namespace {
 const QString Name = QStringLiteral("محک سند حسابداری فروش");
 int Company = 0;
 
+// The reference's logged copy of the headers the send marks.
+const BenchCopies Copies = {{"bench_sale_heads", "Sal.Tbl_HeadDocument"}};
+
 // The sales rules that keep confirmed and posted documents, switched off for this transaction only, as the
 // system's own clearing does.
 const QString Switches = QStringLiteral(
@@ -29,6 +38,7 @@ const QString Switches = QStringLiteral(
 
 void pClean()
 {
+    pDropBenchCopies(Copies);
     pBenchRun(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
                              "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
                              "WHERE h.Company = %1")
@@ -192,52 +202,72 @@ int main(int argc, char **argv)
     pCreateMonth(documents, rows);
     const QString c = QString::number(Company);
 
-    // The reference: one query from the rows, the factors and the maps to the grouped lines (goods per
-    // document and account, customers per account and person, factors per account), and the save.
-    const auto reference = [&] {
+    // The reference before: one query from the rows, the factors and the maps to the grouped lines (goods
+    // per document and account, customers per account and person, factors per account), and the save.
+    const QString save =
+        QStringLiteral(
+            "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, 105, 0, "
+            "1, "
+            "0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', n, 'Kind', 0)) FROM "
+            "generate_series(1, %2) n), (SELECT jsonb_agg(jsonb_build_object('RNMoein', m, 'RNPersona', "
+            "p, "
+            "'Debtor', d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, p, sum(d) AS d, sum(c) AS c FROM "
+            "("
+            " SELECT g.RefMoein2 AS m, k.RefFormal AS p, round(r.Qty * r.Rate, 0) + coalesce(f.a, 0) AS "
+            "d,"
+            " 0 AS c, 0 AS doc FROM Sal.Tbl_DetailDocument r JOIN Sal.Tbl_HeadDocument h ON h.Company ="
+            " r.Company AND h.RecNo = r.RefRecNo JOIN Sal.Tbl_DefineCustomer k ON k.Company = h.Company "
+            "AND"
+            " k.RecNo = h.RefCustomer JOIN Sal.Tbl_GroupCustomer g ON g.Company = h.Company AND g.RecNo ="
+            " h.RefGroupCustomer LEFT JOIN (SELECT b.RefDRecNo, sum(CASE WHEN b.IndexType = 2 THEN"
+            " -b.AmountBelong ELSE b.AmountBelong END) AS a FROM Sal.Tbl_DetailBelong b WHERE b.Company ="
+            " %1 GROUP BY 1) f ON f.RefDRecNo = r.DRecNo WHERE r.Company = %1"
+            " UNION ALL SELECT coalesce(sm.RefMoein1, a.RefMoein1), NULL, 0, round(r.Qty * r.Rate, 0),"
+            " r.RefRecNo FROM Sal.Tbl_DetailDocument r JOIN Sal.Tbl_HeadDocument h ON h.Company ="
+            " r.Company AND h.RecNo = r.RefRecNo JOIN Sal.Tbl_SelectObject o ON o.Company = r.Company AND"
+            " o.RefObject = r.RNObject AND o.KindOfService = 1 JOIN Sal.Tbl_GroupAccount a ON a.Company ="
+            " o.Company AND a.RecNo = o.RefGroup LEFT JOIN Sal.Tbl_SelectSaleMethod sm ON sm.Company ="
+            " o.Company AND sm.RefGroup = o.RefGroup AND sm.TypeIndex = 1 AND sm.RefSaleMethod ="
+            " h.RefSaleMethod WHERE r.Company = %1"
+            " UNION ALL SELECT e.RefMoein, NULL, CASE WHEN b.IndexType = 2 THEN b.AmountBelong ELSE 0 "
+            "END,"
+            " CASE WHEN b.IndexType = 2 THEN 0 ELSE b.AmountBelong END, 0 FROM Sal.Tbl_DetailBelong b "
+            "JOIN"
+            " Sal.Tbl_DefineBelong e ON e.Company = b.Company AND e.RecNo = b.RefBelong WHERE b.Company "
+            "= %1"
+            ") l GROUP BY m, p, doc) s))")
+            .arg(c)
+            .arg(documents);
+    const auto before = [&] {
         pBenchRun(QStringLiteral("BEGIN"));
-        fBenchExact(
-            QStringLiteral(
-                "SELECT AdvertNo FROM Acc.SP_SendAndSaveDocument(%1, '1403/01/01', '1403/02/28', 0, 105, 0, "
-                "1, "
-                "0, 'محک', 1, (SELECT jsonb_agg(jsonb_build_object('RecNo', n, 'Kind', 0)) FROM "
-                "generate_series(1, %2) n), (SELECT jsonb_agg(jsonb_build_object('RNMoein', m, 'RNPersona', "
-                "p, "
-                "'Debtor', d, 'Creditor', c, 'Des', 'محک')) FROM (SELECT m, p, sum(d) AS d, sum(c) AS c FROM "
-                "("
-                " SELECT g.RefMoein2 AS m, k.RefFormal AS p, round(r.Qty * r.Rate, 0) + coalesce(f.a, 0) AS "
-                "d,"
-                " 0 AS c, 0 AS doc FROM Sal.Tbl_DetailDocument r JOIN Sal.Tbl_HeadDocument h ON h.Company ="
-                " r.Company AND h.RecNo = r.RefRecNo JOIN Sal.Tbl_DefineCustomer k ON k.Company = h.Company "
-                "AND"
-                " k.RecNo = h.RefCustomer JOIN Sal.Tbl_GroupCustomer g ON g.Company = h.Company AND g.RecNo ="
-                " h.RefGroupCustomer LEFT JOIN (SELECT b.RefDRecNo, sum(CASE WHEN b.IndexType = 2 THEN"
-                " -b.AmountBelong ELSE b.AmountBelong END) AS a FROM Sal.Tbl_DetailBelong b WHERE b.Company ="
-                " %1 GROUP BY 1) f ON f.RefDRecNo = r.DRecNo WHERE r.Company = %1"
-                " UNION ALL SELECT coalesce(sm.RefMoein1, a.RefMoein1), NULL, 0, round(r.Qty * r.Rate, 0),"
-                " r.RefRecNo FROM Sal.Tbl_DetailDocument r JOIN Sal.Tbl_HeadDocument h ON h.Company ="
-                " r.Company AND h.RecNo = r.RefRecNo JOIN Sal.Tbl_SelectObject o ON o.Company = r.Company AND"
-                " o.RefObject = r.RNObject AND o.KindOfService = 1 JOIN Sal.Tbl_GroupAccount a ON a.Company ="
-                " o.Company AND a.RecNo = o.RefGroup LEFT JOIN Sal.Tbl_SelectSaleMethod sm ON sm.Company ="
-                " o.Company AND sm.RefGroup = o.RefGroup AND sm.TypeIndex = 1 AND sm.RefSaleMethod ="
-                " h.RefSaleMethod WHERE r.Company = %1"
-                " UNION ALL SELECT e.RefMoein, NULL, CASE WHEN b.IndexType = 2 THEN b.AmountBelong ELSE 0 "
-                "END,"
-                " CASE WHEN b.IndexType = 2 THEN 0 ELSE b.AmountBelong END, 0 FROM Sal.Tbl_DetailBelong b "
-                "JOIN"
-                " Sal.Tbl_DefineBelong e ON e.Company = b.Company AND e.RecNo = b.RefBelong WHERE b.Company "
-                "= %1"
-                ") l GROUP BY m, p, doc) s))")
-                .arg(c)
-                .arg(documents));
+        fBenchExact(save);
         pBenchRun(QStringLiteral("COMMIT"));
     };
+    // The reference: the same save, and the invoices marked with its voucher in the copy.
+    const auto reference = [&] {
+        pBenchRun(QStringLiteral("BEGIN"));
+        pBenchRun(QStringLiteral("WITH v AS (%1) UPDATE bench_sale_heads h SET AdvertNo = v.AdvertNo FROM v "
+                                 "WHERE h.Company = %2 AND h.RecNo BETWEEN 1 AND %3")
+                      .arg(save, c)
+                      .arg(documents));
+        pBenchRun(QStringLiteral("COMMIT"));
+    };
+    const auto deleteVouchers = [&] {
+        pBenchRun(
+            QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
+                           "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
+                           "WHERE h.Company = %1")
+                .arg(c));
+    };
+    const double old = fSeconds(before);
+    deleteVouchers();
+    pMakeBenchCopies(Copies, Company);
     const double baseline = fSeconds(reference);
     const QString expected = fVoucherSums();
-    pBenchRun(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting h, LATERAL "
-                             "Acc.SP_DeleteDocumentAccounting(h.Company, 0, h.AdvertNo, h.FiscalYear, 6) r "
-                             "WHERE h.Company = %1")
-                  .arg(c));
+    const QString referenceMarked = fBenchExact(
+        QStringLiteral("SELECT count(*) FROM bench_sale_heads WHERE Company = %1 AND AdvertNo IS NOT NULL")
+            .arg(c));
+    deleteVouchers();
 
     double building = 0;
     QString advert;
@@ -273,15 +303,21 @@ int main(int argc, char **argv)
             "SELECT count(*) FROM Sal.Tbl_HeadDocument WHERE Company = %1 AND AdvertNo IS NOT NULL")
             .arg(c));
     std::printf(
-        "%d invoices x %d rows: grouped query and ledger save %.3f s (= 1); posting run %.3f s "
-        "(%.2f; building and grouping the lines %.3f s); voucher equal to the reference by account and "
-        "person: %s; invoices marked %s; take-back %.3f s, invoices left marked %s\n",
+        "%d invoices x %d rows: reference (grouped query, ledger save, invoices marked) %.3f s (= 1); "
+        "posting run %.3f s (%.2f; aim 2; building and grouping the lines %.3f s); voucher equal to the "
+        "reference by account and person: %s; invoices marked: run %s, reference %s; take-back %.3f s, "
+        "invoices left marked %s\n",
         documents, rows, baseline, run, run / baseline, building, posted == expected ? "yes" : "NO",
-        qPrintable(marked), takeBack, qPrintable(left));
+        qPrintable(marked), qPrintable(referenceMarked), takeBack, qPrintable(left));
+    std::printf("old reference: grouped query and ledger save, nothing marked %.3f s; the run %.2f of it\n",
+                old, run / old);
     // "keep": the month stays for a look at the plans.
     if (!(argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("keep"))) {
         pClean();
         pRemoveBenchCompany(Company);
     }
-    return posted == expected && marked.toInt() == documents && left == QStringLiteral("0") ? 0 : 1;
+    return posted == expected && marked.toInt() == documents && marked == referenceMarked &&
+                   left == QStringLiteral("0")
+               ? 0
+               : 1;
 }

@@ -1,11 +1,16 @@
 // Vouchers of five lines saved a second through SP_Acc_SaveDocument, with every check and trigger on, for
 // one client and for eight at once (each a thread with a connection of its own, connected as a user's own
 // role with the voucher rights, as the program's users connect), against plain INSERTs of the same header
-// and lines into logged, trigger-free copies of the voucher tables with their indexes by the same roles:
-// both commit through the same disk. The cases run in rounds, one after another in each round, each with a
-// few saves per connection before its clock starts, and every round prints its rates and ratios: the one
-// client's and the eight clients' rates are taken under the same conditions. Aims: one client at 0.8 of
-// the plain inserts or better; eight clients into one company at three times one client's rate or better.
+// and lines into logged, trigger-free copies of the voucher tables with their indexes by the same roles,
+// sent as the save is sent: one statement with its begin and commit in one round trip, committed as the
+// program commits (fExecCommitted): both commit through the same disk. The save's further work is its
+// rules: rights, the year's and the numbering's checks, the number under its series' lock, keys, each line's
+// account checks, the kept balances, the row history. The cases run in rounds, one after another in each
+// round, each with a few saves per connection before its clock starts, and every round prints its rates and
+// ratios: the one client's and the eight clients' rates are taken under the same conditions; and, for this
+// release, the ratio to the plain inserts as sent before (begin, each insert and commit a round trip of its
+// own: four). Aims: one client at 0.5 of the plain inserts or better; eight clients into one company at
+// three times one client's rate or better.
 // Eight clients each saving into a company of its own show what scales apart from a company's numbering.
 // Then a voucher of 10,000 lines saved new and saved again with two of its lines dropped and the rest
 // rewritten, against its own first save (aim: about 1); then the same saves with 1,000,000 vouchers already
@@ -36,12 +41,6 @@ const QString Lines = QStringLiteral(
     R"({"Row":3,"RNMoein":1,"Debtor":2500.125,"Des":"c"},{"Row":4,"RNMoein":1,"Debtor":2500.125,"Des":"d"},)"
     R"({"Row":5,"RNMoein":1,"Creditor":10000.5,"Des":"e"}])");
 using Save = std::function<void(const QSqlDatabase &, int client, int voucher)>;
-
-void pRun(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    const PgResult r = fExecParams(db, sql, values);
-    if (!r.ok()) throw SqlError(r.error());
-}
 
 // Seconds of one save of a voucher of 10,000 lines, new (recNo 0) or again; the voucher's RecNo.
 int pSaveLarge(int recNo, const QString &lines, double &seconds)
@@ -279,23 +278,26 @@ int main(int argc, char **argv)
 
     // Keys of the plain vouchers, apart for every client and run.
     std::atomic<int> plainKey{0};
-    const Save plain = [&](const QSqlDatabase &db, int client, int) {
+    const auto inserts = [&](int client) -> QList<PgStatement> {
         const int recNo = ++plainKey;
-        pRun(db, QStringLiteral("BEGIN"));
-        pRun(db,
-             QStringLiteral(
+        return {
+            {QStringLiteral(
                  "INSERT INTO public.bench_head (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, "
                  "DocumentDate, CodeDocumentSpecies, DocumentStateNo, SystemDocument, IssuantID, BuildID, "
                  "DocumentDes, Tot) VALUES (?, ?, ?, ?, ?, ?, '1403/02/01', 100, 2, 0, ?, 2, 'سند', "
                  "10000.5)"),
-             {recNo, Company, Year, recNo, recNo, recNo, 1000 + client});
-        pRun(db,
-             QStringLiteral(
+             {recNo, Company, Year, recNo, recNo, recNo, 1000 + client}},
+            {QStringLiteral(
                  "INSERT INTO public.bench_detail (Company, DRecNo, RefRecNo, Row, RNMoein, CodeMoein, Des, "
                  "Debtor, Creditor) SELECT ?, ? * 5 + g, ?, g, 1, '1101', 'x', CASE WHEN g < 5 THEN "
                  "2500.125 ELSE 0 END, CASE WHEN g = 5 THEN 10000.5 ELSE 0 END FROM generate_series(1, 5) g"),
-             {Company, recNo, recNo});
-        pRun(db, QStringLiteral("COMMIT"));
+             {Company, recNo, recNo}}};
+    };
+    // The plain inserts sent and committed as the save is: one round trip.
+    const Save plain = [&](const QSqlDatabase &db, int client, int) { pBenchCommitted(db, inserts(client)); };
+    // Before: each insert, the begin and the commit a round trip of their own.
+    const Save plainBefore = [&](const QSqlDatabase &db, int client, int) {
+        pBenchInsertsApart(db, inserts(client));
     };
     // Committed as the program commits (fSaveDocument): sent with its begin and commit, durable before the
     // save is reported.
@@ -318,14 +320,17 @@ int main(int argc, char **argv)
     int status = 0;
     const int rounds =
         qEnvironmentVariableIntValue("BENCH_ROUNDS") > 0 ? qEnvironmentVariableIntValue("BENCH_ROUNDS") : 3;
-    Rates one, eight, apart, oneRatio, eightRatio, scale, apartScale;
+    Rates one, eight, apart, oneRatio, eightRatio, scale, apartScale, oneBefore, eightBefore;
     for (int round = 1; round <= rounds && status == 0; ++round) {
         const double base1 = fVouchersPerSecond(1, plain, inCompany);
         const double save1 = fVouchersPerSecond(1, saved, inCompany);
         const double base8 = fVouchersPerSecond(8, plain, inCompany);
         const double save8 = fVouchersPerSecond(8, saved, inCompany);
         const double apart8 = fVouchersPerSecond(8, savedApart, apartCompany);
-        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0 || apart8 <= 0) {
+        const double before1 = fVouchersPerSecond(1, plainBefore, inCompany);
+        const double before8 = fVouchersPerSecond(8, plainBefore, inCompany);
+        if (base1 <= 0 || save1 <= 0 || base8 <= 0 || save8 <= 0 || apart8 <= 0 || before1 <= 0 ||
+            before8 <= 0) {
             std::fprintf(stderr, "a run failed\n");
             status = 1;
             break;
@@ -336,6 +341,9 @@ int main(int argc, char **argv)
             "client), 8 clients a company each %.0f/s (%.2f times one client)\n",
             round, base1, base8, save1, save1 / base1, save8, save8 / base8, save8 / save1, apart8,
             apart8 / save1);
+        pPrintOldReferenceRound(round, 4, before1, save1, before8, save8);
+        oneBefore.add(save1 / before1);
+        eightBefore.add(save8 / before8);
         one.add(save1);
         eight.add(save8);
         apart.add(apart8);
@@ -348,13 +356,15 @@ int main(int argc, char **argv)
     if (status == 0) {
         std::sort(one.values.begin(), one.values.end());
         emptyYear = one.values[one.values.size() / 2];
-        std::printf("over %d rounds: 1 client %s vouchers/s, %s of plain INSERT (aim: 0.8)\n", rounds,
+        std::printf("over %d rounds: 1 client %s vouchers/s, %s of plain INSERT (aim: 0.5)\n", rounds,
                     qPrintable(one.text(0)), qPrintable(oneRatio.text(2)));
         std::printf("8 clients into one company %s vouchers/s, %s of plain INSERT, %s times one client (aim: "
                     "3)\n",
                     qPrintable(eight.text(0)), qPrintable(eightRatio.text(2)), qPrintable(scale.text(2)));
         std::printf("8 clients a company each %s vouchers/s, %s times one client\n",
                     qPrintable(apart.text(0)), qPrintable(apartScale.text(2)));
+        std::printf("old reference: 1 client %s of it, 8 clients %s\n", qPrintable(oneBefore.text(2)),
+                    qPrintable(eightBefore.text(2)));
     }
 
     // 5,000 debits and 5,000 credits of 2.5; saved again, the last line of each side is dropped.

@@ -12,19 +12,22 @@ BEGIN
     -- The basis rows, each found by its key and locked, a key at a time in key order: a lock over the
     -- statement's rows at once was planned as a read of the company's rows with the new rows read again for
     -- each. (The company as `+ 0` is checked on what the key's index finds, below the lock: the lock takes
-    -- that company's row alone, and rechecks it on the row's latest version.)
-    PERFORM 1
+    -- that company's row alone, and rechecks it on the row's latest version.) Planned at each call
+    -- (EXECUTE): a plan kept from the session's first, small statement found each key by a scan of the
+    -- whole (company, row) key, the key-first index passed over while the table was small, and read the
+    -- table's key once per basis row of a later import (100,000 rows: 256 s of a 269 s statement).
+    EXECUTE 'SELECT 1
       FROM (SELECT DISTINCT n.Company, n.RecNoAdvert FROM new_rows n
              WHERE n.IndexAdvert BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
              ORDER BY n.Company, n.RecNoAdvert) k
      CROSS JOIN LATERAL (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                          WHERE d.DRecNo = k.RecNoAdvert AND d.Company + 0 = k.Company FOR NO KEY UPDATE) d;
-    PERFORM 1
+                          WHERE d.DRecNo = k.RecNoAdvert AND d.Company + 0 = k.Company FOR NO KEY UPDATE) d';
+    EXECUTE 'SELECT 1
       FROM (SELECT DISTINCT n.Company, n.RecNoAdvert FROM new_rows n
              WHERE n.IndexAdvert NOT BETWEEN 3000 AND 3499 AND n.RecNoAdvert IS NOT NULL
              ORDER BY n.Company, n.RecNoAdvert) k
      CROSS JOIN LATERAL (SELECT 1 FROM Tbl_Clr_DetailDocument w
-                          WHERE w.DRecNo = k.RecNoAdvert AND w.Company + 0 = k.Company FOR NO KEY UPDATE) w;
+                          WHERE w.DRecNo = k.RecNoAdvert AND w.Company + 0 = k.Company FOR NO KEY UPDATE) w';
     SELECT n.Row, n.DRecNo, n.RefRecNo, o.OpenQty INTO v_bad
       FROM new_rows n
       LEFT JOIN LATERAL (SELECT * FROM Sal.Tbl_HeadDocument nh WHERE nh.RecNo = n.RefRecNo OFFSET 0) nh
