@@ -158,11 +158,17 @@ def locks_before_writing(kept, texts):
     return False
 
 
+def without_locks(statement):
+    """The statement without its row lock clause (FOR [NO KEY] UPDATE) or upsert's DO UPDATE, neither an
+    UPDATE statement."""
+    return re.sub(r'\bfor\s+(?:no\s+key\s+)?update\b|\bdo\s+update\s+set\b', '', statement)
+
+
 def sets_keys(kept):
     """Whether the statements only insert rows, upsert them on their key or delete them by a condition:
-    no UPDATE statement (a row lock, FOR UPDATE, and an upsert's DO UPDATE are none)."""
+    no UPDATE statement."""
     for statement in kept:
-        statement = re.sub(r'\bfor\s+(?:no\s+key\s+)?update\b|\bdo\s+update\s+set\b', '', statement)
+        statement = without_locks(statement)
         if re.search(r'\bupdate\s+(?!tmp_|pg_temp)', statement):
             return False
         if re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', statement) and not re.search(r'\bwhere\b', statement):
@@ -279,7 +285,8 @@ def main():
         elif kind in ('lock', 'check'):
             if guard[1].lower() not in re.sub(r'--[^\n]*', '', text).lower():
                 faults.append(f'FAIL {where}: calls no {guard[1]}')
-        elif kind == 'new' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s) for s in kept):
+        elif kind == 'new' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', without_locks(s))
+                                   for s in kept):
             faults.append(f'FAIL {where}: changes stored rows, not only new ones')
         elif kind == 'batch' and any(re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', s) for s in kept):
             faults.append(f'FAIL {where}: deletes stored rows, more than a batch that sets fields')
