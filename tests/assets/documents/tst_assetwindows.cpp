@@ -24,6 +24,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_DefineEdict.h"
 #include "register/Unit_Ass_PlaceAsset.h"
@@ -367,6 +368,12 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child <> 0")).toInt();
         QVERIFY(fInModal<TForm_Main_TreeView>([&] { window.AclSelectPlace->trigger(); }, fChooseNode(room)));
         QCOMPARE(window.Edit_NameCostCenter->text(), QStringLiteral("اداری"));
+        // A save names every box still empty at once, with where a custodian is made.
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("لطفا جمعدار، تحویل گیرنده و عنوان دارایی را وارد کنيد.\n") +
+                             fAssResponsibleWhere()});
+        QVERIFY(window.AclOk->isEnabled());
         QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectResponsible->trigger(); },
                                           fChoose(QStringLiteral("CodeFormal"), QStringLiteral("72"))));
         QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectGrantee->trigger(); },
