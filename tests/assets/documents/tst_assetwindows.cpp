@@ -514,7 +514,10 @@ private Q_SLOTS:
         // The sale's price is not typed here: the window says it goes on the sale document.
         QVERIFY(!sale.Label_SalePrice->isHidden());
         QVERIFY(sale.Label_SalePrice->text().contains(QStringLiteral("سند فروش")));
+        // No asset is added before «جدید», which would clear it.
+        QVERIFY(!sale.AclAddAsset->isEnabled());
         sale.AclNew->trigger();
+        QVERIFY(sale.AclAddAsset->isEnabled());
         sale.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
         sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
         QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
@@ -528,6 +531,15 @@ private Q_SLOTS:
         QCOMPARE(sale.Label_OperativeDate->text(), QStringLiteral("تاریخ فروش :"));
         // The asset was picked for the date: the date stays while it is in the rows.
         QVERIFY(sale.MyEdit_OperativeDate->isReadOnly());
+        // Typing over it says why it stays and how it is changed.
+        QTest::keyClick(sale.MyEdit_OperativeDate, Qt::Key_1);
+        const QStringList told = fShownMessages();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("«تاریخ فروش» تاریخی است")) &&
+                     told.first().contains(QStringLiteral("«حذف ردیف»")),
+                 qPrintable(told.first()));
+        QCOMPARE(sale.MyEdit_OperativeDate->text(), QStringLiteral("1403/05/10"));
+        ScriptedResponder::clear();
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(
