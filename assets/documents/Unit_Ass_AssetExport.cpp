@@ -212,9 +212,9 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
         a->setEnabled(AclOk->isEnabled());
         connect(AclOk, &QAction::enabledChanged, a, &QAction::setEnabled);
     }
-    new AssLockedDateTold(MyEdit_OperativeDate, [this] {
-        return AclOk->isEnabled() && TableWidget_Assets->rowCount() > 0;
-    }, [this] { return Label_OperativeDate->text().chopped(2); });
+    new AssLockedDateTold(
+        MyEdit_OperativeDate, [this] { return AclOk->isEnabled() && TableWidget_Assets->rowCount() > 0; },
+        [this] { return Label_OperativeDate->text().chopped(2); });
     // The amounts and descriptions are typed only while the document is edited.
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
         TableWidget_Assets->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers

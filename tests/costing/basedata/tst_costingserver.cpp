@@ -67,8 +67,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Cos_DefinePortion (Company, Name_Portion) VALUES (1, 'ساعت ماشین'), (1, 'a]x'), "
             "(2, 'متراژ')")));
         pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
-                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 512, 1317, 1287, 7463, 402,
-                  403, 404});
+                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 512, 1317, 1287, 7463,
+                  402, 403, 404});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7170, 7171});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7170, 7171, 7400, 7401, 7402}, 2);
     }
