@@ -85,6 +85,9 @@ const Module Modules[] = {
     {"ShowNewFinance", 0, "مدیریت وجوه نقد", 11, 15, "PopupMenu_NewFinance"},
     {"ShowCar", 0, "سیستم خودرو", 14, 17, "PopupMenu_CarSystem"},
     {"ShowReplication", 0, "انتشار اطلاعات", 9, 16, "PopupMenu_Replication"},
+    // The statements have a tree of their own under the cash management's switch; last, so that the places
+    // remembered in the list before it came stay those of their modules.
+    {"ShowNewFinance", 0, "صورت هاي مالي", 13, 19, "PopupMenu_NewFin"},
 };
 
 QString fModuleAction(int number)

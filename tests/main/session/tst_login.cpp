@@ -1214,6 +1214,8 @@ private Q_SLOTS:
             << QStringList{"ShowReplication", "ShowCar", "ShowExchange", "ShowOrder", "ShowFinance"}
             << QStringList{"خزانه داري", "سفارشات خارجی", "مدیریت مالی", "سیستم خودرو", "انتشار اطلاعات"}
             << "الف";
+        QTest::newRow("statements and cash management")
+            << QStringList{"ShowNewFinance"} << QStringList{"مدیریت وجوه نقد", "صورت هاي مالي"} << "الف";
         QTest::newRow("no module on") << QStringList{"UpdateReplication"} << QStringList{} << "الف";
         QTest::newRow("no row of switches") << QStringList{} << QStringList{"بودجه"} << "ب";
     }
@@ -1247,14 +1249,15 @@ private Q_SLOTS:
         QTest::newRow("car workshop") << 17 << "PopupMenu_CarSystem";
         QTest::newRow("replication") << 16 << "PopupMenu_Replication";
         QTest::newRow("foreign orders") << 3 << "PopupMenu_Order";
+        QTest::newRow("statements") << 19 << "PopupMenu_NewFin";
     }
     void moduleOpened()
     {
         QFETCH(int, number);
         QFETCH(QString, action);
-        addCompany(
-            1, QStringLiteral("الف"),
-            {QStringLiteral("ShowCar"), QStringLiteral("ShowReplication"), QStringLiteral("ShowOrder")});
+        addCompany(1, QStringLiteral("الف"),
+                   {QStringLiteral("ShowCar"), QStringLiteral("ShowReplication"), QStringLiteral("ShowOrder"),
+                    QStringLiteral("ShowNewFinance")});
         addUser(5, QStringLiteral("علی"), Password);
         QSignalSpy opened(mainWindow->fModuleAction(action), &QAction::triggered);
         logIn(QStringLiteral("علی"), Password, number);
