@@ -212,13 +212,17 @@ TForm_Acc_DefineMoein::TForm_Acc_DefineMoein(QWidget *parent) : TFormBase(parent
         box->installEventFilter(this);
     }
     vKolBoxesWatched = true;
-    connect(AclEdit, &QAction::enabledChanged, this, [this](bool browse) {
-        AclDeleteSelected->setEnabled(browse);
+    const auto followEdit = [this](bool browse) {
+        AclDeleteSelected->setEnabled(browse && fVerbOffered(Verb::Delete));
         AclFlagsEdit->setEnabled(browse);
         AclFlagsOk->setEnabled(false);
         AclFlagsUndo->setEnabled(false);
-    });
+    };
+    connect(AclEdit, &QAction::enabledChanged, this, followEdit);
     setDataSet(ADO_DefineMoein);
+    // Asset, warehouse and costing users reach it from their Moein lists, mostly without the chart's rights.
+    pOfferHeldVerbsOnly();
+    followEdit(AclEdit->isEnabled());
     pManagerForm(QString(), QString(), 0);
     resize(1250, 720);
 }
@@ -553,6 +557,9 @@ void TForm_Acc_DefineMoein::pFlagsEditing(bool editing)
     AclFlagsUndo->setEnabled(editing);
     for (QAction *action : {AclNew, AclEdit, AclDelete, AclFirst, AclBack, AclNext, AclLast})
         action->setEnabled(!editing && !ADO_DefineMoein->isEmpty());
+    AclNew->setEnabled(AclNew->isEnabled() && fVerbOffered(Verb::New));
+    AclEdit->setEnabled(AclEdit->isEnabled() && fVerbOffered(Verb::Edit));
+    AclDelete->setEnabled(AclDelete->isEnabled() && fVerbOffered(Verb::Delete));
     MyDBGrid_ListMoein->setEnabled(!editing);
 }
 

@@ -24,11 +24,13 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QToolBar>
+#include <functional>
 
 namespace {
 struct ExportKind
@@ -55,6 +57,40 @@ const ExportKind &fExportKind(int kind)
         if (k.kind == kind) return k;
     return ExportKinds[3];
 }
+} // namespace
+
+namespace {
+// Says why the effective date does not take what is typed while the rows hold assets: they were picked for
+// that date, so it changes only once they are removed.
+class AssLockedDateTold : public QObject
+{
+public:
+    AssLockedDateTold(QLineEdit *date, std::function<bool()> locked, std::function<QString()> title)
+        : QObject(date), vLocked(std::move(locked)), vTitle(std::move(title))
+    {
+        date->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && vLocked()) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
+                pMsgInfo(QStringLiteral("«") + vTitle() +
+                         QStringLiteral("» تاریخی است که دارایی های ردیفها برای آن انتخاب شده اند و تا آنها "
+                                        "در ردیفها هستند تغییر نمی کند: برای تغییر آن، ردیفها را با «حذف "
+                                        "ردیف» بردارید و پس از تغییر تاریخ دوباره بیفزایید."));
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> vLocked;
+    std::function<QString()> vTitle;
+};
 } // namespace
 
 TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_DocumentForm(parent)
@@ -171,8 +207,14 @@ TForm_Ass_AssetExport::TForm_Ass_AssetExport(QWidget *parent) : TForm_Ass_Docume
     layout->addWidget(Label_SalePrice);
     addEditControls({MyEdit_DocumentDate, MyEdit_OperativeDate, MyEdit_FullDes, ComboBox_Cellar});
     addBrowseControls({MyDBGrid_Export});
-    for (QAction *a : {AclAddAsset, AclRemoveAsset})
+    // Rows are added only to a document being edited: one picked before «جدید» would be cleared by it.
+    for (QAction *a : {AclAddAsset, AclRemoveAsset}) {
+        a->setEnabled(AclOk->isEnabled());
         connect(AclOk, &QAction::enabledChanged, a, &QAction::setEnabled);
+    }
+    new AssLockedDateTold(
+        MyEdit_OperativeDate, [this] { return AclOk->isEnabled() && TableWidget_Assets->rowCount() > 0; },
+        [this] { return Label_OperativeDate->text().chopped(2); });
     // The amounts and descriptions are typed only while the document is edited.
     connect(AclOk, &QAction::enabledChanged, this, [this](bool editing) {
         TableWidget_Assets->setEditTriggers(editing ? QAbstractItemView::AllEditTriggers

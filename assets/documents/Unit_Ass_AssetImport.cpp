@@ -542,14 +542,23 @@ bool TForm_Ass_AssetImport::fErrorInsert()
         {!fAssOrNull(vGranteePersona).isValid() && !fAssOrNull(vGranteeCompany).isValid(), "تحویل گیرنده"},
         {MyEdit_NameAsset->text().trimmed().isEmpty(), "عنوان دارایی"},
     };
+    // Every box left empty is named in one message, with where each of those a keeper cannot make in this
+    // window is made, so that one save says all that is missing.
+    QStringList missing;
+    QString wheres;
     for (const auto &[empty, word] : empties)
         if (empty) {
-            pMsgEnter(QString::fromUtf8(word));
-            // The three a keeper cannot make in this window: where each is made.
-            const QString where = fAssWhereMade(QString::fromUtf8(word));
-            if (!where.isEmpty()) pMsgInfo(where);
-            return true;
+            missing << QString::fromUtf8(word);
+            const QString where = fAssWhereMade(missing.last());
+            if (!where.isEmpty()) wheres += u'\n' + where;
         }
+    if (!missing.isEmpty()) {
+        const QString last = missing.takeLast();
+        const QString words =
+            missing.isEmpty() ? last : missing.join(QStringLiteral("، ")) + QStringLiteral(" و ") + last;
+        pMsgError(QStringLiteral("لطفا ") + words + QStringLiteral(" را وارد کنيد.") + wheres);
+        return true;
+    }
     if (!fValidSolarDate(MyEdit_ReceiptDate->text())) {
         pMsgEnter(QStringLiteral("تاریخ ") + fDateTitle());
         fSetFocus(MyEdit_ReceiptDate);

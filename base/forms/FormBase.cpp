@@ -187,10 +187,10 @@ void TFormBase::pLock(bool browse)
     const bool hasRow = vDataSet && !vDataSet->isEmpty();
     AclOk->setEnabled(!browse);
     AclUndo->setEnabled(!browse);
-    AclNew->setEnabled(browse);
+    AclNew->setEnabled(browse && fVerbOffered(Verb::New));
     AclPrinting->setEnabled(browse);
-    AclEdit->setEnabled(browse && hasRow);
-    AclDelete->setEnabled(browse && hasRow);
+    AclEdit->setEnabled(browse && hasRow && fVerbOffered(Verb::Edit));
+    AclDelete->setEnabled(browse && hasRow && fVerbOffered(Verb::Delete));
     if (browse && vDataSet)
         pNavigationButtons(*vDataSet, AclFirst, AclBack, AclLast, AclNext);
     else
@@ -220,6 +220,18 @@ void TFormBase::AclClearExecute()
 void TFormBase::pSetRight(Verb verb, int right, const QString &word)
 {
     vRights[int(verb)] = {right, word};
+}
+
+void TFormBase::pOfferHeldVerbsOnly()
+{
+    vHeldVerbsOnly = true;
+    pLock(!fEditing());
+}
+
+bool TFormBase::fVerbOffered(Verb verb) const
+{
+    const int right = vRights[int(verb)].right;
+    return !vHeldVerbsOnly || right == 0 || !fAccessDenied(QString(), right);
 }
 
 bool TFormBase::fVerbDenied(Verb verb) const

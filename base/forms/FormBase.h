@@ -127,6 +127,11 @@ protected:
     void pSetRight(Verb verb, int right, const QString &word = {});
     // True (the standard refusal shown) when the user lacks the verb's right.
     bool fVerbDenied(Verb verb) const;
+    // From now on browse mode leaves New, Edit and Delete disabled where the user lacks their right (the
+    // server refuses them as well), for a window reached from another module's list, whose user is often
+    // given none of them. fVerbOffered is false for such a verb, silently.
+    void pOfferHeldVerbsOnly();
+    bool fVerbOffered(Verb verb) const;
     // The operation-log kind of a save or delete that went through: delete, insert (vNew) or edit.
     TOperation fDoneOperation(Verb verb) const;
 
@@ -207,6 +212,7 @@ private:
     QList<QPointer<QWidget>> vEditControls;
     QList<QPointer<QWidget>> vBrowseControls;
     Right vRights[4];
+    bool vHeldVerbsOnly = false;
     std::function<QVariant()> vChoices;
     QVariant vKeptChoices;
 };

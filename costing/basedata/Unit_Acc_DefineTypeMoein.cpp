@@ -92,9 +92,29 @@ void TForm_Acc_DefineTypeMoein::AclClearExecute()
 
 bool TForm_Acc_DefineTypeMoein::fErrorInsert()
 {
-    if (!MyEdit_TypeName->text().trimmed().isEmpty()) return false;
-    pMsgEnter(QStringLiteral("نام عامل "));
-    fSetFocus(MyEdit_TypeName);
+    if (MyEdit_TypeName->text().trimmed().isEmpty()) {
+        pMsgEnter(QStringLiteral("نام عامل "));
+        fSetFocus(MyEdit_TypeName);
+        return true;
+    }
+    // The actual allocation's voucher needs the counter account of each receiver's kind, and a type once
+    // in use is not changed: the save asks now rather than the voucher later.
+    QStringList missing;
+    QComboBox *first = nullptr;
+    for (auto [box, kind] : {std::pair{ComboBox_Moein, "تولیدی"}, std::pair{ComboBox_Moein1, "خدماتی"},
+                             std::pair{ComboBox_Moein2, "اداری"}})
+        if (fLookup(box) == 0) {
+            missing << QString::fromUtf8(kind);
+            if (!first) first = box;
+        }
+    if (missing.isEmpty()) return false;
+    if (fMsgYesNo(QStringLiteral("معین طرف مقابل مراکز %1 انتخاب نشده است: سند تسهیم واقعی به مراکز آن نوع "
+                                 "بی آن صادر نمی شود و نوعی که به کار رفت دیگر تغییر نمی کند. بدون آن ثبت "
+                                 "شود؟")
+                      .arg(missing.join(QStringLiteral("، "))),
+                  MsgDlgBtn::No) == mrYes)
+        return false;
+    fSetFocus(first);
     return true;
 }
 

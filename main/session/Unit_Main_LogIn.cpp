@@ -85,6 +85,9 @@ const Module Modules[] = {
     {"ShowNewFinance", 0, "مدیریت وجوه نقد", 11, 15, "PopupMenu_NewFinance"},
     {"ShowCar", 0, "سیستم خودرو", 14, 17, "PopupMenu_CarSystem"},
     {"ShowReplication", 0, "انتشار اطلاعات", 9, 16, "PopupMenu_Replication"},
+    // The statements have a tree of their own under the cash management's switch; last, so that the places
+    // remembered in the list before it came stay those of their modules.
+    {"ShowNewFinance", 0, "صورت هاي مالي", 13, 19, "PopupMenu_NewFin"},
 };
 
 QString fModuleAction(int number)
@@ -185,7 +188,8 @@ TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow) : QDialog(mainWindow)
     ToolButton_ChangeCompany = new QToolButton(Panel_ListCompany);
     ToolButton_ChangeCompany->setObjectName(QStringLiteral("ToolButton_ChangeCompany"));
     ToolButton_ChangeCompany->setText(QStringLiteral("انتخاب شرکت (Ctrl+F11)"));
-    ToolButton_ChangeCompany->setToolTip(QStringLiteral("فهرست شرکت ها را نشان می دهد یا می بندد (Ctrl+F11)"));
+    ToolButton_ChangeCompany->setToolTip(
+        QStringLiteral("فهرست شرکت ها را نشان می دهد یا می بندد (Ctrl+F11)"));
     ToolButton_ChangeCompany->setFocusPolicy(Qt::NoFocus);
     listCompanyLayout->addWidget(ToolButton_ChangeCompany);
 
@@ -238,6 +242,7 @@ TForm_Main_LogIn::TForm_Main_LogIn(TForm_Main *mainWindow) : QDialog(mainWindow)
     connect(MyEdit_UserName, &QLineEdit::returnPressed, MyEdit_PassWord,
             [this] { fSetFocus(MyEdit_PassWord); });
     connect(MyEdit_PassWord, &QLineEdit::returnPressed, AclOk, &QAction::trigger);
+    connect(MyEdit_UserName, &QLineEdit::editingFinished, this, &TForm_Main_LogIn::pFollowUserName);
     connect(ListView_Systems, &QListWidget::itemDoubleClicked, AclOk, &QAction::trigger);
     connect(DBLookupCombo_Company, &QComboBox::activated, this, [this](int index) {
         pSetCompany(DBLookupCombo_Company->itemData(index));
@@ -387,17 +392,44 @@ void TForm_Main_LogIn::AclEndUserExecute()
         return;
     }
     const QString winUser = fWinUser();
-    const auto own = std::find_if(vRemembered.cbegin(), vRemembered.cend(), [&](const RememberedRow &r) {
+    // The account's rows are kept in the order of their log-ins: its last is offered.
+    const auto own = std::find_if(vRemembered.crbegin(), vRemembered.crend(), [&](const RememberedRow &r) {
         return fRemoveWhiteSpace(r.WinUser) == winUser;
     });
-    if (own != vRemembered.cend()) {
+    if (own != vRemembered.crend()) {
         MyEdit_UserName->setText(own->UserName);
         MyEdit_PassWord->setText(own->Password);
     }
     fSetFocus(MyEdit_PassWord);
-    const RememberedRow &row = own != vRemembered.cend() ? *own : vRemembered.last();
+    const RememberedRow &row = own != vRemembered.crend() ? *own : vRemembered.last();
     vSystemPosition = row.System;
     pSetCompany(row.Company.isNull() ? companies.value(QStringLiteral("CompanyID")) : row.Company);
+}
+
+// The remembered row of the typed user on this computer account, if he logged in from it before.
+const TForm_Main_LogIn::RememberedRow *TForm_Main_LogIn::fRememberedRowOf(const QString &userName) const
+{
+    const QString winUser = fWinUser();
+    const QString name = userName.trimmed();
+    for (const RememberedRow &r : vRemembered)
+        if (fRemoveWhiteSpace(r.WinUser) == winUser &&
+            r.UserName.trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return &r;
+    return nullptr;
+}
+
+// Users sharing a computer account each find their own last company and module; a user who never logged
+// in from it starts on the list's first, from which the log-in moves to the first module his rights hold.
+void TForm_Main_LogIn::pFollowUserName()
+{
+    if (MyEdit_UserName->text().trimmed().isEmpty()) return;
+    const RememberedRow *row = fRememberedRowOf(MyEdit_UserName->text());
+    if (row && !row->Company.isNull() && row->Company.toInt() != fChosenCompany()) {
+        pSetCompany(row->Company);
+        AclItemsExecute();
+    }
+    vSystemPosition = row ? row->System : 0;
+    pSelectRememberedModule();
 }
 
 // The remembered log-in file: the field list, then one row per computer account. A file that cannot be
@@ -773,7 +805,8 @@ void TForm_Main_LogIn::pSessionMasterCompany()
     if (!fServerObjectExists(QStringLiteral("to_regprocedure"),
                              QStringLiteral("dbo.Fun_Arm_GetMasterCompany(integer)")))
         return;
-    QSqlQuery group = fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode});
+    QSqlQuery group =
+        fOpenQuery(QStringLiteral("SELECT dbo.Fun_Arm_GetMasterCompany(?)"), {Session.CompanyCode});
     if (group.next()) Session.MasterCompanyCode = group.value(0).toInt();
 }
 
@@ -1025,9 +1058,10 @@ void TForm_Main_LogIn::pCodingProcesses()
 void TForm_Main_LogIn::pWriteRememberedRow()
 {
     const QString winUser = fWinUser();
-    auto row = std::find_if(vRemembered.begin(), vRemembered.end(),
-                            [&](const RememberedRow &r) { return fRemoveWhiteSpace(r.WinUser) == winUser; });
-    if (row == vRemembered.end()) row = vRemembered.insert(vRemembered.end(), RememberedRow());
+    // One row per user of this account, moved to the end: the account's last log-in is its last row.
+    if (const RememberedRow *kept = fRememberedRowOf(MyEdit_UserName->text()))
+        vRemembered.removeAt(int(kept - vRemembered.constData()));
+    RememberedRow *row = &vRemembered.emplace_back();
     row->UserName = MyEdit_UserName->text();
     row->Company = Session.CompanyCode;
     row->System = ListView_Systems->currentRow();

@@ -135,6 +135,8 @@ private:
     void pSetCompany(const QVariant &companyId);
     int fChosenCompany() const;
     void pSelectRememberedModule();
+    const RememberedRow *fRememberedRowOf(const QString &userName) const;
+    void pFollowUserName();
     void pOpenLandingModule();
     void pReadRemembered();
     void pWriteRemembered();

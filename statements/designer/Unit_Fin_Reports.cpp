@@ -48,6 +48,19 @@ enum YearRole
 
 // ----- the list -----
 
+QString fFinPeriodTitle(const QString &endDate, const QString &yearEnd)
+{
+    const QString end = QString(endDate).remove(u'/');
+    if (end.size() != 8 || !fValidSolarDate(end.left(4) + u'/' + end.mid(4, 2) + u'/' + end.right(2)))
+        return {};
+    const QString day = QString::number(end.mid(6, 2).toInt());
+    const QString rest =
+        QStringLiteral(" %1 %2 ماه %3").arg(day, fSolarMonthName(end.mid(4, 2).toInt()), end.left(4));
+    return (end == QString(yearEnd).remove(u'/') ? QStringLiteral("سال مالی منتهی به")
+                                                 : QStringLiteral("دوره مالی منتهی به")) +
+           rest;
+}
+
 TForm_Fin_Reports::TForm_Fin_Reports(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form_Fin_Reports"));
@@ -284,16 +297,18 @@ TForm_Fin_Reports_IU::TForm_Fin_Reports_IU(QWidget *parent, int reportId, bool i
             MyEdit_Title2->setText(lines.value(1));
             MyEdit_Title3->setText(lines.value(2));
             pEndDateEdited();
+            vPeriodTitle = fFinPeriodTitle(MyEdit_EndDate->text(), fYearEnd());
         }
     } else {
         ComboBox_FiscalYear->setCurrentIndex(ComboBox_FiscalYear->findText(Session.FiscalYearName));
         pChooseYear(false);
         MyEdit_Title1->setText(Session.CompanyTitle);
         MyEdit_Title2->setText(QStringLiteral("یادداشتهای توضیحی صورتهای مالی"));
-        MyEdit_Title3->setText(QStringLiteral("سال مالی منتهی به 29 اسفند ماه ") + Session.FiscalYearName);
+        pFollowPeriodTitle();
     }
     connect(ComboBox_FiscalYear, &QComboBox::currentIndexChanged, this, [this] { pChooseYear(false); });
     connect(MyEdit_EndDate, &QLineEdit::textEdited, this, &TForm_Fin_Reports_IU::pEndDateEdited);
+    connect(MyEdit_EndDate, &QLineEdit::textChanged, this, &TForm_Fin_Reports_IU::pFollowPeriodTitle);
     if (vIsCopy) setWindowTitle(windowTitle() + QStringLiteral(" (کپي)"));
     resize(640, 420);
 }
@@ -322,6 +337,20 @@ void TForm_Fin_Reports_IU::pChooseYear(bool)
             MyEdit_PreviousEnd->setText(ComboBox_FiscalYear->itemData(j, EndRole).toString());
             break;
         }
+}
+
+QString TForm_Fin_Reports_IU::fYearEnd() const
+{
+    const int i = ComboBox_FiscalYear->currentIndex();
+    return i < 0 ? QString() : ComboBox_FiscalYear->itemData(i, EndRole).toString();
+}
+
+void TForm_Fin_Reports_IU::pFollowPeriodTitle()
+{
+    const QString title = fFinPeriodTitle(MyEdit_EndDate->text(), fYearEnd());
+    if (title.isEmpty()) return;
+    if (MyEdit_Title3->text() == vPeriodTitle) MyEdit_Title3->setText(title);
+    vPeriodTitle = title;
 }
 
 // A valid end date sets the comparison end to the same day a year earlier.

@@ -46,6 +46,10 @@ private:
     int fSelected() const;
 };
 
+// A booklet's period line for its end date: "سال مالی منتهی به 29 اسفند ماه 1405" at its year's end
+// (yearEnd), "دوره مالی منتهی به 30 دی ماه 1405" before it; empty for an invalid date.
+QString fFinPeriodTitle(const QString &endDate, const QString &yearEnd);
+
 class TForm_Fin_Reports_IU : public QDialog
 {
     Q_OBJECT
@@ -72,6 +76,10 @@ public:
 private:
     void pChooseYear(bool keepDates);
     void pEndDateEdited();
+    // The third title line names the period up to the end date while it holds the line last made so.
+    void pFollowPeriodTitle();
+    QString fYearEnd() const;
+    QString vPeriodTitle;
     int vReportId = 0;
     bool vIsCopy = false;
 };

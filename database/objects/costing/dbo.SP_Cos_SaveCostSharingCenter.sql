@@ -42,7 +42,7 @@ BEGIN
     SELECT * FROM dbo.Fun_Cos_CenterShares(p_company, p_period, p_station, p_portion, p_typeaccount, p_kinds,
                                            p_types, p_actual);
     PERFORM dbo.Fun_Cos_RequireShareColumns(max(s.Col), coalesce(bool_or(s.Col IS NOT NULL AND s.Share IS NULL), false),
-                                            'مجموع مقادیر محرک بهاء مراکز سهم گیرنده صفر است')
+                                            dbo.Fun_Cos_DriverValuesZero('مراکز', p_actual))
        FROM pg_temp.Tmp_Cos_CenterShares s;
     IF p_actual = 1 AND EXISTS (
            SELECT 1 FROM (SELECT DISTINCT s.RNTypeMoein FROM pg_temp.Tmp_Cos_CenterShares s WHERE s.Col IS NOT NULL) t

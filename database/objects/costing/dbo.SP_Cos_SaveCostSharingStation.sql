@@ -87,7 +87,7 @@ BEGIN
              GROUP BY p.RNStation, p.RNProject
             HAVING sum(coalesce(CASE WHEN p_actual = 1 THEN p.ActualValue ELSE p.Value END, 0)) <> 0) v;
     IF v_weight = 0 THEN
-        RAISE EXCEPTION 'مجموع مقادیر محرک بهاء ایستگاه های سهم گیرنده صفر است' USING ERRCODE = 'check_violation';
+        RAISE EXCEPTION '%', dbo.Fun_Cos_DriverValuesZero('ایستگاه های', p_actual) USING ERRCODE = 'check_violation';
     END IF;
 
     IF v_head.Id IS NULL THEN

@@ -92,6 +92,33 @@ private Q_SLOTS:
         QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
     }
 
+    // Reached from another module's Moein list by a user short of the chart's rights, the window offers
+    // only the verbs he holds; the server refuses the others as well.
+    void verbsByRightsHeld_data()
+    {
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<QString>("offered"); // New, Edit, Delete, DeleteSelected, FlagsEdit as 0/1
+        QTest::newRow("none") << QList<int>{} << QStringLiteral("00000");
+        QTest::newRow("new only") << QList<int>{411} << QStringLiteral("10000");
+        QTest::newRow("edit and delete") << QList<int>{412, 413} << QStringLiteral("01111");
+        QTest::newRow("all") << QList<int>{411, 412, 413, 414} << QStringLiteral("11111");
+    }
+
+    void verbsByRightsHeld()
+    {
+        QFETCH(QList<int>, held);
+        QFETCH(QString, offered);
+        pSetRightsLookup([held](int, int, int right) { return held.contains(right); });
+        TForm_Acc_DefineMoein form;
+        form.pManagerForm(QStringLiteral("11"), QStringLiteral("صندوق"), 10);
+        QString shown;
+        for (const QAction *verb :
+             {form.AclNew, form.AclEdit, form.AclDelete, form.AclDeleteSelected, form.AclFlagsEdit})
+            shown += verb->isEnabled() ? u'1' : u'0';
+        pSetRightsLookup([](int, int, int right) { return right >= 411 && right <= 414; });
+        QCOMPARE(shown, offered);
+    }
+
     // Items 2, 4 and 8 give {2}{4}{8}; the code is the Kol's followed by the typed digits.
     void newMoeinUnderItsKol()
     {

@@ -24,6 +24,7 @@
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_MultiList.h"
+#include "register/Unit_Ass_Controls.h"
 #include "register/Unit_Ass_DefineDepreciation.h"
 #include "register/Unit_Ass_DefineEdict.h"
 #include "register/Unit_Ass_PlaceAsset.h"
@@ -367,6 +368,12 @@ private Q_SLOTS:
             fValue(QStringLiteral("SELECT RecNo FROM Tbl_Ass_PlaceAsset WHERE Child <> 0")).toInt();
         QVERIFY(fInModal<TForm_Main_TreeView>([&] { window.AclSelectPlace->trigger(); }, fChooseNode(room)));
         QCOMPARE(window.Edit_NameCostCenter->text(), QStringLiteral("اداری"));
+        // A save names every box still empty at once, with where a custodian is made.
+        window.AclOk->trigger();
+        QCOMPARE(fShownMessages(),
+                 QStringList{QStringLiteral("لطفا جمعدار، تحویل گیرنده و عنوان دارایی را وارد کنيد.\n") +
+                             fAssResponsibleWhere()});
+        QVERIFY(window.AclOk->isEnabled());
         QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectResponsible->trigger(); },
                                           fChoose(QStringLiteral("CodeFormal"), QStringLiteral("72"))));
         QVERIFY(fInModal<TForm_MultiList>([&] { window.AclSelectGrantee->trigger(); },
@@ -507,7 +514,10 @@ private Q_SLOTS:
         // The sale's price is not typed here: the window says it goes on the sale document.
         QVERIFY(!sale.Label_SalePrice->isHidden());
         QVERIFY(sale.Label_SalePrice->text().contains(QStringLiteral("سند فروش")));
+        // No asset is added before «جدید», which would clear it.
+        QVERIFY(!sale.AclAddAsset->isEnabled());
         sale.AclNew->trigger();
+        QVERIFY(sale.AclAddAsset->isEnabled());
         sale.MyEdit_DocumentDate->setText(QStringLiteral("1403/05/10"));
         sale.MyEdit_OperativeDate->setText(QStringLiteral("1403/05/10"));
         QVERIFY(fInModal<TForm_MultiList>([&] { sale.AclAddAsset->trigger(); },
@@ -521,6 +531,15 @@ private Q_SLOTS:
         QCOMPARE(sale.Label_OperativeDate->text(), QStringLiteral("تاریخ فروش :"));
         // The asset was picked for the date: the date stays while it is in the rows.
         QVERIFY(sale.MyEdit_OperativeDate->isReadOnly());
+        // Typing over it says why it stays and how it is changed.
+        QTest::keyClick(sale.MyEdit_OperativeDate, Qt::Key_1);
+        const QStringList told = fShownMessages();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith(QStringLiteral("«تاریخ فروش» تاریخی است")) &&
+                     told.first().contains(QStringLiteral("«حذف ردیف»")),
+                 qPrintable(told.first()));
+        QCOMPARE(sale.MyEdit_OperativeDate->text(), QStringLiteral("1403/05/10"));
+        ScriptedResponder::clear();
         sale.AclOk->trigger();
         QCOMPARE(fShownMessages(), QStringList());
         QCOMPARE(

@@ -179,9 +179,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kinds");
         QTest::addColumn<QString>("types");
         QTest::addColumn<QString>("message");
-        QTest::newRow("values total 0") << Allocator << 1 << "{1}"
-                                        << "{1,2}"
-                                        << "مجموع مقادیر محرک بهاء مراکز سهم گیرنده صفر است";
+        QTest::newRow("values total 0")
+            << Allocator << 1 << "{1}"
+            << "{1,2}"
+            << "مجموع مقادیر محرک بهاء مراکز سهم گیرنده صفر است. مقادیر محرک این دوره در "
+               "«سیستم هزینه یابی استاندارد» → «مقدار دهي محرکها» وارد می شود.";
         QTest::newRow("no type with a cost") << Allocator << 1 << "{0}"
                                              << "{}" << NothingToShare;
         QTest::newRow("other company") << Other << 2 << "{0}"

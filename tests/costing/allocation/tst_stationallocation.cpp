@@ -254,9 +254,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kinds");
         QTest::addColumn<QString>("moeins");
         QTest::addColumn<QString>("message");
-        QTest::newRow("values total 0") << Allocator << 1 << "{1,2}"
-                                        << "{20}"
-                                        << "مجموع مقادیر محرک بهاء ایستگاه های سهم گیرنده صفر است";
+        QTest::newRow("values total 0")
+            << Allocator << 1 << "{1,2}"
+            << "{20}"
+            << "مجموع مقادیر محرک بهاء ایستگاه های سهم گیرنده صفر است. مقادیر محرک این دوره در "
+               "«سیستم هزینه یابی واقعی» → «مقدار دهي محرک بها» وارد می شود.";
         QTest::newRow("no account") << Allocator << 1 << "{0}"
                                     << "{10}"
                                     << "هزینه ای برای تسهیم وجود ندارد";

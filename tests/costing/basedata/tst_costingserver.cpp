@@ -1,12 +1,14 @@
 #include "../CostingTestSupport.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "basedata/Unit_Acc_DefineTypeMoein.h"
 #include "basedata/Unit_Cos_Calender.h"
 #include "basedata/Unit_Cos_DefineMoeinCostcenterAction.h"
 #include "basedata/Unit_Cos_EstimatCostOverhead.h"
 #include "basedata/Unit_Cos_ValuePortion.h"
 #include "common/Unit_Cos_Function.h"
 #include "controls/MyDBGrid.h"
+#include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "text/Unit_Numbers.h"
@@ -65,8 +67,8 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Cos_DefinePortion (Company, Name_Portion) VALUES (1, 'ساعت ماشین'), (1, 'a]x'), "
             "(2, 'متراژ')")));
         pAddUser(Accountant, QStringLiteral("بهایاب"), Password,
-                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 512, 1317, 1287, 7463, 402,
-                  403, 404});
+                 {555, 556, 557, 7170, 7171, 7172, 7400, 7401, 7402, 426, 433, 413, 512, 1317, 1287, 7463,
+                  402, 403, 404});
         pAddUser(Clerk, QStringLiteral("کارمند"), Password, {7170, 7171});
         pAddUser(Other, QStringLiteral("دیگری"), Password, {7170, 7171, 7400, 7401, 7402}, 2);
     }
@@ -482,6 +484,41 @@ private Q_SLOTS:
             QCOMPARE(form.vRNStation, 9);
             QCOMPARE(form.ADO_TempOperation.value(QStringLiteral("RNMoein")).toInt(), 777);
         }
+        pRestoreInstallation();
+    }
+
+    // A cost-factor type saved without a counter account of some receiving kind is asked about at its save
+    // (its actual allocation's voucher needs them and a type in use is not changed): "No" keeps it in the
+    // window unsaved, "Yes" saves it as typed.
+    void typeAsksForItsCounterAccounts()
+    {
+        pAs(Accountant);
+        pLookRightsUp();
+        ScriptedResponder::start();
+        const QString saved = QStringLiteral(
+            "SELECT count(*) FROM Tbl_Acc_DefineTypeMoein WHERE Company = 1 AND TypeName = 'استهلاک مراکز'");
+        {
+            TForm_Acc_DefineTypeMoein form;
+            form.AclNew->trigger();
+            form.MyEdit_TypeName->setText(QStringLiteral("استهلاک مراکز"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("No"));
+            form.AclOk->trigger();
+            QCOMPARE(ScriptedResponder::shownTexts(),
+                     QStringList{QStringLiteral(
+                         "معین طرف مقابل مراکز تولیدی، خدماتی، اداری انتخاب نشده است: سند تسهیم واقعی به "
+                         "مراکز آن نوع بی آن صادر نمی شود و نوعی که به کار رفت دیگر تغییر نمی کند. بدون آن "
+                         "ثبت شود؟")});
+            QVERIFY(form.AclOk->isEnabled());
+            QCOMPARE(fValue(saved), QStringLiteral("0"));
+            ScriptedResponder::clear();
+            ScriptedResponder::queueAnswer(QStringLiteral("Yes"));
+            form.AclOk->trigger();
+            QVERIFY(!form.AclOk->isEnabled());
+            QCOMPARE(fValue(saved), QStringLiteral("1"));
+        }
+        ScriptedResponder::stop();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineTypeMoein WHERE TypeName = 'استهلاک مراکز'")));
         pRestoreInstallation();
     }
 

@@ -1108,6 +1108,42 @@ private Q_SLOTS:
         QCOMPARE(form->focusWidget(), form->MyEdit_PassWord);
     }
 
+    // Users sharing a computer account: the last one is offered with his module; typing another user's name
+    // offers that user's own last module, and a name that never logged in here the list's first.
+    void rememberedPerUser()
+    {
+        addCompany(2, QStringLiteral("ب"),
+                   {QStringLiteral("ShowAccounting"), QStringLiteral("ShowSale"), QStringLiteral("ShowCar")});
+        addUser(1, QStringLiteral("علی"), Password, {}, 1, 2);
+        addUser(2, QStringLiteral("رضا"), Password, {}, 1, 2);
+        for (const auto &[name, module] : {std::pair{"علی", 17}, std::pair{"رضا", 6}}) {
+            shownForm();
+            form->DBLookupCombo_Company->setCurrentIndex(0);
+            form->DBLookupCombo_Company->activated(0);
+            form->MyEdit_UserName->setText(QString::fromUtf8(name));
+            form->MyEdit_PassWord->setText(Password);
+            selectModule(module);
+            form->AclOkExecute();
+            QCOMPARE(mainWindow->Tag, 1);
+            form.reset();
+            restoreInstallation();
+        }
+        shownForm();
+        QCOMPARE(form->MyEdit_UserName->text(), QStringLiteral("رضا"));
+        QCOMPARE(form->ListView_Systems->currentRow(), 1);
+        form->MyEdit_UserName->setText(QStringLiteral("علی"));
+        form->MyEdit_UserName->editingFinished();
+        QCOMPARE(form->ListView_Systems->currentRow(), 2);
+        form->MyEdit_UserName->setText(QStringLiteral("ناشناس"));
+        form->MyEdit_UserName->editingFinished();
+        QCOMPARE(form->ListView_Systems->currentRow(), 0);
+        form.reset();
+        QFile file(rememberedPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QCborValue::fromCbor(file.readAll()).toMap().value(QStringLiteral("rows")).toArray().size(),
+                 2);
+    }
+
     // Another account's last log-in offers its company and module place, not its user name; an unreadable
     // file is deleted and the form starts empty.
     void rememberedFile_data()
@@ -1178,6 +1214,8 @@ private Q_SLOTS:
             << QStringList{"ShowReplication", "ShowCar", "ShowExchange", "ShowOrder", "ShowFinance"}
             << QStringList{"خزانه داري", "سفارشات خارجی", "مدیریت مالی", "سیستم خودرو", "انتشار اطلاعات"}
             << "الف";
+        QTest::newRow("statements and cash management")
+            << QStringList{"ShowNewFinance"} << QStringList{"مدیریت وجوه نقد", "صورت هاي مالي"} << "الف";
         QTest::newRow("no module on") << QStringList{"UpdateReplication"} << QStringList{} << "الف";
         QTest::newRow("no row of switches") << QStringList{} << QStringList{"بودجه"} << "ب";
     }
@@ -1211,14 +1249,15 @@ private Q_SLOTS:
         QTest::newRow("car workshop") << 17 << "PopupMenu_CarSystem";
         QTest::newRow("replication") << 16 << "PopupMenu_Replication";
         QTest::newRow("foreign orders") << 3 << "PopupMenu_Order";
+        QTest::newRow("statements") << 19 << "PopupMenu_NewFin";
     }
     void moduleOpened()
     {
         QFETCH(int, number);
         QFETCH(QString, action);
-        addCompany(
-            1, QStringLiteral("الف"),
-            {QStringLiteral("ShowCar"), QStringLiteral("ShowReplication"), QStringLiteral("ShowOrder")});
+        addCompany(1, QStringLiteral("الف"),
+                   {QStringLiteral("ShowCar"), QStringLiteral("ShowReplication"), QStringLiteral("ShowOrder"),
+                    QStringLiteral("ShowNewFinance")});
         addUser(5, QStringLiteral("علی"), Password);
         QSignalSpy opened(mainWindow->fModuleAction(action), &QAction::triggered);
         logIn(QStringLiteral("علی"), Password, number);
@@ -1318,7 +1357,8 @@ private Q_SLOTS:
         QCOMPARE(mainWindow->Tag, 0);
         QCOMPARE(fOpenConnection(Connection::Main, TestDatabase::fInstallationTarget()), QString());
         // The refused log-in's own session may not have left yet: only the superuser ends another role's.
-        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)), QString());
+        QCOMPARE(TestDatabase::fAsSuperuser(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(other)),
+                 QString());
     }
 
     // A database whose upgrade stopped short of the program's level is told of, and the log-in goes on.

@@ -82,6 +82,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.ComboBox_PreviousYear->currentText(), QStringLiteral("1402"));
         QCOMPARE(dialog.MyEdit_PreviousStart->text(), QStringLiteral("1402/01/01"));
         QCOMPARE(dialog.MyEdit_Title1->text(), QStringLiteral("شرکت نمونه"));
+        // The period line follows the end date while it is the line made so.
+        QCOMPARE(dialog.MyEdit_Title3->text(), QStringLiteral("سال مالی منتهی به 30 اسفند ماه 1403"));
         dialog.MyEdit_Name->setText(name);
         if (typed) {
             dialog.MyEdit_EndDate->clear();
@@ -102,7 +104,7 @@ private Q_SLOTS:
                                  "BaseCurrency || ' ' || ReportTitle FROM Fin_Reports WHERE ReportID = ?"),
                   {dialog.vSavedReport}),
             QStringLiteral(
-                "14030631 9000 1 شرکت نمونه#یادداشتهای توضیحی صورتهای مالی#سال مالی منتهی به 29 اسفند "
+                "14030631 9000 1 شرکت نمونه#یادداشتهای توضیحی صورتهای مالی#دوره مالی منتهی به 31 شهریور "
                 "ماه 1403#"));
         TForm_Fin_Reports list;
         QCOMPARE(list.ADO_Reports.recordCount(), 1);
@@ -130,7 +132,7 @@ private Q_SLOTS:
                           "Fin_Pages WHERE PageID = ?"),
                       {page.vSavedPage}),
                 QStringLiteral(
-                    "LA4 1 شرکت نمونه#یادداشتهای توضیحی صورتهای مالی#سال مالی منتهی به 29 اسفند ماه "
+                    "LA4 1 شرکت نمونه#یادداشتهای توضیحی صورتهای مالی#دوره مالی منتهی به 31 شهریور ماه "
                     "1403"));
         }
         TForm_Fin_Reports list;
@@ -216,8 +218,9 @@ private Q_SLOTS:
             QVERIFY(UserRoles::fRun(QStringLiteral("INSERT INTO Fin_Components (Company, PageID, cClassName, "
                                                    "cLeft, cTop) VALUES (1, ?, 'TLabel', ?, ?)"),
                                     {page, left, top}));
-        const QString places = QStringLiteral("SELECT string_agg(cLeft || '/' || cTop, ',' ORDER BY ComponentID) "
-                                              "FROM Fin_Components WHERE PageID = ?");
+        const QString places =
+            QStringLiteral("SELECT string_agg(cLeft || '/' || cTop, ',' ORDER BY ComponentID) "
+                           "FROM Fin_Components WHERE PageID = ?");
         QVERIFY(fFinBringPageOntoSheet(page));
         QCOMPARE(value(places, {page}), QStringLiteral("10/5,45/20,145/0"));
         QVERIFY(fFinBringPageOntoSheet(page));
