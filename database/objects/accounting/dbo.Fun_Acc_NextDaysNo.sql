@@ -2,10 +2,13 @@
 -- the writer's transaction ends, so two writers never take one number (the header's unique daily number
 -- backs it, and its index serves the read whatever the year holds). A voucher not yet numbered holds a
 -- number below 1, which does not count. The ordinals keep to this server's range (dbo.Fun_Acc_DaysRange).
+-- One plan for every call (plan_cache_mode): planned for a company the statistics have not seen, the day's
+-- largest number was read over the company's headers of that date instead of backwards along its index.
 DROP FUNCTION IF EXISTS dbo.Fun_Acc_NextDaysNo(integer, varchar);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NextDaysNo(p_company integer, p_fiscalyear varchar,
                                                   p_documentdate varchar)
-RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp
+    SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     v_range record;
     v_next integer;

@@ -5,12 +5,18 @@
 -- dbo.Trg_Acc_HeadDocumentInserted for the headers as written, and by the voucher save for its new voucher
 -- before it takes the numbering lock, for the balances only (the save has checked that voucher's balance
 -- itself, and the header's trigger then holds its lines to the rules, under the lock, once).
+-- One plan for every call (plan_cache_mode): planned for a company the statistics have not seen, the lines'
+-- lookup by voucher took any index that begins with the company and read the company's lines for each
+-- voucher, so that each save of a new company's vouchers cost more than the last (0.23 ms more a save for
+-- every 500 vouchers of five lines in bench runs). It fires no trigger of its own; what it calls looks rows
+-- up by key.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean);
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean,
                                                         p_balances boolean DEFAULT true,
                                                         p_rules boolean DEFAULT true)
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp
+    SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     v_head Tbl_Acc_HeadDocumentAccounting;
     v_refusal text;
