@@ -1341,7 +1341,7 @@ private Q_SLOTS:
         QTest::newRow("voucher by the code, then the detail code")
             << byCode << code << "کد تفضیلی در اسناد حسابداری استفاده شده است.";
         // A barcode deleted while a document row naming it is saved: whichever comes second waits for the
-        // first and is refused by the barcode's key.
+        // first and is refused, the deletion by the barcode's use check, the row by its barcode's key.
         const QString row = QStringLiteral(
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
             "IndexDocument, RNCellar) VALUES (1, 70, 70, '1403/01/01', '1403/01/01', 1002, 500);"
@@ -1349,7 +1349,7 @@ private Q_SLOTS:
             "RNBarCode, PriValue, DRNCellar) VALUES (1, 70, 70, 1002, 1, 101, 70, 1, 500)");
         const QString barcode = QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 70");
         QTest::newRow("document row, then its barcode deleted")
-            << row << barcode << "tbl_clr_detaildocument_barcode";
+            << row << barcode << "این بارکد در اسناد استفاده شده است";
         QTest::newRow("barcode deleted, then a document row naming it")
             << barcode << row << "tbl_clr_detaildocument_barcode";
     }
@@ -1368,7 +1368,7 @@ private Q_SLOTS:
                 "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 70;"
                 "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 70;"
                 "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
-                "VALUES (70, 1, 1, 101, '6260070', 1) ON CONFLICT DO NOTHING"));
+                "VALUES (70, 1, 1, 101, '6260070', 9) ON CONFLICT (Company, RecNo) DO NOTHING"));
         };
         QVERIFY(reset());
         QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
