@@ -5,6 +5,8 @@
 -- What each row holds by itself is checked on the row; what other rows tell (the company's setting, the
 -- other persons' codes, the detail accounts) once a statement over the rows it wrote
 -- (dbo.Trg_Fee_DefinePersonel_Lookups), so that an import of many persons pays one look-up of each kind.
+-- A new row fires this only when its code is to be trimmed or is of the wrong length (the trigger's WHEN,
+-- which costs no call): an import of valid codes pays no call a row.
 CREATE OR REPLACE FUNCTION dbo.Trg_Fee_DefinePersonel_Rules()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -29,10 +31,17 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Fee_DefinePersonel_Rules() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Fee_DefinePersonel_Rules BEFORE INSERT OR UPDATE ON Tbl_Fee_DefinePersonel
+CREATE OR REPLACE TRIGGER Trg_Fee_DefinePersonel_Rules BEFORE UPDATE ON Tbl_Fee_DefinePersonel
     FOR EACH ROW EXECUTE FUNCTION dbo.Trg_Fee_DefinePersonel_Rules();
+CREATE OR REPLACE TRIGGER Trg_Fee_DefinePersonel_RulesNew BEFORE INSERT ON Tbl_Fee_DefinePersonel
+    FOR EACH ROW
+    WHEN (NEW.NationalCode IS DISTINCT FROM nullif(btrim(NEW.NationalCode), '')
+          OR (coalesce(NEW.Iranian, 1) = 1 AND length(NEW.NationalCode) <> 10))
+    EXECUTE FUNCTION dbo.Trg_Fee_DefinePersonel_Rules();
 
 COMMENT ON FUNCTION dbo.Trg_Fee_DefinePersonel_Rules IS
-    'Checks what a person row holds by itself: the national code''s form, the paid service years. Trigger function of Trg_Fee_DefinePersonel_Rules.';
+    'Checks what a person row holds by itself: the national code''s form, the paid service years. Trigger function of Trg_Fee_DefinePersonel_Rules and Trg_Fee_DefinePersonel_RulesNew.';
 COMMENT ON TRIGGER Trg_Fee_DefinePersonel_Rules ON Tbl_Fee_DefinePersonel IS
     'A person national code has its form; paid service years stay (dbo.Trg_Fee_DefinePersonel_Rules).';
+COMMENT ON TRIGGER Trg_Fee_DefinePersonel_RulesNew ON Tbl_Fee_DefinePersonel IS
+    'A new person''s national code is trimmed and has its form, called only for a code to trim or of the wrong length (dbo.Trg_Fee_DefinePersonel_Rules).';

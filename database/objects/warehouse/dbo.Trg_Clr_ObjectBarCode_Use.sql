@@ -1,8 +1,8 @@
 -- A barcode that document rows name is not deleted, whoever deletes it; held inside the deleting transaction,
 -- once a statement over the barcodes it deleted: each referring column is read once for them all, so that
--- deleting many barcodes costs one pass over each table rather than a probe of every table a barcode. The
--- rows whose foreign keys name barcodes are also probed by their index before each row goes
--- (dbo.Trg_Clr_ObjectBarCode_Rows), so that the refusal is this one and not the key's own.
+-- deleting many barcodes costs one pass over each table rather than a probe of every table a barcode. No
+-- foreign key names barcodes (Clr.Trg_Clr_BarCodeKeys holds the rows' side and locks what they name), so
+-- this is the refusal whoever deletes, also of a barcode whose row was saved while the deletion waited.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_ObjectBarCode_Use()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 DECLARE

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTest>
 #include <sodium.h>
 #include <thread>
@@ -341,6 +342,16 @@ private Q_SLOTS:
             << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode) VALUES "
                "(1, '000011', 1, '0012345679'), (1, '000012', 2, '0012345678')"
             << "کد ملی وارد شده صحیح نمی باشد";
+        QTest::newRow("nine digits of many")
+            << QString()
+            << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode) VALUES "
+               "(1, '000011', 1, '0012345679'), (1, '000012', 2, '003456789')"
+            << "شماره کد ملی نامعتبر مي باشد.";
+        QTest::newRow("nine digits and a space")
+            << QString()
+            << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode) VALUES "
+               "(1, '000011', 1, '0012345679'), (1, '000012', 2, ' 003456789')"
+            << "شماره کد ملی نامعتبر مي باشد.";
         QTest::newRow("inactive account of many")
             << QString()
             << "INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal) VALUES (1, '000011', 1), "
@@ -388,6 +399,25 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PersonelCode || ':' || coalesce(NationalCode, '-'), "
                                        "' ' ORDER BY PersonelCode) FROM Tbl_Fee_DefinePersonel WHERE Company = 1")),
                  before);
+    }
+
+    // New persons' codes are trimmed, an empty one stored as none (a foreigner's too), whoever writes them
+    // and however many.
+    void newCodesTrimmed()
+    {
+        const auto cleanup = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Fee_DefinePersonel WHERE Company = 1 AND PersonelCode IN "
+                                "('000021', '000022')"));
+        });
+        const PgResult result = fExecText(
+            QSqlDatabase::database(TestDatabase::Installation, false),
+            QStringLiteral("INSERT INTO Tbl_Fee_DefinePersonel (Company, PersonelCode, RNFormal, NationalCode, "
+                           "Iranian) VALUES (1, '000021', 1, ' 0012345679 ', 1), (1, '000022', 2, '  ', 0)"));
+        QVERIFY2(result.ok(), qPrintable(result.error()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(PersonelCode || ':' || coalesce(NationalCode, '-'), "
+                                       "' ' ORDER BY PersonelCode) FROM Tbl_Fee_DefinePersonel WHERE Company = 1 "
+                                       "AND PersonelCode IN ('000021', '000022')")),
+                 QStringLiteral("000021:0012345679 000022:-"));
     }
 
     // A person's files are written by holders of the right to edit persons only, and read with the

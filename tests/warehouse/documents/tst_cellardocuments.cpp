@@ -1299,6 +1299,23 @@ private Q_SLOTS:
         QTest::newRow("the headers emptied")
             << "TRUNCATE Tbl_Clr_HeadDocument CASCADE"
             << "cannot truncate a table referenced in a foreign key constraint";
+        // Row 902's barcode (701, item 3's; 702 is item 1's).
+        const QString barcoded = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, RNBarCode, "
+            "PriValue, DIndexDocument, DRNCellar) VALUES (1, 901, 900, 3, 150, %1, 1, 1002, 500)");
+        QTest::newRow("a row of no barcode") << barcoded.arg(799) << "tbl_clr_detaildocument_barcode";
+        QTest::newRow("a row of another item's barcode")
+            << barcoded.arg(702) << "tbl_clr_detaildocument_barcodeitem";
+        QTest::newRow("a row moved to another item's barcode")
+            << "UPDATE Tbl_Clr_DetailDocument SET RNBarCode = 702 WHERE DRecNo = 902"
+            << "tbl_clr_detaildocument_barcodeitem";
+        QTest::newRow("its barcode deleted") << "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 701"
+                                             << "این بارکد در اسناد استفاده شده است";
+        QTest::newRow("its barcode renumbered")
+            << "UPDATE Tbl_Clr_ObjectBarCode SET RecNo = 703 WHERE Company = 1 AND RecNo = 701"
+            << "tbl_clr_detaildocument_barcode";
+        QTest::newRow("the barcodes emptied") << "TRUNCATE Tbl_Clr_ObjectBarCode CASCADE"
+                                              << "cannot truncate a table referenced in a foreign key constraint";
     }
     void rowsHoldTheirKeys()
     {
@@ -1309,11 +1326,16 @@ private Q_SLOTS:
             "ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
             "IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', '1403/02/02', 1002, 500);"
-            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, PriValue, "
-            "DIndexDocument, DRNCellar) VALUES (1, 900, 900, 3, 150, 1, 1002, 500)")));
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) SELECT "
+            "CASE o.RecNo WHEN 3 THEN 701 ELSE 702 END, 1, o.RecNo, o.RNScruple, '62607' || o.RecNo, 9 FROM "
+            "Tbl_Clr_DefineObject o WHERE o.Company = 1 AND o.RecNo IN (1, 3) ON CONFLICT (Company, RecNo) DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, RNBarCode, "
+            "PriValue, DIndexDocument, DRNCellar) VALUES (1, 900, 900, 3, 150, NULL, 1, 1002, 500), "
+            "(1, 902, 900, 3, 150, 701, 1, 1002, 500)")));
         const auto cleanup = qScopeGuard([] {
             fRunAsSteps(QStringLiteral(
                 "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo IN (701, 702, 703);"
                 "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo IN (150, 151)"));
         });
         const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false), sql);
@@ -1321,8 +1343,9 @@ private Q_SLOTS:
         QVERIFY2(result.error().contains(refusal), qPrintable(result.error()));
         QCOMPARE(
             fValue(QStringLiteral("SELECT string_agg(DRecNo || ':' || RefRecNo || ':' || RNObject || ':' "
-                                  "|| RNScruple, ' ') FROM Tbl_Clr_DetailDocument")),
-            QStringLiteral("900:900:3:150"));
+                                  "|| RNScruple || ':' || coalesce(RNBarCode, 0), ' ' ORDER BY DRecNo) FROM "
+                                  "Tbl_Clr_DetailDocument")),
+            QStringLiteral("900:900:3:150:0 902:900:3:150:701"));
     }
 
     // The installation role's own code may let the stock check pass for its transaction (the rule switch);

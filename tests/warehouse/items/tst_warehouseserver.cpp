@@ -1340,6 +1340,18 @@ private Q_SLOTS:
                        QStringLiteral("CodeFormal) VALUES (1, 1, 1, '003')"));
         QTest::newRow("voucher by the code, then the detail code")
             << byCode << code << "کد تفضیلی در اسناد حسابداری استفاده شده است.";
+        // A barcode deleted while a document row naming it is saved: whichever comes second waits for the
+        // first and is refused, the deletion by the barcode's use check, the row by its barcode's key.
+        const QString row = QStringLiteral(
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, RNCellar) VALUES (1, 70, 70, '1403/01/01', '1403/01/01', 1002, 500);"
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, DIndexDocument, RNObject, RNScruple, "
+            "RNBarCode, PriValue, DRNCellar) VALUES (1, 70, 70, 1002, 1, 101, 70, 1, 500)");
+        const QString barcode = QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 70");
+        QTest::newRow("document row, then its barcode deleted")
+            << row << barcode << "این بارکد در اسناد استفاده شده است";
+        QTest::newRow("barcode deleted, then a document row naming it")
+            << barcode << row << "tbl_clr_detaildocument_barcode";
     }
     void concurrentSaves()
     {
@@ -1352,7 +1364,11 @@ private Q_SLOTS:
                 "DELETE FROM Tbl_Clr_CellarKind WHERE RecNo IN (9, 10);"
                 "UPDATE Tbl_Clr_DefineCellar SET CodeFormal = '003', NameCellar = 'انبار ج' WHERE RecNo = "
                 "503;"
-                "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ب' WHERE RecNo = 501"));
+                "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ب' WHERE RecNo = 501;"
+                "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 70;"
+                "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 70;"
+                "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
+                "VALUES (70, 1, 1, 101, '6260070', 9) ON CONFLICT (Company, RecNo) DO NOTHING"));
         };
         QVERIFY(reset());
         QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
@@ -1379,6 +1395,12 @@ private Q_SLOTS:
         const bool waiting = fAwaitLockWait();
         QVERIFY(q.exec(QStringLiteral("COMMIT")));
         other.join();
+        // Nothing names a barcode that is gone.
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RNBarCode IS NOT NULL "
+                                      "AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = "
+                                      "d.Company AND b.RecNo = d.RNBarCode)")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
         QVERIFY(reset());
         QVERIFY2(waiting, qPrintable(secondError));
         QVERIFY2(secondError.contains(refusal), qPrintable(secondError));
