@@ -2,26 +2,16 @@
 
 #include "data/Session.h"
 #include "data/Unit_Transactions.h"
+#include "vouchers/Unit_Acc_DocumentLinesData.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 
 namespace {
-const QList<QPair<int, QString>> CloseDetailColumns{{1, "RNOther"},
-                                                    {2, "RNPersona"},
-                                                    {3, "RNCompany"},
-                                                    {6, "RNCredibility"},
-                                                    {7, "RNAccountBank"},
-                                                    {9, "RNCellar"},
-                                                    {10, "RNAsset"},
-                                                    {11, "RNCash"},
-                                                    {12, "RNSaleGroupObject"},
-                                                    {13, "RNSaleGroupCustomer"}};
-
 QString fCloseDetailRefs(const QString &alias)
 {
     QStringList refs;
-    for (const auto &c : CloseDetailColumns)
+    for (const auto &c : fAccLineFormalKinds())
         refs << alias + u'.' + c.second;
     return QStringLiteral("coalesce(") + refs.join(QStringLiteral(", ")) + u')';
 }
@@ -30,7 +20,7 @@ QString fCloseDetailRefs(const QString &alias)
 QList<int> fAccCloseDetailKinds()
 {
     QList<int> kinds;
-    for (const auto &c : CloseDetailColumns)
+    for (const auto &c : fAccLineFormalKinds())
         kinds << c.first;
     return kinds;
 }
@@ -174,7 +164,7 @@ bool fAccCloseSetDetail(const QString &stepTable, int setting, int kind, int key
 {
     QStringList set;
     QString column;
-    for (const auto &c : CloseDetailColumns) {
+    for (const auto &c : fAccLineFormalKinds()) {
         set << c.second + QStringLiteral(" = NULL");
         if (c.first == kind) column = c.second;
     }

@@ -10,6 +10,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "vouchers/Unit_Acc_DocumentLinesData.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -28,39 +28,6 @@ const QString UnknownCodeHint =
     QStringLiteral("این کد در فهرست نیست یا فعال نیست؛ کد را درست کنید یا با F7 از فهرست انتخاب کنید.");
 
 namespace {
-const QString AccStaging = QStringLiteral("Tbl_Acc_AccountingDocumentIssueTemp");
-// The condition that keeps every statement to one row of the session user.
-const QString OwnRow = QStringLiteral(" WHERE t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?");
-
-// The detail kinds with a reference column, in the order of the line's references.
-const QList<QPair<int, QString>> Kinds = {{1, "RNOther"},
-                                          {2, "RNPersona"},
-                                          {3, "RNCompany"},
-                                          {6, "RNCredibility"},
-                                          {7, "RNAccountBank"},
-                                          {9, "RNCellar"},
-                                          {10, "RNAsset"},
-                                          {11, "RNCash"},
-                                          {12, "RNSaleGroupObject"},
-                                          {13, "RNSaleGroupCustomer"}};
-
-QString fReferenceColumns()
-{
-    QStringList columns;
-    for (const auto &k : Kinds)
-        columns << k.second;
-    return columns.join(QStringLiteral(", "));
-}
-
-// The values of the ten references for an account of kind f.StateFormal and key f.RecNo.
-QString fReferenceValues()
-{
-    QStringList values;
-    for (const auto &k : Kinds)
-        values << QStringLiteral("CASE WHEN f.StateFormal = %1 THEN f.RecNo END").arg(k.first);
-    return values.join(QStringLiteral(", "));
-}
-
 // The columns a copy from the line above takes with each field.
 const QHash<QString, QString> CopyGroups = {
     {"codemoein",
@@ -95,23 +62,6 @@ Money fMoney(const QVariant &v)
     return Money::fromText(v.toString()).value_or(Money());
 }
 
-void pRowSql(const QString &sql, int key, const QVariantList &before = {})
-{
-    pExecSQL(sql + OwnRow, before + QVariantList{key, Session.CompanyCode, Session.UserCode});
-}
-
-// Copies those columns of the line with that key from the line before it.
-void pCopyAbove(const QString &staging, const QString &columns, int key)
-{
-    QString source = columns;
-    source.replace(QRegularExpression(QStringLiteral("(\\w+)")), QStringLiteral("s.\\1"));
-    pRowSql(QStringLiteral("UPDATE %1 t SET (%2) = (SELECT %3 FROM %1 s WHERE s.Company = t.Company AND "
-                           "s.UserID = t.UserID AND (s.Row, s.AutoNumber) < (t.Row, t.AutoNumber) ORDER BY "
-                           "s.Row DESC, s.AutoNumber DESC LIMIT 1), SaveRecord = 1")
-                .arg(staging, columns + QStringLiteral(", AutoNumber"),
-                     source + QStringLiteral(", t.AutoNumber")),
-            key);
-}
 } // namespace
 
 QString fListFormal(const QString &tokens)
@@ -127,7 +77,7 @@ QString fListFormal(const QString &tokens)
 
 QString fFormalReference(int kind)
 {
-    for (const auto &k : Kinds)
+    for (const auto &k : fAccLineFormalKinds())
         if (k.first == kind) return k.second;
     return {};
 }
@@ -164,9 +114,8 @@ int TAcc_DocumentLines::fCurrentKey() const
 void TAcc_DocumentLines::pRefresh()
 {
     if (!isOpen()) {
-        setSql(QStringLiteral("SELECT * FROM ") + vStaging +
-                   QStringLiteral(" WHERE Company = ? AND UserID = ? ORDER BY Row, AutoNumber"),
-               {Session.CompanyCode, Session.UserCode});
+        const SqlStatement source = fAccLinesSource(vStaging);
+        setSql(source.sql, source.values);
         open();
     } else {
         pReOpenDataSet(*this, QStringLiteral("AutoNumber"));
@@ -210,206 +159,56 @@ void TAcc_DocumentLines::pSetCell(const QString &field, const QVariant &typed)
     post();
     const int key = fCurrentKey();
     // Any cell written makes the line one the save rewrites.
-    pRowSql(QStringLiteral("UPDATE %1 t SET SaveRecord = 1").arg(vStaging), key);
+    pAccLineMarkChanged(vStaging, key);
     const QString f = field.toLower();
-    if (OtherSide.contains(f) && !fZero(v))
-        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);
+    if (OtherSide.contains(f) && !fZero(v)) pAccLineZero(vStaging, OtherSide.value(f), key);
     pLookup(f, key);
     if (vCurrency && QStringList{"debtor", "creditor", "curequalrate", "vdebtor", "vcreditor"}.contains(f))
-        pCurrencyAmounts(key);
-    pTidy(key);
+        pAccLineCurrencyAmounts(vStaging, key);
+    pAccLineTidy(vStaging, key);
     pRefresh();
 }
 
 void TAcc_DocumentLines::pLookup(const QString &field, int key)
 {
     if (field == QLatin1String("codemoein")) {
-        pRowSql(QStringLiteral(
-                    "UPDATE %1 t SET (NameMoein, RNMoein, NameGroup, NameTotal, EssenceAccount, ListFormal, "
-                    "IsDetection, RNGroupMoein) = (SELECT m.NameMoein, m.RecNo, g.NameGroup, k.NameTotal, "
-                    "m.EssenceAccount, m.Formal, m.IsDetection, m.RNGroupMoein FROM %2 m "
-                    "LEFT JOIN %3 k ON k.Company = m.Company AND k.RecNo = m.RefTotal "
-                    "LEFT JOIN %4 g ON g.Company = m.Company AND g.RecNo = k.RefGroup "
-                    "WHERE m.Company = t.Company AND m.Active = 1 AND m.CodeMoein = t.CodeMoein), "
-                    "SaveRecord = 1")
-                    .arg(vStaging, vChart.Moein, vChart.Total, vChart.Group),
-                key);
+        pAccLineLookupMoein(vStaging, vChart.Moein, vChart.Total, vChart.Group, key);
     } else if (field == QLatin1String("codeformal")) {
         // The kinds the Moein allows, or the kind the line already has.
-        QSqlQuery row = fOpenQuery(
-            QStringLiteral("SELECT t.ListFormal, t.StateFormal, t.NameFormal FROM %1 t").arg(vStaging) +
-                OwnRow,
-            {key, Session.CompanyCode, Session.UserCode});
-        if (!row.next()) return;
-        const bool hasKind = !row.isNull(1) && !row.value(2).toString().isEmpty();
-        const QString kinds = hasKind ? row.value(1).toString() : fListFormal(row.value(0).toString());
-        QSqlQuery matches = fOpenQuery(
-            QStringLiteral(
-                "SELECT f.RecNo FROM %2 f JOIN %1 t ON f.CodeFormal = t.CodeFormal "
-                "AND f.Company = t.Company WHERE t.AutoNumber = ? AND t.UserID = ? AND f.Active = 1 "
-                "AND f.StateFormal = ANY (string_to_array(?, ',')::integer[]) "
-                "ORDER BY f.StateFormal, f.RecNo")
-                .arg(vStaging, vChart.Formals),
-            {key, Session.UserCode, kinds});
-        QList<int> found;
-        while (matches.next())
-            found << matches.value(0).toInt();
+        const std::optional<AccLineFormalState> row = fAccLineFormalState(vStaging, key);
+        if (!row) return;
+        const bool hasKind = !row->StateFormal.isNull() && !row->NameFormal.isEmpty();
+        const QString kinds = hasKind ? row->StateFormal.toString() : fListFormal(row->ListFormal);
+        const QList<int> found = fAccLineFormalMatches(vStaging, vChart.Formals, key, kinds);
         int chosen = found.value(0);
         if (found.size() > 1 && !hasKind && vChooseFormal) chosen = vChooseFormal(found);
-        pRowSql(
-            QStringLiteral("UPDATE %1 t SET (NameFormal, StateFormal, RNGroupFormal, %2) = (SELECT "
-                           "CASE WHEN ? = 2 THEN coalesce(f.NameFormalEN, f.NameFormal) ELSE f.NameFormal "
-                           "END, f.StateFormal, f.RNGroupFormal, %3 FROM (SELECT 1) one LEFT JOIN "
-                           "%4 f ON f.Company = t.Company AND f.RecNo = ?), SaveRecord = 1")
-                .arg(vStaging, fReferenceColumns(), fReferenceValues(), vChart.Formals),
-            key, {Session.ReportLanguage, chosen});
+        pAccLineSetFormal(vStaging, vChart.Formals, key, chosen);
     } else if (field == QLatin1String("codecostcenter")) {
-        pRowSql(
-            QStringLiteral("UPDATE %1 t SET (NameCostCenter, RNCostcenter, RNGroupCostFormal) = (SELECT "
-                           "c.NameCostCenter, c.RecNo, c.RNGroupFormal FROM %2 c WHERE "
-                           "c.Company = t.Company AND c.Active = 1 AND c.CodeCostCenter = t.CodeCostCenter)")
-                .arg(vStaging, vChart.CostCenter),
-            key);
+        pAccLineLookupCostCenter(vStaging, vChart.CostCenter, key);
         // The branch assigned to the cost centre, matched by the cost centre's key.
         if (vBranches && !vChart.ArmCostCenters.isEmpty())
-            pExecSQL(QStringLiteral("UPDATE %1 t SET DRNArm = a.RecNo, NameArm = a.NameArm FROM "
-                                    "%2 x JOIN Tbl_Main_DefineArm a ON a.Company = x.Company "
-                                    "AND a.RecNo = x.RNArm WHERE x.Company = t.Company AND x.RNCostCenter = "
-                                    "t.RNCostcenter AND t.AutoNumber = ? AND t.Company = ? AND t.UserID = ?")
-                         .arg(vStaging, vChart.ArmCostCenters),
-                     {key, Session.CompanyCode, Session.UserCode});
+            pAccLineArmOfCostCenter(vStaging, vChart.ArmCostCenters, key);
     } else if (field == QLatin1String("codeproject")) {
-        pRowSql(QStringLiteral("UPDATE %1 t SET (NameProject, RNProject, RNGroupProjectFormal) = (SELECT "
-                               "p.NameProject, p.RecNo, p.RNGroupFormal FROM %2 p WHERE "
-                               "p.Company = t.Company AND p.Active = 1 AND p.CodeProject = t.CodeProject)")
-                    .arg(vStaging, vChart.Project),
-                key);
+        pAccLineLookupProject(vStaging, vChart.Project, key);
     } else if (field == QLatin1String("codevaluta")) {
-        pRowSql(QStringLiteral("UPDATE %1 t SET (NameValuta, RNValuta) = (SELECT v.NameValuta, v.RecNo FROM "
-                               "%2 v WHERE v.Company = t.Company AND v.Active = 1 AND "
-                               "v.CodeFormal = t.CodeValuta)")
-                    .arg(vStaging, vChart.Valuta),
-                key);
+        pAccLineLookupValuta(vStaging, vChart.Valuta, key);
     }
-}
-
-void TAcc_DocumentLines::pCurrencyAmounts(int key)
-{
-    pRowSql(
-        QStringLiteral(
-            "UPDATE %1 t SET VDebtor = CASE WHEN t.Debtor > 0 AND t.CurEqualRate > 0 AND "
-            "coalesce(t.VDebtor, 0) < 1 THEN round(t.Debtor / t.CurEqualRate, 5) ELSE t.VDebtor END, "
-            "VCreditor = CASE WHEN t.Creditor > 0 AND t.CurEqualRate > 0 AND coalesce(t.VCreditor, 0) < 1 "
-            "THEN round(t.Creditor / t.CurEqualRate, 5) ELSE t.VCreditor END")
-            .arg(vStaging),
-        key);
-    pRowSql(
-        QStringLiteral("UPDATE %1 t SET Debtor = CASE WHEN t.VDebtor > 0 AND coalesce(t.Debtor, 0) < 1 "
-                       "THEN round(t.CurEqualRate * t.VDebtor, 0) ELSE t.Debtor END, Creditor = CASE WHEN "
-                       "t.VCreditor > 0 AND coalesce(t.Creditor, 0) < 1 THEN round(t.CurEqualRate * "
-                       "t.VCreditor, 0) ELSE t.Creditor END")
-            .arg(vStaging),
-        key);
-}
-
-void TAcc_DocumentLines::pTidy(int key)
-{
-    // What the line's Moein does not take goes; a typed code not found stays for the user to mend.
-    const QString has = QStringLiteral("position(%1 IN coalesce(t.ListFormal, '')) > 0");
-    QStringList formal;
-    for (const char *c : {"CodeFormal", "NameFormal", "StateFormal", "RNGroupFormal"})
-        formal << QLatin1String(c);
-    for (const auto &k : Kinds)
-        formal << k.second;
-    const QString noDetail =
-        QStringLiteral("(%1 = '0' OR (t.StateFormal IS NOT NULL AND NOT %2))")
-            .arg(QStringLiteral("(SELECT CASE WHEN regexp_replace(coalesce(t.ListFormal, ''), "
-                                "'\\{[458]\\}', '', 'g') = '' THEN '0' ELSE '1' END)"),
-                 has.arg(QStringLiteral("'{' || t.StateFormal || '}'")));
-    QStringList sets;
-    for (const QString &c : formal)
-        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(c, noDetail);
-    const QString noCost = QStringLiteral("NOT ") + has.arg(QStringLiteral("'{4}'"));
-    for (const char *c : {"CodeCostCenter", "NameCostCenter", "RNCostcenter", "RNGroupCostFormal"})
-        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(QLatin1String(c), noCost);
-    const QString noProject = QStringLiteral("NOT ") + has.arg(QStringLiteral("'{5}'"));
-    for (const char *c : {"CodeProject", "NameProject", "RNProject", "RNGroupProjectFormal"})
-        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(QLatin1String(c), noProject);
-    const QString noValuta = QStringLiteral("NOT ") + has.arg(QStringLiteral("'{8}'"));
-    for (const char *c : {"CodeValuta", "NameValuta", "RNValuta", "CurEqualRate", "VDebtor", "VCreditor"})
-        sets << QStringLiteral("%1 = CASE WHEN %2 THEN NULL ELSE t.%1 END").arg(QLatin1String(c), noValuta);
-    for (const char *c : {"DateDetection", "NoDetection"})
-        sets << QStringLiteral("%1 = CASE WHEN coalesce(t.IsDetection, 0) <> 1 THEN NULL ELSE t.%1 END")
-                    .arg(QLatin1String(c));
-    pRowSql(QStringLiteral("UPDATE %1 t SET ").arg(vStaging) + sets.join(QStringLiteral(", ")), key);
 }
 
 void TAcc_DocumentLines::pDetailDocument(const QString &operation, int recNo)
 {
-    if (operation.contains(QLatin1String("{DelTemp}")))
-        pExecSQL(QStringLiteral("DELETE FROM %1 WHERE Company = ? AND UserID = ?").arg(AccStaging),
-                 {Session.CompanyCode, Session.UserCode});
-    if (!operation.contains(QLatin1String("{Fetch}"))) return;
-    const QString refs = fReferenceColumns();
-    QString dRefs = refs;
-    dRefs.replace(QStringLiteral("RN"), QStringLiteral("d.RN"));
-    pExecSQL(
-        QStringLiteral(
-            "INSERT INTO %1 (UserID, Company, DRecNo, Row, Des, RNMoein, CodeMoein, NameMoein, ListFormal, "
-            "EssenceAccount, IsDetection, RNGroupMoein, NameTotal, NameGroup, %2, RNGroupFormal, "
-            "RNGroupCostFormal, RNGroupProjectFormal, CodeFormal, StateFormal, NameFormal, RNCostcenter, "
-            "CodeCostCenter, NameCostCenter, RNProject, CodeProject, NameProject, RNValuta, CodeValuta, "
-            "NameValuta, DRNArm, NameArm, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection, "
-            "NoDetection, SaveRecord) "
-            "SELECT ?, d.Company, d.DRecNo, d.Row, d.Des, d.RNMoein, m.CodeMoein, m.NameMoein, m.Formal, "
-            "m.EssenceAccount, m.IsDetection, m.RNGroupMoein, k.NameTotal, g.NameGroup, %3, d.RNGroupFormal, "
-            "d.RNGroupCostFormal, d.RNGroupProjectFormal, f.CodeFormal, f.StateFormal, CASE WHEN ? = 2 THEN "
-            "coalesce(f.NameFormalEN, f.NameFormal) ELSE f.NameFormal END, d.RNCostcenter, c.CodeCostCenter, "
-            "c.NameCostCenter, d.RNProject, p.CodeProject, p.NameProject, d.RNValuta, v.CodeFormal, "
-            "v.NameValuta, d.DRNArm, a.NameArm, coalesce(d.Debtor, 0), coalesce(d.Creditor, 0), "
-            "coalesce(d.CurEqualRate, 0), coalesce(d.VDebtor, 0), coalesce(d.VCreditor, 0), d.DateDetection, "
-            "d.NoDetection, 0 "
-            "FROM Tbl_Acc_DetailDocumentAccounting d "
-            "LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein "
-            "LEFT JOIN Tbl_Acc_DefineTotal k ON k.Company = m.Company AND k.RecNo = m.RefTotal "
-            "LEFT JOIN Tbl_Acc_DefineGroup g ON g.Company = k.Company AND g.RecNo = k.RefGroup "
-            "LEFT JOIN View_Acc_ListFormal f ON f.Company = d.Company AND f.RecNo = coalesce(%3) "
-            "LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNCostcenter "
-            "LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = d.Company AND p.RecNo = d.RNProject "
-            "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = d.Company AND v.RecNo = d.RNValuta "
-            "LEFT JOIN Tbl_Main_DefineArm a ON a.Company = d.Company AND a.RecNo = d.DRNArm "
-            "WHERE d.Company = ? AND d.RefRecNo = ? ORDER BY d.Row, d.DRecNo")
-            .arg(AccStaging, refs, dRefs),
-        {Session.UserCode, Session.ReportLanguage, Session.CompanyCode, recNo});
+    if (operation.contains(QLatin1String("{DelTemp}"))) pAccLinesDropStaged();
+    if (operation.contains(QLatin1String("{Fetch}"))) pAccLinesFetchVoucher(recNo);
 }
 
 int TAcc_DocumentLines::fRowNo() const
 {
-    return fSqlValue(
-               QStringLiteral("SELECT coalesce(max(Row), 0) + 1 FROM %1 WHERE Company = ? AND UserID = ?")
-                   .arg(vStaging),
-               {Session.CompanyCode, Session.UserCode})
-        .toInt();
+    return fAccLinesNextRow(vStaging);
 }
-
-namespace {
-int fInsertLine(const QString &staging, int row, bool branches, int arm)
-{
-    const bool withArm = branches && arm > 0;
-    return fSqlValue(
-               QStringLiteral("INSERT INTO %1 (UserID, Company, Row, DRecNo, SaveRecord, DRNArm, NameArm) "
-                              "VALUES (?, ?, ?, 0, 1, ?, (SELECT a.NameArm FROM Tbl_Main_DefineArm a WHERE "
-                              "a.Company = ? AND a.RecNo = ?)) RETURNING AutoNumber")
-                   .arg(staging),
-               {Session.UserCode, Session.CompanyCode, row, withArm ? QVariant(arm) : QVariant(),
-                Session.CompanyCode, withArm ? arm : 0})
-        .toInt();
-}
-} // namespace
 
 void TAcc_DocumentLines::pAppendLine()
 {
-    const int key = fInsertLine(vStaging, fRowNo(), vBranches, vArm);
+    const int key = fAccLineInsert(vStaging, fRowNo(), vBranches, vArm);
     pRefresh();
     locate({QStringLiteral("AutoNumber")}, {key});
 }
@@ -418,12 +217,8 @@ void TAcc_DocumentLines::pInsertLine()
 {
     if (isEmpty()) return pAppendLine();
     const int row = value(QStringLiteral("Row")).toInt();
-    pExecSQL(
-        QStringLiteral("UPDATE %1 SET Row = Row + 1, SaveRecord = 1 WHERE Company = ? AND UserID = ? AND "
-                       "Row > ?")
-            .arg(vStaging),
-        {Session.CompanyCode, Session.UserCode, row});
-    const int key = fInsertLine(vStaging, row + 1, vBranches, vArm);
+    pAccLinesShiftRows(vStaging, row, 1);
+    const int key = fAccLineInsert(vStaging, row + 1, vBranches, vArm);
     pRefresh();
     locate({QStringLiteral("AutoNumber")}, {key});
 }
@@ -432,12 +227,8 @@ void TAcc_DocumentLines::pDeleteLine()
 {
     if (isEmpty()) return;
     const int row = value(QStringLiteral("Row")).toInt();
-    pRowSql(QStringLiteral("DELETE FROM %1 t").arg(vStaging), fCurrentKey());
-    pExecSQL(
-        QStringLiteral("UPDATE %1 SET Row = Row - 1, SaveRecord = 1 WHERE Company = ? AND UserID = ? AND "
-                       "Row > ?")
-            .arg(vStaging),
-        {Session.CompanyCode, Session.UserCode, row});
+    pAccLineDelete(vStaging, fCurrentKey());
+    pAccLinesShiftRows(vStaging, row, -1);
     pRefresh();
 }
 
@@ -449,8 +240,8 @@ void TAcc_DocumentLines::pMoveLine(int step)
     const QVariant row = value(QStringLiteral("Row"));
     const QVariant otherKey = valueAt(pos - 1, QStringLiteral("AutoNumber"));
     const QVariant otherRow = valueAt(pos - 1, QStringLiteral("Row"));
-    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(vStaging), otherKey.toInt(), {row});
-    pRowSql(QStringLiteral("UPDATE %1 t SET Row = ?, SaveRecord = 1").arg(vStaging), key, {otherRow});
+    pAccLineSetRow(vStaging, otherKey.toInt(), row);
+    pAccLineSetRow(vStaging, key, otherRow);
     pRefresh();
     locate({QStringLiteral("AutoNumber")}, {key});
 }
@@ -461,9 +252,8 @@ void TAcc_DocumentLines::pCopyFromAbove(const QString &field)
     if (columns.isEmpty() || isEmpty() || recNo() < 2) return;
     const int key = fCurrentKey();
     const QString f = field.toLower();
-    if (OtherSide.contains(f))
-        pRowSql(QStringLiteral("UPDATE %1 t SET %2 = 0").arg(vStaging, OtherSide.value(f)), key);
-    pCopyAbove(vStaging, columns, key);
+    if (OtherSide.contains(f)) pAccLineZero(vStaging, OtherSide.value(f), key);
+    pAccLineCopyAbove(vStaging, columns, key);
     pRefresh();
 }
 
@@ -475,7 +265,7 @@ void TAcc_DocumentLines::pCopyLineFromAbove()
     for (const QString &field : fLineColumnFields())
         if (const QString group = CopyGroups.value(field.toLower()); !group.isEmpty()) columns << group;
     if (columns.isEmpty() || isEmpty() || recNo() < 2) return;
-    pCopyAbove(vStaging, columns.join(QStringLiteral(", ")), fCurrentKey());
+    pAccLineCopyAbove(vStaging, columns.join(QStringLiteral(", ")), fCurrentKey());
     pRefresh();
 }
 
@@ -484,8 +274,7 @@ void TAcc_DocumentLines::pSwapSides(const QString &field)
     const QString f = field.toLower();
     if (!OtherSide.contains(f) || isEmpty()) return;
     const QString to = OtherSide.value(f);
-    pRowSql(QStringLiteral("UPDATE %1 t SET %3 = t.%2, %2 = 0, SaveRecord = 1").arg(vStaging, f, to),
-            fCurrentKey());
+    pAccLineSwapSide(vStaging, f, to, fCurrentKey());
     pRefresh();
 }
 
@@ -495,15 +284,7 @@ void TAcc_DocumentLines::pSwapSidesOf(const QList<int> &rows)
     for (int row : rows)
         keys << valueAt(row, QStringLiteral("AutoNumber")).toInt();
     if (keys.isEmpty()) return;
-    // A debit moves to credit, else a credit to debit; the currency amounts likewise.
-    pExecSQL(
-        QStringLiteral("UPDATE %1 SET Debtor = CASE WHEN coalesce(Debtor, 0) <> 0 THEN 0 ELSE Creditor END, "
-                       "Creditor = CASE WHEN coalesce(Debtor, 0) <> 0 THEN Debtor ELSE 0 END, "
-                       "VDebtor = CASE WHEN coalesce(VDebtor, 0) <> 0 THEN 0 ELSE VCreditor END, "
-                       "VCreditor = CASE WHEN coalesce(VDebtor, 0) <> 0 THEN VDebtor ELSE 0 END, "
-                       "SaveRecord = 1 WHERE Company = ? AND UserID = ? AND AutoNumber = ANY (?::integer[])")
-            .arg(vStaging),
-        {Session.CompanyCode, Session.UserCode, fSqlIntArray(keys)});
+    pAccLinesSwapSides(vStaging, keys);
     pRefresh();
 }
 
@@ -544,7 +325,7 @@ const QStringList &TAcc_DocumentLines::fCopiedColumns()
                       "NoDetection",
                       "DRNArm",
                       "NameArm"};
-        for (const auto &k : Kinds)
+        for (const auto &k : fAccLineFormalKinds())
             c << k.second;
         return c;
     }();
@@ -568,18 +349,12 @@ QList<QVariantList> TAcc_DocumentLines::fCopyLines(const QList<int> &rows) const
 void TAcc_DocumentLines::pPasteLines(const QList<QVariantList> &copied)
 {
     if (copied.isEmpty()) return;
-    QStringList marks;
-    for (qsizetype i = 0; i < fCopiedColumns().size(); ++i)
-        marks << QStringLiteral("?");
-    const QString update =
-        QStringLiteral("UPDATE %1 t SET (%2) = (%3), SaveRecord = 1")
-            .arg(vStaging, fCopiedColumns().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     int pos = isEmpty() ? 1 : recNo();
     int key = 0;
     for (const QVariantList &line : copied) {
         key = pos <= recordCount() ? valueAt(pos - 1, QStringLiteral("AutoNumber")).toInt()
-                                   : fInsertLine(vStaging, fRowNo(), false, 0);
-        pRowSql(update, key, line);
+                                   : fAccLineInsert(vStaging, fRowNo(), false, 0);
+        pAccLineWrite(vStaging, fCopiedColumns(), key, line);
         ++pos;
     }
     pRefresh();
@@ -613,14 +388,9 @@ QStringList TAcc_DocumentLines::fEditableFields() const
 VoucherTotals TAcc_DocumentLines::fTotals() const
 {
     const int decimals = Session.BaseCurrencyDecimals > 0 ? 3 : 0;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT coalesce(sum(round(Debtor, ?)), 0), coalesce(sum(round(Creditor, ?)), 0), "
-                       "coalesce(sum(VDebtor), 0), coalesce(sum(VCreditor), 0) FROM %1 WHERE Company = ? AND "
-                       "UserID = ?")
-            .arg(vStaging),
-        {decimals, decimals, Session.CompanyCode, Session.UserCode});
+    const QVariantList q = fAccLinesTotals(vStaging, decimals);
     VoucherTotals totals;
-    if (q.next()) totals = {fMoney(q.value(0)), fMoney(q.value(1)), fMoney(q.value(2)), fMoney(q.value(3))};
+    if (!q.isEmpty()) totals = {fMoney(q.at(0)), fMoney(q.at(1)), fMoney(q.at(2)), fMoney(q.at(3))};
     return totals;
 }
 
@@ -804,19 +574,11 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
              " And Active = 1",
              {},
              {}};
-    else if (name == QLatin1String("NameArm"))
-        p = {
-            "Tbl_Main_DefineArm",
-            "لیست شعب",
-            "CodeArm",
-            "کد",
-            "NameArm",
-            "عنوان",
-            " And RecNo IN (SELECT u.RNArm FROM Tbl_Main_ArmUsers u WHERE u.Company = ? AND u.UserID = ? AND "
-            "u.AccessView = 1)",
-            {},
-            {Session.CompanyCode, Session.UserCode}};
-    else
+    else if (name == QLatin1String("NameArm")) {
+        const SqlStatement term = fAccLineArmPickerTerm();
+        p = {"Tbl_Main_DefineArm", "لیست شعب", "CodeArm", "کد", "NameArm", "عنوان", term.sql, {},
+             term.values};
+    } else
         return {};
     TForm_MultiList list(owner);
     if (!p.popup.isEmpty()) list.pPopupForm(p.popup);
@@ -994,10 +756,10 @@ int VoucherLineEntry::fChooseFormal(const QList<int> &keys) const
     for (int key : keys)
         ids << QString::number(key);
     TForm_MultiList list(vOwner);
-    list.FormInit(
-        vLines->vChart.Formals, QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
-        QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-        QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}, false);
+    list.FormInit(vLines->vChart.Formals, QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
+                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
+                  QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')},
+                  false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return 0;

@@ -222,7 +222,5 @@ Q_SIGNALS:
 
 private:
     void pLookup(const QString &field, int autoNumber);
-    void pTidy(int autoNumber);
-    void pCurrencyAmounts(int autoNumber);
     int fCurrentKey() const;
 };

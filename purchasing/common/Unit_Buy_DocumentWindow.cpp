@@ -4,6 +4,7 @@
 #include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 #include "chart/Unit_Acc_SelectFormal.h"
+#include "common/Unit_Buy_DocumentWindowData.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -32,7 +33,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -328,9 +328,7 @@ QAction *TBuy_DocumentWindow::pAddFormulaAction(const QString &caption)
 void TBuy_DocumentWindow::pShowFormula(int kind)
 {
     try {
-        AclFormula->setVisible(!fSqlIsEmpty(
-            QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineAutoDoc WHERE Company = ? AND RefAuto = ?"),
-            {Session.CompanyCode, kind}));
+        AclFormula->setVisible(fBuyKindHasFormulas(kind));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -569,19 +567,15 @@ void TBuy_DocumentWindow::pFindFormal()
     for (const QString &kind : fCodeList(vSettings.StateFormal))
         if (kind.toInt() > 0) kinds << kind.toInt();
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameFormal, coalesce(RNGroupFormal, 0), count(*) OVER ()"
-                           " FROM View_Acc_ListFormal WHERE Company = ? AND CodeFormal = ? AND Active = 1"
-                           " AND StateFormal = ANY(CAST(? AS integer[])) ORDER BY RecNo"),
-            {Session.CompanyCode, code, fSqlIntArray(kinds)});
-        if (!q.next()) return;
-        if (q.value(3).toInt() > 1 && fEditing() && isVisible()) {
+        const std::optional<BuyFormalFound> found = fBuyFormalByCode(code, kinds);
+        if (!found) return;
+        if (found->Count > 1 && fEditing() && isVisible()) {
             pPickFormal();
             return;
         }
-        vRNFormal = q.value(0).toInt();
-        MyEdit_NameFormal->setText(q.value(1).toString());
-        vRNGroupFormal = q.value(2).toInt();
+        vRNFormal = found->RecNo;
+        MyEdit_NameFormal->setText(found->NameFormal);
+        vRNGroupFormal = found->RNGroupFormal;
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }
@@ -611,9 +605,9 @@ bool TBuy_DocumentWindow::pPickContract()
         {QStringLiteral("DTreatyDate"), QStringLiteral("تاریخ قرارداد")},
         {QStringLiteral("Subject"), QStringLiteral("عنوان قرارداد")},
         {QStringLiteral("NameFormal"), QStringLiteral("فروشنده")}};
-    const QList<QVariantMap> chosen =
-        RqstPickers::fPickQueryRows(this, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ActiveTreaties()"), {},
-                                    QStringLiteral("ليست قراردادها"), columns, 700);
+    const SqlStatement treaties = fBuyActiveTreatiesSource();
+    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
+        this, treaties.sql, treaties.values, QStringLiteral("ليست قراردادها"), columns, 700);
     if (chosen.isEmpty()) return false;
     const QVariantMap &treaty = chosen.first();
     pSetContract(treaty.value(QStringLiteral("recno")).toInt());

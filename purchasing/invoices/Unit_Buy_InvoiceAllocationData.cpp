@@ -153,3 +153,27 @@ bool BuyInvoiceAllocationData::fHasNoRows(int recNo)
                      {recNo})
                .toInt() == 0;
 }
+
+int BuyInvoiceAllocationData::fStoredState(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"), {recNo})
+        .toInt();
+}
+
+int BuyInvoiceAllocationData::fRowState(int dRecNo)
+{
+    return fSqlValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"),
+                     {dRecNo})
+        .toInt();
+}
+
+int BuyInvoiceAllocationData::fUnpricedRows(int recNo)
+{
+    return fSqlValue(
+               QStringLiteral(
+                   "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ? AND coalesce((SELECT "
+                   "p.SumTot FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), 0) "
+                   "= 0"),
+               {recNo})
+        .toInt();
+}

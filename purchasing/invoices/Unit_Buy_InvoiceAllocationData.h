@@ -72,6 +72,10 @@ public:
     static bool fIsInvoice(int recNo);
     // True when the stored invoice has no rows.
     static bool fHasNoRows(int recNo);
+    // The stored invoice's state; a row's state; how many of the invoice's rows have no actual price.
+    static int fStoredState(int recNo);
+    static int fRowState(int dRecNo);
+    static int fUnpricedRows(int recNo);
 
     // Contract deductions: those of the invoice's contract with what it withholds; withheld and spread (the
     // ones chosen), taken back.

@@ -2,10 +2,10 @@
 
 #include "data/DataSet.h"
 #include "data/Unit_DataSetHelpers.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
 #include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
+#include "invoices/Unit_Buy_InvoiceAllocationData.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
@@ -52,9 +52,7 @@ void TBuy_InvoiceSpreadForm::pFollowOwner()
 int TBuy_InvoiceSpreadForm::fStoredState() const
 {
     if (vRefRecNo == 0) return 0;
-    return fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Clr_HeadDocument WHERE RecNo = ?"),
-                     {vRefRecNo})
-        .toInt();
+    return BuyInvoiceAllocationData::fStoredState(vRefRecNo);
 }
 
 bool TBuy_InvoiceSpreadForm::fErrorPosted()
@@ -62,8 +60,7 @@ bool TBuy_InvoiceSpreadForm::fErrorPosted()
     // Another document's rows are the server's to check, every one of them.
     if (!vOwner) return false;
     const int drecno = vOwner->Rows->ADO_Exportation.value(QStringLiteral("DRecNo")).toInt();
-    if (fSqlValue(QStringLiteral("SELECT DIndexState FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {drecno})
-            .toInt() == 5) {
+    if (BuyInvoiceAllocationData::fRowState(drecno) == 5) {
         pMsgError(QStringLiteral("ردیف سند در وضعیت حسابداری است و قابل تسهیم نمی باشد"));
         return true;
     }
@@ -72,12 +69,7 @@ bool TBuy_InvoiceSpreadForm::fErrorPosted()
 
 bool TBuy_InvoiceSpreadForm::fUnpriced()
 {
-    const QVariant unpriced = fSqlValue(
-        QStringLiteral(
-            "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RefRecNo = ? AND coalesce((SELECT "
-            "p.SumTot FROM Tbl_Clr_DetailPrice p WHERE p.RefRecNo = d.DRecNo AND p.IndexKind = 2), 0) = 0"),
-        {vRefRecNo});
-    if (unpriced.toInt() > 0) {
+    if (BuyInvoiceAllocationData::fUnpricedRows(vRefRecNo) > 0) {
         pMsgError(QStringLiteral("برای همه اقلام قیمت گذاری واقعی انجام نشده است."));
         return true;
     }

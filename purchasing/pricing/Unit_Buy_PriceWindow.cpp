@@ -2,11 +2,11 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "pricing/Unit_Buy_PriceWindowData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
@@ -249,11 +249,10 @@ void TBuy_PriceWindow::pFromCurrency()
 void TBuy_PriceWindow::pPickValuta()
 {
     if (!fEditing() || !vCurrency) return;
-    const QList<QVariantMap> chosen = RqstPickers::fPickQueryRows(
-        this,
-        QStringLiteral("SELECT RecNo, NameValuta FROM Tbl_Acc_DefineValuta WHERE Company = ? ORDER BY RecNo"),
-        {Session.CompanyCode}, QStringLiteral("لیست ارزها"),
-        {{QStringLiteral("NameValuta"), QStringLiteral("عنوان")}}, 300);
+    const SqlStatement currencies = fBuyPriceValutaSource();
+    const QList<QVariantMap> chosen =
+        RqstPickers::fPickQueryRows(this, currencies.sql, currencies.values, QStringLiteral("لیست ارزها"),
+                                    {{QStringLiteral("NameValuta"), QStringLiteral("عنوان")}}, 300);
     if (chosen.isEmpty()) return;
     vRnValuta = chosen.first().value(QStringLiteral("recno")).toInt();
     MyEdit_NameValuta->setText(chosen.first().value(QStringLiteral("namevaluta")).toString());

@@ -3,16 +3,15 @@
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_FiscalPeriod.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_TreeView.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "specials/Unit_Serial_ReportPivotData.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlQuery>
 
 namespace {
 const AttributeReportKind SpecialKind{"FrmSpecial_ReportPivot",
@@ -82,18 +81,11 @@ bool TFrmSpecial_ReportPivot::pSetGroup(int recNo)
     bool counted = false;
     int attributes = 0;
     try {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT IndexKind FROM Clr.Fun_SpecialReportColumns(?)"), {recNo});
-        while (q.next()) {
+        for (int kind : fSpecialPivotColumnKinds(recNo)) {
             ++attributes;
-            counted = counted || q.value(0).toInt() == 7;
+            counted = counted || kind == 7;
         }
-        QSqlQuery path = fOpenQuery(
-            QStringLiteral(
-                "SELECT dbo.Fun_Clr_Router(Company, Router, 'Group') FROM Tbl_Clr_DefineGroupObject "
-                "WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-        Edit_Router->setText(path.next() ? path.value(0).toString() : QString());
+        Edit_Router->setText(fSpecialPivotGroupPath(recNo));
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;
@@ -116,8 +108,7 @@ bool TFrmSpecial_ReportPivot::fGather()
 
 QString TFrmSpecial_ReportPivot::fRowsSql() const
 {
-    return QStringLiteral(
-        "SELECT * FROM Clr.Fun_SpecialReport(?, ?, ?, ?, ?::boolean, ?::varchar, ?::varchar)");
+    return fSpecialPivotRowsSql();
 }
 
 QVariantList TFrmSpecial_ReportPivot::fRowsValues(bool circuit, bool item, bool key) const

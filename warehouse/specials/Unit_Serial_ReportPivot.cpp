@@ -16,6 +16,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
+#include "specials/Unit_Serial_ReportPivotData.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
@@ -29,14 +30,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
-const QString Rows = QStringLiteral("SELECT * FROM Main.SP_QueryReportSerialFilter(?::boolean, ?::varchar, "
-                                    "?::varchar, ?::bigint)");
 const QString BalanceTerms[] = {QString(), QStringLiteral(" WHERE EffectValue > 0"),
                                 QStringLiteral(" WHERE EffectValue = 0")};
 
@@ -214,14 +212,11 @@ void TFrmSerial_ReportPivot::pSetCellar(int recNo)
     MyEdit_CodeCellar->clear();
     Label_NameCellar->clear();
     if (recNo <= 0) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-        {Session.CompanyCode, recNo});
-    if (!q.next()) return;
+    const std::optional<QPair<QString, QString>> cellar = fPivotCellar(recNo);
+    if (!cellar) return;
     vRNCellar = recNo;
-    MyEdit_CodeCellar->setText(q.value(0).toString());
-    Label_NameCellar->setText(q.value(1).toString());
+    MyEdit_CodeCellar->setText(cellar->first);
+    Label_NameCellar->setText(cellar->second);
 }
 
 void TFrmSerial_ReportPivot::AclApplicatorFilterExecute()
@@ -246,15 +241,12 @@ void TFrmSerial_ReportPivot::AclApplicatorFilterExecute()
 
 bool TFrmSerial_ReportPivot::fGather()
 {
-    return fInTransaction([this] {
-        pExecSQL(QStringLiteral("SELECT Main.SP_QueryReportSerial(?, ?, ?)"),
-                 {vRNCellar, Period->fStart(), Period->fEnd()});
-    });
+    return fInTransaction([this] { pSerialPivotGather(vRNCellar, Period->fStart(), Period->fEnd()); });
 }
 
 QString TFrmSerial_ReportPivot::fRowsSql() const
 {
-    return Rows;
+    return fSerialPivotRowsSql();
 }
 
 QVariantList TFrmSerial_ReportPivot::fRowsValues(bool circuit, bool item, bool key) const
@@ -273,16 +265,12 @@ void TFrmSerial_ReportPivot::pOpen(DataSet *rows, QLabel *sums, const QString &w
     rows->setSql(fRowsSql() + where, values);
     try {
         rows->open();
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT coalesce(sum(ValueIn), 0), coalesce(sum(ValueOut), 0), "
-                                      "coalesce(sum(ValueIn) - sum(ValueOut), 0) FROM (") +
-                           fRowsSql() + where + QStringLiteral(") q"),
-                       values);
-        if (q.next())
+        const QVariantList q = fPivotSums(fRowsSql(), where, values);
+        if (!q.isEmpty())
             sums->setText(QStringLiteral("جمع مقدار وارده: %1   جمع مقدار صادره: %2   جمع مقدار مانده: %3")
-                              .arg(fFormatNumber(Money::fromText(q.value(0).toString()).value_or(Money())),
-                                   fFormatNumber(Money::fromText(q.value(1).toString()).value_or(Money())),
-                                   fFormatNumber(Money::fromText(q.value(2).toString()).value_or(Money()))));
+                              .arg(fFormatNumber(Money::fromText(q.at(0).toString()).value_or(Money())),
+                                   fFormatNumber(Money::fromText(q.at(1).toString()).value_or(Money())),
+                                   fFormatNumber(Money::fromText(q.at(2).toString()).value_or(Money()))));
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

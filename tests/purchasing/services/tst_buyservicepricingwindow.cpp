@@ -1,6 +1,7 @@
 #include "../PurchaseWindowSession.h"
 #include "AdministratorSession.h"
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "Unit_Acc_Module.h"
 #include "Unit_Buy_Module.h"
@@ -34,6 +35,7 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -529,13 +531,20 @@ private Q_SLOTS:
         window->AclUndo->trigger();
     }
 
-    // The currency line of an external purchase: the currency's unit price and exchange rate give the
-    // rial rate and amount; what is stored is shown again, the currency by its name.
+    // The currency line of an external purchase: the currency picked from the company's list (not another
+    // company's); its unit price and exchange rate give the rial rate and amount; what is stored is shown
+    // again, the currency by its name.
     void currencyLine()
     {
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, NameValuta) "
                                 "VALUES (1, 5, 2, 'دلار') ON CONFLICT DO NOTHING")));
+        // Another company's currency is not offered.
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineCompany (CompanyID, NameCompany) VALUES (2, "
+                                    "'شعبه') ON CONFLICT DO NOTHING;"
+                                    "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, CodeValuta, "
+                                    "NameValuta) VALUES (2, 6, 3, 'یورو') "
+                                    "ON CONFLICT DO NOTHING")));
         const int recNo =
             BuyDocumentsData::fSave({{QStringLiteral("RecNo"), 0},
                                      {QStringLiteral("IndexDocument"), 1014},
@@ -555,7 +564,18 @@ private Q_SLOTS:
         QVERIFY(form.MyEdit_RateValuta->isReadOnly());
         form.AclEdit->trigger();
         QVERIFY(!form.MyEdit_RateValuta->isReadOnly());
-        form.vRnValuta = 5;
+        // The currency picked from the company's currencies, named at once.
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("NameValuta"));
+            list.ADO_MultiList->setRecNo(offered.indexOf(QStringLiteral("دلار")) + 1);
+            return offered.contains(QStringLiteral("دلار"));
+        });
+        form.Button_Valuta->click();
+        QVERIFY(offered.contains(QStringLiteral("دلار")));
+        QVERIFY(!offered.contains(QStringLiteral("یورو")));
+        QCOMPARE(form.vRnValuta, 5);
+        QCOMPARE(form.MyEdit_NameValuta->text(), QStringLiteral("دلار"));
         pTypeInto(form.MyEdit_RateValuta, QStringLiteral("10"));
         QCOMPARE(form.MyEdit_SumTotValuta->text(), QStringLiteral("40"));
         pTypeInto(form.MyEdit_ValutaRate, QStringLiteral("25000"));
