@@ -230,8 +230,8 @@ void TFormBase::pOfferHeldVerbsOnly()
 
 bool TFormBase::fVerbOffered(Verb verb) const
 {
-    const int right = vRights[int(verb)].right;
-    return !vHeldVerbsOnly || right == 0 || !fAccessDenied(QString(), right);
+    const Right &r = vRights[int(verb)];
+    return !vHeldVerbsOnly || r.right == 0 || !fAccessDenied(QString(), r.right);
 }
 
 bool TFormBase::fVerbDenied(Verb verb) const
