@@ -6,7 +6,9 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
+#include "documents/Unit_Sal_SaleDocumentTotalsData.h"
 #include "trade/Unit_Sal_TradeFigures.h"
+#include "trade/Unit_Sal_TradeFiguresData.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
