@@ -2,8 +2,105 @@
 
 #include "data/Session.h"
 
+#include <algorithm>
+
 namespace TradeRowsData {
 namespace {
+struct TradeRowField
+{
+    const char *name;
+    const char *type;
+};
+
+// The fields of a row and their types (quantities keep the six decimals of both units).
+const TradeRowField TradeRowFields[] = {
+    {"AutoNumber", "integer"},
+    {"Company", "integer"},
+    {"Row", "integer"},
+    {"Status", "varchar(10)"},
+    {"DIndexStatus", "integer"},
+    {"DRecNo", "integer"},
+    {"RecNoAdvert", "integer"},
+    {"IndexAdvert", "integer"},
+    {"AdvertNo", "varchar(100)"},
+    {"UseRecNo", "integer"},
+    {"DRefServiceName", "integer"},
+    {"ServiceName", "varchar(100)"},
+    {"RNObject", "integer"},
+    {"CodeObject", "varchar(100)"},
+    {"NameObject", "varchar(4000)"},
+    {"RNBarCode", "integer"},
+    {"BarCode", "varchar(300)"},
+    {"RNCellar", "integer"},
+    {"CodeCellar", "varchar(50)"},
+    {"NameCellar", "varchar(300)"},
+    {"RNScruple", "integer"},
+    {"NameScruple", "varchar(300)"},
+    {"PriScruple", "integer"},
+    {"ForScruple", "integer"},
+    {"Each", "numeric(19,8)"},
+    {"Equal", "numeric(19,8)"},
+    {"Qty", "numeric(19,8)"},
+    {"PriQty", "numeric(19,8)"},
+    {"ForQty", "numeric(19,8)"},
+    {"ToleranceQty", "numeric(19,8)"},
+    {"PriTlcQty", "numeric(19,8)"},
+    {"ForTlcQty", "numeric(19,8)"},
+    {"Rate", "numeric(19,4)"},
+    {"Amount", "numeric(19,4)"},
+    {"RNValuta", "integer"},
+    {"NameValuta", "varchar(300)"},
+    {"CurRate", "numeric(19,4)"},
+    {"CurAmount", "numeric(19,4)"},
+    {"CurEqualRate", "numeric(19,8)"},
+    {"EditRate", "integer"},
+    {"EditCurRate", "integer"},
+    {"RefSalePrice", "integer"},
+    {"IsGift", "integer"},
+    {"IsGiftForDRecNo", "integer"},
+    {"IsChange", "integer"},
+    {"SaveRecord", "integer"},
+    {"DRefSaleMethod", "integer"},
+    {"SaleMethodName", "varchar(300)"},
+    {"DRefDeliverySite", "integer"},
+    {"DeliverySiteName", "varchar(300)"},
+    {"DIndexRcptMethod", "integer"},
+    {"RcptMethodName", "varchar(300)"},
+    {"DRefSaleCenter", "integer"},
+    {"DCodeSaleCenter", "varchar(100)"},
+    {"DRefProject", "integer"},
+    {"DCodeProject", "varchar(100)"},
+    {"DRefSeller", "integer"},
+    {"DRNGroupProjectFormal", "integer"},
+    {"DRNGroupCostFormal", "integer"},
+    {"RNFormal", "integer"},
+    {"CodeFormal", "varchar(100)"},
+    {"NameFormal", "varchar(500)"},
+    {"DRNGroupFormal", "integer"},
+    {"RNCostCenter", "integer"},
+    {"CodeCostCenter", "varchar(30)"},
+    {"NameCostCenter", "varchar(200)"},
+    {"DAmount", "numeric(19,4)"},
+    {"DAmountBelong", "numeric(19,4)"},
+    {"AAmountBelong", "numeric(19,4)"},
+    {"TotalPureAmount", "numeric(19,4)"},
+    {"Discount", "numeric(19,4)"},
+    {"Addition", "numeric(19,4)"},
+    {"Des", "varchar(200)"},
+    {"SerialObject", "varchar(1000)"},
+    {"DateDetection", "varchar(50)"},
+    {"NoDetection", "varchar(50)"},
+    {"MasterRNObject", "integer"},
+    {"MasterAmount", "numeric(19,8)"},
+    {"CodeSpecial", "varchar(200)"},
+    {"MasterObjectName", "varchar(4000)"},
+    {"MasterScruple", "varchar(300)"},
+    {"CodeMoein", "varchar(30)"},
+    {"NoReceipt", "integer"},
+    {"NameReceipt", "varchar(50)"},
+    {"WeightNo", "integer"},
+};
+
 std::optional<QSqlRecord> fTradeRowRecord(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = fOpenQuery(sql, values);
@@ -11,6 +108,86 @@ std::optional<QSqlRecord> fTradeRowRecord(const QString &sql, const QVariantList
     return q.record();
 }
 } // namespace
+
+QString fGoodsListSource(bool stock, int cellar, QVariantList &values)
+{
+    return fGoodsListSource(stock, cellar, {}, {}, values);
+}
+
+QString fGoodsListSource(bool stock, int cellar, const QString &price,
+                                         const QVariantList &priceValues, QVariantList &values)
+{
+    if (!stock && price.isEmpty()) return QStringLiteral("Tbl_Clr_DefineObject");
+    QString source = QStringLiteral("(SELECT o.*");
+    if (stock) source += QStringLiteral(", s.Stock");
+    if (!price.isEmpty()) {
+        source += QStringLiteral(", (%1) AS LastPrice").arg(price);
+        values << priceValues;
+    }
+    source += QStringLiteral(" FROM Tbl_Clr_DefineObject o");
+    if (stock) {
+        // The kept stock as the user reads it: its row security hides the warehouses the user holds no right
+        // for.
+        values << cellar << cellar;
+        source += QStringLiteral(" LEFT JOIN LATERAL (SELECT sum(t.Qty) AS Stock FROM Clr.Tbl_Stock t"
+                                 " WHERE t.Company = o.Company AND t.RNObject = o.RecNo"
+                                 " AND (?::integer = 0 OR t.RNCellar = ?::integer)) s ON true");
+    }
+    return source + QStringLiteral(") AS T1");
+}
+
+QStringList fRowFields()
+{
+    QStringList names;
+    for (const TradeRowField &f : TradeRowFields)
+        names << QLatin1String(f.name);
+    return names;
+}
+
+QString fRowsSql(const QString &source, const QStringList &extraFields)
+{
+    QStringList definitions;
+    QStringList columns;
+    for (const TradeRowField &f : TradeRowFields) {
+        const QString name = QLatin1String(f.name);
+        definitions << name + u' ' + QLatin1String(f.type);
+        if (name == QLatin1String("AutoNumber"))
+            // Rows of a source without keys of their own are told apart by their place.
+            columns << QStringLiteral("coalesce(r.AutoNumber, (row_number() OVER (ORDER BY r.Row, r.DRecNo))"
+                                      "::integer) AS AutoNumber");
+        else if (name == QLatin1String("CodeSpecial"))
+            columns << QStringLiteral(
+                "coalesce(r.CodeSpecial, o.CodeSpecialObject)::varchar(200) AS CodeSpecial");
+        else if (name == QLatin1String("MasterObjectName"))
+            columns << QStringLiteral("coalesce(r.MasterObjectName, m.NameObject)::varchar(4000) AS "
+                                      "MasterObjectName");
+        else if (name == QLatin1String("MasterScruple"))
+            columns << QStringLiteral(
+                "coalesce(r.MasterScruple, mu.NameScruple)::varchar(300) AS MasterScruple");
+        else
+            columns << u"r." + name;
+    }
+    for (const QString &extra : extraFields) {
+        // A field the rows carry themselves is read once.
+        const QString name = extra.section(u' ', 0, 0);
+        if (std::any_of(std::begin(TradeRowFields), std::end(TradeRowFields), [&](const TradeRowField &f) {
+                return name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0;
+            }))
+            continue;
+        definitions << extra;
+        columns << u"r." + extra.section(u' ', 0, 0);
+    }
+    // The attribute code of the row's item and the goods item a service row belongs to are joined once,
+    // not asked row by row.
+    return QStringLiteral(
+               "SELECT %1 FROM (%2) s CROSS JOIN LATERAL jsonb_to_record(to_jsonb(s)) AS r(%3) "
+               "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject "
+               "AND r.DRefServiceName = 1 "
+               "LEFT JOIN Tbl_Clr_DefineObject m ON m.Company = r.Company AND m.RecNo = r.MasterRNObject "
+               "LEFT JOIN Tbl_Clr_DefineScruple mu ON mu.Company = m.Company AND mu.RecNo = m.RNScruple "
+               "ORDER BY r.Row, r.AutoNumber")
+        .arg(columns.join(QStringLiteral(", ")), source, definitions.join(QStringLiteral(", ")));
+}
 
 std::optional<QSqlRecord> fBarcodeItem(const QString &code, const Term &term)
 {

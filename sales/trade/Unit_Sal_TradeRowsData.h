@@ -1,6 +1,7 @@
 #pragma once
 
-// The data layer of the trade documents' rows (TSal_TradeRows): what completes a row from what was typed (a
+// The data layer of the trade documents' rows (TSal_TradeRows): the rows query and the goods list's source,
+// what completes a row from what was typed (a
 // barcode, a goods item or service by code or name, a warehouse, a unit by name, a project, a detail account,
 // a sale centre), the barcode of a row's unit, a scan's quantity step, the items kept one unit a row, and the
 // sources of the rows' fixed pick lists. A term is the documents' own restriction of a lookup (the window's
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -20,6 +22,19 @@
 
 namespace TradeRowsData {
 using Term = std::function<QString(QVariantList &values)>;
+
+// The fields of a row, with their types as the rows query gives them.
+QStringList fRowFields();
+// The rows query over a document's source of saved rows: every field of a row, null where the source has no
+// column of its name, in Row order, and the document's own fields ("Name type" each) after them
+// (TSal_TradeRows::fRowsSql).
+QString fRowsSql(const QString &source, const QStringList &extraFields = {});
+// The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock, in
+// one warehouse when cellar is not 0) when stock is asked, and with a price column (an expression over the
+// goods row o, with its values); the values appended.
+QString fGoodsListSource(bool stock, int cellar, QVariantList &values);
+QString fGoodsListSource(bool stock, int cellar, const QString &price, const QVariantList &priceValues,
+                         QVariantList &values);
 
 // The active goods item of a barcode: barcode RecNo, item RecNo, CodeObject, NameObject, the barcode's
 // quantity (0 for none), the barcode's unit and its name, the main unit and its name, the second unit (0 for
