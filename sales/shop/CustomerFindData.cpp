@@ -5,7 +5,7 @@
 
 namespace {
 // The company's warehouses that are not yet the shop's.
-QString fOtherCellarsSql()
+QString fStoreOtherCellarsSql()
 {
     return QStringLiteral(
         "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ?"
@@ -13,7 +13,7 @@ QString fOtherCellarsSql()
         " AND d.RefCellar = c.RecNo AND d.IndexTypeProccess = 2) ORDER BY c.CodeCellar");
 }
 
-KeyNames fCompanyKeyNames(const QString &sql)
+KeyNames fStoreCompanyKeyNames(const QString &sql)
 {
     return fKeyNames(sql, {Session.CompanyCode});
 }
@@ -21,14 +21,14 @@ KeyNames fCompanyKeyNames(const QString &sql)
 
 KeyNames fStoreTaxBelongs()
 {
-    return fCompanyKeyNames(
+    return fStoreCompanyKeyNames(
         QStringLiteral("SELECT RecNo, BelongName FROM Sal.Tbl_DefineBelong WHERE Company = ? AND IsActive = 1"
                        " AND IndexSpecial = 2 ORDER BY BelongCode"));
 }
 
 KeyNames fStoreTollBelongs()
 {
-    return fCompanyKeyNames(
+    return fStoreCompanyKeyNames(
         QStringLiteral("SELECT RecNo, BelongName FROM Sal.Tbl_DefineBelong WHERE Company = ? AND IsActive = 1"
                        " AND IndexSpecial = 3 ORDER BY BelongCode"));
 }
@@ -102,12 +102,12 @@ bool fStoreNoCellars()
 
 bool fStoreNoOtherCellars()
 {
-    return fSqlIsEmpty(fOtherCellarsSql(), {Session.CompanyCode});
+    return fSqlIsEmpty(fStoreOtherCellarsSql(), {Session.CompanyCode});
 }
 
 SqlStatement fStoreOtherCellars()
 {
-    return {fOtherCellarsSql(), {Session.CompanyCode}};
+    return {fStoreOtherCellarsSql(), {Session.CompanyCode}};
 }
 
 SqlStatement fStoreUserDefaultsRows()
@@ -128,39 +128,39 @@ bool fStoreHasNoMarks()
 
 KeyNames fStoreCellarChoices()
 {
-    return fCompanyKeyNames(QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM Tbl_Clr_DefineCellar"
+    return fStoreCompanyKeyNames(QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM Tbl_Clr_DefineCellar"
                                            " WHERE Company = ? AND Active = 1 ORDER BY CodeCellar"));
 }
 
 KeyNames fStoreSellerChoices()
 {
-    return fCompanyKeyNames(
+    return fStoreCompanyKeyNames(
         QStringLiteral("SELECT RecNo, SellerCode || ' - ' || coalesce(SellerName, '') FROM Sal.View_DefineSeller"
                        " WHERE Company = ? AND IsActive = 1 ORDER BY SellerCode"));
 }
 
 KeyNames fStoreSaleCenterChoices()
 {
-    return fCompanyKeyNames(QStringLiteral("SELECT RecNo, SaleCenterCode || ' - ' || coalesce(SaleCenterName, '')"
+    return fStoreCompanyKeyNames(QStringLiteral("SELECT RecNo, SaleCenterCode || ' - ' || coalesce(SaleCenterName, '')"
                                            " FROM Sal.View_DefineSaleCenter WHERE Company = ? AND IsActive = 1"
                                            " ORDER BY SaleCenterCode"));
 }
 
 KeyNames fStoreSaleMethodChoices()
 {
-    return fCompanyKeyNames(QStringLiteral("SELECT RecNo, MethodCode || ' - ' || MethodName FROM Sal.Tbl_DefineSaleMethod"
+    return fStoreCompanyKeyNames(QStringLiteral("SELECT RecNo, MethodCode || ' - ' || MethodName FROM Sal.Tbl_DefineSaleMethod"
                                            " WHERE Company = ? AND IsActive = 1 ORDER BY MethodCode"));
 }
 
 KeyNames fStoreDeliverySiteChoices()
 {
-    return fCompanyKeyNames(QStringLiteral("SELECT RecNo, SiteCode || ' - ' || SiteName FROM Sal.Tbl_DefineDeliverySite"
+    return fStoreCompanyKeyNames(QStringLiteral("SELECT RecNo, SiteCode || ' - ' || SiteName FROM Sal.Tbl_DefineDeliverySite"
                                            " WHERE Company = ? AND IsActive = 1 ORDER BY SiteCode"));
 }
 
 KeyNames fStoreProcessChoices()
 {
-    return fCompanyKeyNames(QStringLiteral(
+    return fStoreCompanyKeyNames(QStringLiteral(
         "SELECT p.RecNo, p.ProcessCode || ' - ' || p.ProcessName FROM Sal.Tbl_DefineProcess p"
         " WHERE p.Company = ? AND p.RecNo IN (SELECT RefProccess FROM Sal.Tbl_Store_DefaultInfo"
         " WHERE Company = p.Company AND IndexTypeProccess = 1) ORDER BY p.ProcessCode"));
@@ -168,7 +168,7 @@ KeyNames fStoreProcessChoices()
 
 KeyNames fStoreAccCashChoices()
 {
-    return fCompanyKeyNames(QStringLiteral("SELECT RecNo, CodeCash || ' - ' || NameCash FROM Tbl_Acc_DefineCash"
+    return fStoreCompanyKeyNames(QStringLiteral("SELECT RecNo, CodeCash || ' - ' || NameCash FROM Tbl_Acc_DefineCash"
                                            " WHERE Company = ? AND Active = 1 ORDER BY CodeCash"));
 }
 
