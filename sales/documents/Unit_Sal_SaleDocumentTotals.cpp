@@ -11,15 +11,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSqlQuery>
-
-Money fCustomerBalanceAt(int customer, const QString &date)
-{
-    if (customer == 0) return {};
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT Sal.Fun_CustomerBalanceAt(?, ?)"), {customer, date.trimmed()});
-    return q.next() ? Money::fromText(q.value(0).toString()).value_or(Money()) : Money();
-}
 
 TSal_SaleDocumentFigures::TSal_SaleDocumentFigures(TSal_TradeRows *rows, QWidget *parent)
     : QWidget(parent), vRows(rows)

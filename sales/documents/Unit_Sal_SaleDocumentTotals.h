@@ -4,7 +4,7 @@
 // customer's balance as it stood on the document's date (not today's): the kept balance less what
 // documents dated after it put in (Sal.Fun_CustomerBalanceAt).
 
-#include "text/Money.h"
+#include "documents/Unit_Sal_SaleDocumentTotalsData.h"
 
 #include <QWidget>
 #include <functional>
@@ -13,9 +13,6 @@ class QLabel;
 class TMyEdit;
 class TSal_TradeFigures;
 class TSal_TradeRows;
-
-// The customer's open balance in rials at the end of the date. Throws SqlError.
-Money fCustomerBalanceAt(int customer, const QString &date);
 
 class TSal_SaleDocumentFigures : public QWidget
 {

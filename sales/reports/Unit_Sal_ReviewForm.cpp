@@ -6,6 +6,7 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportToChart.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "reports/Unit_Sal_SaleReviewData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,7 +172,7 @@ void TSal_ReviewForm::pChart(const QString &sheet)
 {
     if (vStack.isEmpty() || !ADO_Report->isOpen()) return;
     QVariantList values;
-    const QString sql = QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(fReviewSql(values));
+    const QString sql = fSalReviewChartSource(fReviewSql(values));
     TForm_Main_ExportToChart chart(this);
     try {
         chart.AddFieldToLisBox(sql, values, ADO_Report, MyDBGrid_Perusal, sheet);

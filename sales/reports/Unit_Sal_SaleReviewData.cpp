@@ -58,3 +58,8 @@ SqlStatement fSalValueAddedRows(const QString &level, const QList<int> &kinds, c
     return {QStringLiteral("SELECT * FROM Sal.SP_ValueAdded(?, ?::int[], %1, ?, ?, ?, ?) ORDER BY Seq").arg(fSaleReviewPathSql()),
             values};
 }
+
+QString fSalReviewChartSource(const QString &rows)
+{
+    return QStringLiteral("SELECT * FROM (%1) p WHERE true").arg(rows);
+}

@@ -15,6 +15,10 @@
 // when the server gave none.
 QVariantList fSalReportSums(const SqlStatement &rows, const QStringList &sums);
 
+// A review's rows (those of any review level, the purchase review's too) as the chart reads them: ending in
+// a condition its filter extends with " And ".
+QString fSalReviewChartSource(const QString &rows);
+
 // The review's rows of a level under the path; the remaining arguments in Sal.SP_SalePerusal's order.
 SqlStatement fSalPerusalRows(const QString &level, const SaleReviewPath &path, int view, const QString &start,
                              const QString &end, int indexSale, bool valuta, int tax, bool services);

@@ -1,5 +1,7 @@
 #include "shop/CustomerFind.h"
 
+#include "shop/CustomerFindData.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -30,21 +32,21 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
+#include <functional>
+
 namespace {
-// A drop-down over a query's rows (key, text), first an empty entry of key 0; the kept key chosen again.
-void pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values)
+// A drop-down over the entries read, first an empty entry of key 0; the kept key chosen again.
+void pFillCombo(QComboBox *box, const std::function<KeyNames()> &read)
 {
     const QVariant kept = box->currentData();
     box->clear();
     box->addItem(QString(), 0);
     try {
-        QSqlQuery q = fOpenQuery(sql, values);
-        while (q.next())
-            box->addItem(q.value(1).toString(), q.value(0));
+        for (const KeyName &entry : read())
+            box->addItem(entry.name, entry.key);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
@@ -253,22 +255,11 @@ QWidget *TfmCustomerFind::fMarksTab()
 {
     auto *tab = new QWidget(this);
     ADO_Processes = new DataSet(this);
-    ADO_Processes->setSql(
-        QStringLiteral(
-            "SELECT T1.Company, T1.RecNo, T1.ProcessName, T1.ProcessCode,"
-            " CASE WHEN T2.RecNo IS NOT NULL THEN 'فرایند فروشگاهی' ELSE '' END AS Title"
-            " FROM Sal.Tbl_DefineProcess T1 LEFT JOIN Sal.Tbl_Store_DefaultInfo T2"
-            " ON T2.Company = T1.Company AND T2.RefProccess = T1.RecNo AND T2.IndexTypeProccess = 1"
-            " WHERE T1.Company = ? ORDER BY T1.ProcessCode"),
-        {Session.CompanyCode});
+    const SqlStatement processes = fStoreProcessMarks();
+    ADO_Processes->setSql(processes.sql, processes.values);
     ADO_Cellars = new DataSet(this);
-    ADO_Cellars->setSql(
-        QStringLiteral("SELECT T1.Company, T1.RecNo, T1.CodeCellar, T1.NameCellar,"
-                       " CASE WHEN T2.RecNo IS NOT NULL THEN 'انبار فروشگاهی' ELSE '' END AS Title"
-                       " FROM Tbl_Clr_DefineCellar T1 JOIN Sal.Tbl_Store_DefaultInfo T2"
-                       " ON T2.Company = T1.Company AND T2.RefCellar = T1.RecNo AND T2.IndexTypeProccess = 2"
-                       " WHERE T1.Company = ? ORDER BY T1.CodeCellar"),
-        {Session.CompanyCode});
+    const SqlStatement cellars = fStoreCellarMarks();
+    ADO_Cellars->setSql(cellars.sql, cellars.values);
     MyDBGrid_Processes = fListGrid(ADO_Processes,
                                    {{QStringLiteral("ProcessCode"), QStringLiteral("کد فرایند")},
                                     {QStringLiteral("ProcessName"), QStringLiteral("عنوان")},
@@ -304,13 +295,8 @@ QWidget *TfmCustomerFind::fDefaultsTab()
 {
     auto *tab = new QWidget(this);
     ADO_DefaultUserInfo = new DataSet(this);
-    // Each user's defaults with the version their save sends back (fEditVersion).
-    ADO_DefaultUserInfo->setSql(
-        QStringLiteral("SELECT *, ") +
-            fRecordVersionSql(QStringLiteral("sal.shopuserdefaults"), QStringLiteral("Company"),
-                              {QStringLiteral("Id")}) +
-            QStringLiteral(" FROM Sal.View_Store_DefaultUserInfo WHERE Company = ? ORDER BY UserName"),
-        {Session.CompanyCode});
+    const SqlStatement defaults = fStoreUserDefaultsRows();
+    ADO_DefaultUserInfo->setSql(defaults.sql, defaults.values);
     ADO_DefaultUserInfo->open();
     MyDBGrid_DefaultUserInfo = fListGrid(ADO_DefaultUserInfo,
                                          {{QStringLiteral("UserName"), QStringLiteral("کاربر")},
@@ -376,34 +362,17 @@ QWidget *TfmCustomerFind::fDefaultsTab()
 
 void TfmCustomerFind::CADO_Setting()
 {
-    pFillCombo(
-        ComboBox_BelongTax,
-        QStringLiteral("SELECT RecNo, BelongName FROM Sal.Tbl_DefineBelong WHERE Company = ? AND IsActive = 1"
-                       " AND IndexSpecial = 2 ORDER BY BelongCode"),
-        {Session.CompanyCode});
-    pFillCombo(
-        ComboBox_BelongToll,
-        QStringLiteral("SELECT RecNo, BelongName FROM Sal.Tbl_DefineBelong WHERE Company = ? AND IsActive = 1"
-                       " AND IndexSpecial = 3 ORDER BY BelongCode"),
-        {Session.CompanyCode});
-    QSqlQuery q;
+    pFillCombo(ComboBox_BelongTax, fStoreTaxBelongs);
+    pFillCombo(ComboBox_BelongToll, fStoreTollBelongs);
+    std::optional<QSqlRecord> row;
     try {
-        vSettingVersion =
-            fRecordVersion(QStringLiteral("sal.shopsetting"), {QString::number(Session.CompanyCode)});
-        q = fOpenQuery(
-            QStringLiteral("SELECT T1.*, T2.BelongName AS BelongNameTax, T3.BelongName AS BelongNameToll"
-                           " FROM Sal.Tbl_Store_Setting T1"
-                           " LEFT JOIN Sal.Tbl_DefineBelong T2 ON T2.Company = T1.Company"
-                           " AND T2.RecNo = T1.RecNoBelongTax"
-                           " LEFT JOIN Sal.Tbl_DefineBelong T3 ON T3.Company = T1.Company"
-                           " AND T3.RecNo = T1.RecNoBelongToll WHERE T1.Company = ?"),
-            {Session.CompanyCode});
+        vSettingVersion = fStoreSettingVersion();
+        row = fStoreSettingRow();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
     }
     // A company without a row reads as every setting 0 or empty.
-    const bool found = q.isActive() && q.next();
-    auto value = [&](const QString &name) { return found ? q.value(name) : QVariant(); };
+    auto value = [&](const QString &name) { return row ? row->value(name) : QVariant(); };
     pCheck(RadioGroup_AutoSend, value("AutoSendDocumentToSaleIndex").toInt());
     pCheck(RadioGroup_AutoCalc, value("AutoCalcTollAnTaxIndex").toInt());
     const char *lengths[] = {"Barcode_Total_Len",          "Barcode_Start_Len",
@@ -440,12 +409,8 @@ void TfmCustomerFind::pListCustomDefaults(int item)
     box->addItem(QString(), 0);
     if (kind > 0) {
         try {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RecNo, Code, Name FROM Sal.Fun_Store_CustomItemChoices(?, ?)"),
-                {Session.CompanyCode, kind});
-            while (q.next())
-                box->addItem(q.value(1).toString() + QStringLiteral(" - ") + q.value(2).toString(),
-                             q.value(0));
+            for (const KeyName &choice : fStoreCustomItemChoices(kind))
+                box->addItem(choice.name, choice.key);
         } catch (const SqlError &e) {
             pMsgSqlError(e);
         }
@@ -506,8 +471,7 @@ void TfmCustomerFind::AclSaveSettingExecute()
     }
     const QString json = QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
     if (!fInTransaction([&] {
-            pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SaveSetting(?, ?::jsonb, ?)"),
-                     {Session.CompanyCode, json, vSettingVersion});
+            pStoreSaveSetting(json, vSettingVersion);
         }))
         return;
     CADO_Setting();
@@ -546,8 +510,7 @@ void TfmCustomerFind::pSetMark(int kind, bool on)
     if (recNos.isEmpty()) return;
     if (!fInTransaction([&] {
             for (int recNo : recNos)
-                pExecSQL(QStringLiteral("SELECT Sal.SP_Store_SetMark(?, ?, ?, ?)"),
-                         {Session.CompanyCode, kind, recNo, on});
+                pStoreSetMark(kind, recNo, on);
         }))
         return;
     CADO_Marks();
@@ -558,22 +521,18 @@ QList<int> TfmCustomerFind::fPickCellars()
 {
     QList<int> recNos;
     try {
-        if (fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellar WHERE Company = ?"),
-                        {Session.CompanyCode})) {
+        if (fStoreNoCellars()) {
             pMsgError(QStringLiteral("انباری تعریف نشده است؛ انبارها در «انبار و حسابداري انبار» → "
                                      "«انبار» → «انبار» تعریف می شوند."));
             return {};
         }
-        const QString others = QStringLiteral(
-            "SELECT c.RecNo, c.CodeCellar, c.NameCellar FROM Tbl_Clr_DefineCellar c WHERE c.Company = ?"
-            " AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_Store_DefaultInfo d WHERE d.Company = c.Company"
-            " AND d.RefCellar = c.RecNo AND d.IndexTypeProccess = 2) ORDER BY c.CodeCellar");
-        if (fSqlIsEmpty(others, {Session.CompanyCode})) {
+        if (fStoreNoOtherCellars()) {
             pMsgError(QStringLiteral("همه انبارهای شرکت انبار فروشگاهی هستند."));
             return {};
         }
+        const SqlStatement others = fStoreOtherCellars();
         for (const QVariantMap &row :
-             RqstPickers::fPickQueryRows(this, others, {Session.CompanyCode}, QStringLiteral("لیست انبارها"),
+             RqstPickers::fPickQueryRows(this, others.sql, others.values, QStringLiteral("لیست انبارها"),
                                          {{QStringLiteral("CodeCellar"), QStringLiteral("کد انبار")},
                                           {QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار")}},
                                          420))
@@ -586,50 +545,19 @@ QList<int> TfmCustomerFind::fPickCellars()
 
 void TfmCustomerFind::pListChoices()
 {
-    const QVariantList company{Session.CompanyCode};
-    pFillCombo(ComboBox_Cellar,
-               QStringLiteral("SELECT RecNo, CodeCellar || ' - ' || NameCellar FROM Tbl_Clr_DefineCellar"
-                              " WHERE Company = ? AND Active = 1 ORDER BY CodeCellar"),
-               company);
-    pFillCombo(ComboBox_Seller,
-               QStringLiteral(
-                   "SELECT RecNo, SellerCode || ' - ' || coalesce(SellerName, '') FROM Sal.View_DefineSeller"
-                   " WHERE Company = ? AND IsActive = 1 ORDER BY SellerCode"),
-               company);
-    pFillCombo(ComboBox_SaleCenter,
-               QStringLiteral("SELECT RecNo, SaleCenterCode || ' - ' || coalesce(SaleCenterName, '')"
-                              " FROM Sal.View_DefineSaleCenter WHERE Company = ? AND IsActive = 1"
-                              " ORDER BY SaleCenterCode"),
-               company);
-    pFillCombo(ComboBox_SaleMethod,
-               QStringLiteral("SELECT RecNo, MethodCode || ' - ' || MethodName FROM Sal.Tbl_DefineSaleMethod"
-                              " WHERE Company = ? AND IsActive = 1 ORDER BY MethodCode"),
-               company);
-    pFillCombo(ComboBox_DeliverySite,
-               QStringLiteral("SELECT RecNo, SiteCode || ' - ' || SiteName FROM Sal.Tbl_DefineDeliverySite"
-                              " WHERE Company = ? AND IsActive = 1 ORDER BY SiteCode"),
-               company);
-    pFillCombo(ComboBox_Process,
-               QStringLiteral(
-                   "SELECT p.RecNo, p.ProcessCode || ' - ' || p.ProcessName FROM Sal.Tbl_DefineProcess p"
-                   " WHERE p.Company = ? AND p.RecNo IN (SELECT RefProccess FROM Sal.Tbl_Store_DefaultInfo"
-                   " WHERE Company = p.Company AND IndexTypeProccess = 1) ORDER BY p.ProcessCode"),
-               company);
-    pFillCombo(ComboBox_AccCash,
-               QStringLiteral("SELECT RecNo, CodeCash || ' - ' || NameCash FROM Tbl_Acc_DefineCash"
-                              " WHERE Company = ? AND Active = 1 ORDER BY CodeCash"),
-               company);
+    pFillCombo(ComboBox_Cellar, fStoreCellarChoices);
+    pFillCombo(ComboBox_Seller, fStoreSellerChoices);
+    pFillCombo(ComboBox_SaleCenter, fStoreSaleCenterChoices);
+    pFillCombo(ComboBox_SaleMethod, fStoreSaleMethodChoices);
+    pFillCombo(ComboBox_DeliverySite, fStoreDeliverySiteChoices);
+    pFillCombo(ComboBox_Process, fStoreProcessChoices);
+    pFillCombo(ComboBox_AccCash, fStoreAccCashChoices);
     pListUserBoxes();
 }
 
 void TfmCustomerFind::pListUserBoxes()
 {
-    pFillCombo(ComboBox_StoreCash,
-               QStringLiteral(
-                   "SELECT b.Id, b.Code || ' - ' || b.Name FROM Sal.Tbl_StoreCashBox b"
-                   " WHERE b.Company = ? AND b.Id IN (SELECT Id_StoreCash FROM Sal.Tbl_Store_DefaultInfo"
-                   " WHERE IndexTypeProccess = 7 AND Company = b.Company AND UserId = ?) ORDER BY b.Code"),
-               {Session.CompanyCode, vUserId});
+    pFillCombo(ComboBox_StoreCash, [this] { return fStoreUserBoxChoices(vUserId); });
 }
 
 int TfmCustomerFind::fRefCustomer()
@@ -641,9 +569,7 @@ void TfmCustomerFind::AclSearchExecute()
 {
     TFormBase::AclSearchExecute();
     // Deleting a user's defaults is the primary company's, once the shop has any mark.
-    if (!Session.CompanyIsPrimary ||
-        fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_Store_DefaultInfo WHERE Company = ?"),
-                    {Session.CompanyCode}))
+    if (!Session.CompanyIsPrimary || fStoreHasNoMarks())
         AclDelete->setEnabled(false);
 }
 
@@ -671,9 +597,7 @@ void TfmCustomerFind::AclFetchExecute()
             d.asString(QStringLiteral("AccNameCash")));
     QString code;
     if (const int customer = d.value(QStringLiteral("RecNo_Customer")).toInt())
-        code = fSqlValue(
-            QStringLiteral("SELECT CustomerCode FROM Sal.Tbl_DefineCustomer WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, customer});
+        code = fStoreCustomerCode(customer);
     MyEdit_CustomerCode->setText(code);
     Label_CustomerName->setText(d.asString(QStringLiteral("CustomerName")));
     pCheck(RadioGroup_ReceiptMethod,
@@ -696,10 +620,7 @@ void TfmCustomerFind::AclClearExecute()
 void TfmCustomerFind::AclNewExecute()
 {
     if (fVerbDenied(Verb::New)) return;
-    const auto [userId, userName] = fPickShopUser(
-        this, QStringLiteral(
-                  " AND UserID NOT IN (SELECT UserId FROM Sal.Tbl_Store_DefaultUserInfo WHERE Company = %1)")
-                  .arg(Session.CompanyCode));
+    const auto [userId, userName] = fPickShopUser(this, fStoreUsersWithoutDefaults());
     if (userId != 0) pNewDefaults(userId, userName);
 }
 
@@ -738,21 +659,17 @@ bool TfmCustomerFind::fErrorInsert()
 
 void TfmCustomerFind::pSave()
 {
-    QSqlQuery saved = fOpenQuery(
-        QStringLiteral("SELECT Sal.SP_Store_SaveDefaultUserInfo(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Session.CompanyCode, vNew ? 0 : ADO_DefaultUserInfo->value(QStringLiteral("Id")).toInt(), vUserId,
-         fKey(ComboBox_Process), fKey(ComboBox_Cellar), fRefCustomer(), fKey(ComboBox_Seller),
-         fKey(ComboBox_StoreCash), fKey(ComboBox_SaleCenter), fKey(ComboBox_SaleMethod),
-         fKey(ComboBox_DeliverySite), fKey(ComboBox_AccCash), RadioGroup_ReceiptMethod->checkedId(),
-         fEditVersion()});
-    vSavedId = saved.next() ? saved.value(0).toInt() : 0;
+    vSavedId = fStoreSaveUserDefaults(
+        {vNew ? 0 : ADO_DefaultUserInfo->value(QStringLiteral("Id")).toInt(), vUserId, fKey(ComboBox_Process),
+         fKey(ComboBox_Cellar), fRefCustomer(), fKey(ComboBox_Seller), fKey(ComboBox_StoreCash),
+         fKey(ComboBox_SaleCenter), fKey(ComboBox_SaleMethod), fKey(ComboBox_DeliverySite), fKey(ComboBox_AccCash),
+         RadioGroup_ReceiptMethod->checkedId(), fEditVersion()});
 }
 
 void TfmCustomerFind::pDelete()
 {
-    pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeleteDefaultUserInfo(?, ?, ?::bigint)"),
-             {Session.CompanyCode, ADO_DefaultUserInfo->value(QStringLiteral("Id")),
-              ADO_DefaultUserInfo->value(RecordVersionColumn)});
+    pStoreDeleteUserDefaults(ADO_DefaultUserInfo->value(QStringLiteral("Id")),
+                             ADO_DefaultUserInfo->value(RecordVersionColumn));
 }
 
 QVariantList TfmCustomerFind::fSavedKey() const

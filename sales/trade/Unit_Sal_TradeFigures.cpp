@@ -9,16 +9,10 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QSqlQuery>
 
 #include <tuple>
 
 namespace {
-Money fMoneyOf(const QVariant &value)
-{
-    return Money::fromText(value.toString()).value_or(Money());
-}
-
 QString fQtyText(const Money &qty)
 {
     return qty == Money() ? QStringLiteral("0") : fFormatNumber(qty);
@@ -30,19 +24,6 @@ QString fLinkCaption(const QString &caption)
     return QStringLiteral("<a href=\"#\">%1</a>").arg(caption);
 }
 } // namespace
-
-QList<TradeCellarStock> fItemStock(int item, const QString &serial)
-{
-    QList<TradeCellarStock> stock;
-    if (item == 0) return stock;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RNCellar, CodeCellar, NameCellar, OnHand, Reserved"
-                                            " FROM Sal.Fun_RowStock(?, ?)"),
-                             {item, serial.trimmed().isEmpty() ? QVariant() : QVariant(serial.trimmed())});
-    while (q.next())
-        stock.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), fMoneyOf(q.value(3)),
-                      fMoneyOf(q.value(4))});
-    return stock;
-}
 
 TradeStockFigures fStockFigures(const QList<TradeCellarStock> &stock, int cellar, const QString &unitName)
 {
@@ -59,13 +40,6 @@ TradeStockFigures fStockFigures(const QList<TradeCellarStock> &stock, int cellar
     if (cellar == 0) f.cellar = f.company;
     f.saleable = f.cellar - f.reserved;
     return f;
-}
-
-std::optional<Money> fLastPurchaseRate(int item, bool mainUnit)
-{
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.Fun_LastPurchaseRate(?, ?)"), {item, mainUnit});
-    if (!q.next() || q.value(0).isNull()) return std::nullopt;
-    return fMoneyOf(q.value(0));
 }
 
 TSal_TradeFigures::TSal_TradeFigures(QWidget *parent) : QWidget(parent)

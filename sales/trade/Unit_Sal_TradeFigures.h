@@ -7,26 +7,15 @@
 // Sal.Fun_LastPurchaseRate), read as the session's user: a warehouse the user may not read adds nothing,
 // and without the purchase-price right no price is shown.
 
-#include "text/Money.h"
+#include "trade/Unit_Sal_TradeFiguresData.h"
 
-#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
-#include <optional>
 
 class QLabel;
 class TMyEdit;
 class DataSet;
-
-// One warehouse's figures of an item.
-struct TradeCellarStock
-{
-    int cellar = 0; // 0: reservations of rows that name no warehouse
-    QString code;
-    QString name;
-    Money onHand;
-    Money reserved;
-};
 
 // What the current row shows.
 struct TradeStockFigures
@@ -39,13 +28,8 @@ struct TradeStockFigures
     QStringList others;
 };
 
-// The item's figures per warehouse the user reads (one query); p_serial restricts them to one attribute
-// text. Throws SqlError.
-QList<TradeCellarStock> fItemStock(int item, const QString &serial = {});
 // The row's figures from them, for the row's warehouse (0: none) and its unit's name.
 TradeStockFigures fStockFigures(const QList<TradeCellarStock> &stock, int cellar, const QString &unitName);
-// The item's last purchase unit price in the main or second unit; nullopt when the user may not see it.
-std::optional<Money> fLastPurchaseRate(int item, bool mainUnit);
 
 class TSal_TradeFigures : public QWidget
 {

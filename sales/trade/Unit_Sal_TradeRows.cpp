@@ -16,6 +16,7 @@
 #include "specials/Unit_Clr_DefineSerialObject.h"
 #include "specials/Unit_Clr_DetailDocumentSpecial.h"
 #include "text/Money.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -26,108 +27,12 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QSet>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
-struct RowField
-{
-    const char *name;
-    const char *type;
-};
-
-// The fields of a row and their types (quantities keep the six decimals of both units).
-const RowField RowFields[] = {
-    {"AutoNumber", "integer"},
-    {"Company", "integer"},
-    {"Row", "integer"},
-    {"Status", "varchar(10)"},
-    {"DIndexStatus", "integer"},
-    {"DRecNo", "integer"},
-    {"RecNoAdvert", "integer"},
-    {"IndexAdvert", "integer"},
-    {"AdvertNo", "varchar(100)"},
-    {"UseRecNo", "integer"},
-    {"DRefServiceName", "integer"},
-    {"ServiceName", "varchar(100)"},
-    {"RNObject", "integer"},
-    {"CodeObject", "varchar(100)"},
-    {"NameObject", "varchar(4000)"},
-    {"RNBarCode", "integer"},
-    {"BarCode", "varchar(300)"},
-    {"RNCellar", "integer"},
-    {"CodeCellar", "varchar(50)"},
-    {"NameCellar", "varchar(300)"},
-    {"RNScruple", "integer"},
-    {"NameScruple", "varchar(300)"},
-    {"PriScruple", "integer"},
-    {"ForScruple", "integer"},
-    {"Each", "numeric(19,8)"},
-    {"Equal", "numeric(19,8)"},
-    {"Qty", "numeric(19,8)"},
-    {"PriQty", "numeric(19,8)"},
-    {"ForQty", "numeric(19,8)"},
-    {"ToleranceQty", "numeric(19,8)"},
-    {"PriTlcQty", "numeric(19,8)"},
-    {"ForTlcQty", "numeric(19,8)"},
-    {"Rate", "numeric(19,4)"},
-    {"Amount", "numeric(19,4)"},
-    {"RNValuta", "integer"},
-    {"NameValuta", "varchar(300)"},
-    {"CurRate", "numeric(19,4)"},
-    {"CurAmount", "numeric(19,4)"},
-    {"CurEqualRate", "numeric(19,8)"},
-    {"EditRate", "integer"},
-    {"EditCurRate", "integer"},
-    {"RefSalePrice", "integer"},
-    {"IsGift", "integer"},
-    {"IsGiftForDRecNo", "integer"},
-    {"IsChange", "integer"},
-    {"SaveRecord", "integer"},
-    {"DRefSaleMethod", "integer"},
-    {"SaleMethodName", "varchar(300)"},
-    {"DRefDeliverySite", "integer"},
-    {"DeliverySiteName", "varchar(300)"},
-    {"DIndexRcptMethod", "integer"},
-    {"RcptMethodName", "varchar(300)"},
-    {"DRefSaleCenter", "integer"},
-    {"DCodeSaleCenter", "varchar(100)"},
-    {"DRefProject", "integer"},
-    {"DCodeProject", "varchar(100)"},
-    {"DRefSeller", "integer"},
-    {"DRNGroupProjectFormal", "integer"},
-    {"DRNGroupCostFormal", "integer"},
-    {"RNFormal", "integer"},
-    {"CodeFormal", "varchar(100)"},
-    {"NameFormal", "varchar(500)"},
-    {"DRNGroupFormal", "integer"},
-    {"RNCostCenter", "integer"},
-    {"CodeCostCenter", "varchar(30)"},
-    {"NameCostCenter", "varchar(200)"},
-    {"DAmount", "numeric(19,4)"},
-    {"DAmountBelong", "numeric(19,4)"},
-    {"AAmountBelong", "numeric(19,4)"},
-    {"TotalPureAmount", "numeric(19,4)"},
-    {"Discount", "numeric(19,4)"},
-    {"Addition", "numeric(19,4)"},
-    {"Des", "varchar(200)"},
-    {"SerialObject", "varchar(1000)"},
-    {"DateDetection", "varchar(50)"},
-    {"NoDetection", "varchar(50)"},
-    {"MasterRNObject", "integer"},
-    {"MasterAmount", "numeric(19,8)"},
-    {"CodeSpecial", "varchar(200)"},
-    {"MasterObjectName", "varchar(4000)"},
-    {"MasterScruple", "varchar(300)"},
-    {"CodeMoein", "varchar(30)"},
-    {"NoReceipt", "integer"},
-    {"NameReceipt", "varchar(50)"},
-    {"WeightNo", "integer"},
-};
-
 const QString F_Row = QStringLiteral("Row");
 const QString F_Auto = QStringLiteral("AutoNumber");
 
@@ -187,82 +92,23 @@ bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
 
 QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, QVariantList &values)
 {
-    return fGoodsListSource(stock, cellar, {}, {}, values);
+    return TradeRowsData::fGoodsListSource(stock, cellar, values);
 }
 
 QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, const QString &price,
                                          const QVariantList &priceValues, QVariantList &values)
 {
-    if (!stock && price.isEmpty()) return QStringLiteral("Tbl_Clr_DefineObject");
-    QString source = QStringLiteral("(SELECT o.*");
-    if (stock) source += QStringLiteral(", s.Stock");
-    if (!price.isEmpty()) {
-        source += QStringLiteral(", (%1) AS LastPrice").arg(price);
-        values << priceValues;
-    }
-    source += QStringLiteral(" FROM Tbl_Clr_DefineObject o");
-    if (stock) {
-        // The kept stock as the user reads it: its row security hides the warehouses the user holds no right
-        // for.
-        values << cellar << cellar;
-        source += QStringLiteral(" LEFT JOIN LATERAL (SELECT sum(t.Qty) AS Stock FROM Clr.Tbl_Stock t"
-                                 " WHERE t.Company = o.Company AND t.RNObject = o.RecNo"
-                                 " AND (?::integer = 0 OR t.RNCellar = ?::integer)) s ON true");
-    }
-    return source + QStringLiteral(") AS T1");
+    return TradeRowsData::fGoodsListSource(stock, cellar, price, priceValues, values);
 }
 
 QStringList TSal_TradeRows::fRowFields()
 {
-    QStringList names;
-    for (const RowField &f : RowFields)
-        names << QLatin1String(f.name);
-    return names;
+    return TradeRowsData::fRowFields();
 }
 
 QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extraFields)
 {
-    QStringList definitions;
-    QStringList columns;
-    for (const RowField &f : RowFields) {
-        const QString name = QLatin1String(f.name);
-        definitions << name + u' ' + QLatin1String(f.type);
-        if (name == F_Auto)
-            // Rows of a source without keys of their own are told apart by their place.
-            columns << QStringLiteral("coalesce(r.AutoNumber, (row_number() OVER (ORDER BY r.Row, r.DRecNo))"
-                                      "::integer) AS AutoNumber");
-        else if (name == QLatin1String("CodeSpecial"))
-            columns << QStringLiteral(
-                "coalesce(r.CodeSpecial, o.CodeSpecialObject)::varchar(200) AS CodeSpecial");
-        else if (name == QLatin1String("MasterObjectName"))
-            columns << QStringLiteral("coalesce(r.MasterObjectName, m.NameObject)::varchar(4000) AS "
-                                      "MasterObjectName");
-        else if (name == QLatin1String("MasterScruple"))
-            columns << QStringLiteral(
-                "coalesce(r.MasterScruple, mu.NameScruple)::varchar(300) AS MasterScruple");
-        else
-            columns << u"r." + name;
-    }
-    for (const QString &extra : extraFields) {
-        // A field the rows carry themselves is read once.
-        const QString name = extra.section(u' ', 0, 0);
-        if (std::any_of(std::begin(RowFields), std::end(RowFields), [&](const RowField &f) {
-                return name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0;
-            }))
-            continue;
-        definitions << extra;
-        columns << u"r." + extra.section(u' ', 0, 0);
-    }
-    // The attribute code of the row's item and the goods item a service row belongs to are joined once,
-    // not asked row by row.
-    return QStringLiteral(
-               "SELECT %1 FROM (%2) s CROSS JOIN LATERAL jsonb_to_record(to_jsonb(s)) AS r(%3) "
-               "LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = r.Company AND o.RecNo = r.RNObject "
-               "AND r.DRefServiceName = 1 "
-               "LEFT JOIN Tbl_Clr_DefineObject m ON m.Company = r.Company AND m.RecNo = r.MasterRNObject "
-               "LEFT JOIN Tbl_Clr_DefineScruple mu ON mu.Company = m.Company AND mu.RecNo = m.RNScruple "
-               "ORDER BY r.Row, r.AutoNumber")
-        .arg(columns.join(QStringLiteral(", ")), source, definitions.join(QStringLiteral(", ")));
+    return TradeRowsData::fRowsSql(source, extraFields);
 }
 
 void TSal_TradeRows::pPutUnderRows(QWidget *panel)
@@ -866,19 +712,7 @@ QStringList TSal_TradeRows::fSerialFaults() const
             items << ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt();
     if (items.isEmpty()) return lines;
     // The items whose group keeps an attribute that is the item's barcode: one unit a row.
-    QSet<int> barcoded;
-    QStringList marks(items.size(), QStringLiteral("?"));
-    QVariantList values{Session.CompanyCode};
-    values << items;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT DISTINCT g.RNObject FROM Tbl_Clr_GroupObject g"
-                                  " JOIN Clr.Tbl_DefineGroupObjectSpec s ON s.Company = g.Company"
-                                  " AND s.RNGroup = g.RNGroup AND s.SpecType = 2 AND s.IsBarCode = 1"
-                                  " WHERE g.Company = ? AND g.RNObject IN (%1)")
-                       .arg(marks.join(QLatin1Char(','))),
-                   values);
-    while (q.next())
-        barcoded.insert(q.value(0).toInt());
+    const QSet<int> barcoded = TradeRowsData::fBarcodedItems(items);
     for (int r = 0; r < ADO_Exportation.recordCount(); ++r) {
         if (ADO_Exportation.valueAt(r, QStringLiteral("SerialObject")).toString().trimmed().isEmpty() ||
             !barcoded.contains(ADO_Exportation.valueAt(r, QStringLiteral("RNObject")).toInt()))
@@ -1437,45 +1271,33 @@ bool TSal_TradeRows::fFillRow(const QString &word)
             return fFillObject(word == QLatin1String("NameObject"));
         if (word == QLatin1String("Scruple")) {
             // The unit among the item's own units whose name was typed.
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT s.RecNo FROM Tbl_Clr_DefineScruple s WHERE s.Company = ? AND s.NameScruple = ? "
-                    "AND s.RecNo IN (?, ?)"),
-                {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("NameScruple")),
-                 ADO_Exportation.value(QStringLiteral("PriScruple")).toInt(),
-                 ADO_Exportation.value(QStringLiteral("ForScruple")).toInt()});
-            const bool found = q.next();
-            pSetValue(QStringLiteral("RNScruple"), found ? q.value(0) : QVariant());
+            const QVariant unit = TradeRowsData::fItemUnitOfName(
+                ADO_Exportation.asString(QStringLiteral("NameScruple")),
+                ADO_Exportation.value(QStringLiteral("PriScruple")).toInt(),
+                ADO_Exportation.value(QStringLiteral("ForScruple")).toInt());
+            const bool found = !unit.isNull();
+            pSetValue(QStringLiteral("RNScruple"), unit);
             if (found) pRowBarcode();
             return found;
         }
         if (word == QLatin1String("Project")) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RecNo, CodeFormal FROM View_Acc_ListFormal WHERE "
-                               "Company = ? AND StateFormal = 5 AND Active = 1 AND CodeFormal = ?"),
-                {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("DCodeProject")).trimmed()});
-            const bool found = q.next();
-            pSetValues({{QStringLiteral("DRefProject"), found ? q.value(0) : QVariant()},
-                        {QStringLiteral("DCodeProject"), found ? q.value(1) : QVariant()}});
+            const std::optional<QSqlRecord> q =
+                TradeRowsData::fProjectOfCode(ADO_Exportation.asString(QStringLiteral("DCodeProject")).trimmed());
+            const bool found = q.has_value();
+            pSetValues({{QStringLiteral("DRefProject"), found ? q->value(0) : QVariant()},
+                        {QStringLiteral("DCodeProject"), found ? q->value(1) : QVariant()}});
             return found;
         }
         if (word == QLatin1String("Formal") || word == QLatin1String("CostCenter")) {
             // An active detail account of the company of the column's kinds, read as the user: what the
             // document's save takes.
             const bool formal = word == QLatin1String("Formal");
-            QStringList kinds;
-            for (int kind : formal ? vSettings.formalKinds : QList<int>{4})
-                kinds << QString::number(kind);
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral("SELECT RecNo, CodeFormal, NameFormal, RNGroupFormal FROM View_Acc_ListFormal "
-                               "WHERE Company = ? AND Active = 1 AND StateFormal = ANY(CAST(? AS integer[])) "
-                               "AND CodeFormal = ? ORDER BY StateFormal, RecNo LIMIT 1"),
-                {Session.CompanyCode, QStringLiteral("{%1}").arg(kinds.join(u',')),
-                 ADO_Exportation
-                     .asString(formal ? QStringLiteral("CodeFormal") : QStringLiteral("CodeCostCenter"))
-                     .trimmed()});
-            const bool found = q.next();
-            const auto value = [&](int i) { return found ? q.value(i) : QVariant(); };
+            const std::optional<QSqlRecord> q = TradeRowsData::fFormalOfCode(
+                formal ? vSettings.formalKinds : QList<int>{4},
+                ADO_Exportation.asString(formal ? QStringLiteral("CodeFormal") : QStringLiteral("CodeCostCenter"))
+                    .trimmed());
+            const bool found = q.has_value();
+            const auto value = [&](int i) { return found ? q->value(i) : QVariant(); };
             if (formal)
                 pSetValues({{QStringLiteral("RNFormal"), value(0)},
                             {QStringLiteral("CodeFormal"), value(1)},
@@ -1489,14 +1311,11 @@ bool TSal_TradeRows::fFillRow(const QString &word)
             return found;
         }
         if (word == QLatin1String("SaleCenter")) {
-            QSqlQuery q = fOpenQuery(
-                QStringLiteral(
-                    "SELECT RecNo, SaleCenterCode FROM Sal.Tbl_DefineSaleCenter WHERE Company = ? AND "
-                    "IsActive = 1 AND SaleCenterCode = ?"),
-                {Session.CompanyCode, ADO_Exportation.asString(QStringLiteral("DCodeSaleCenter")).trimmed()});
-            const bool found = q.next();
-            pSetValues({{QStringLiteral("DRefSaleCenter"), found ? q.value(0) : QVariant()},
-                        {QStringLiteral("DCodeSaleCenter"), found ? q.value(1) : QVariant()}});
+            const std::optional<QSqlRecord> q = TradeRowsData::fSaleCenterOfCode(
+                ADO_Exportation.asString(QStringLiteral("DCodeSaleCenter")).trimmed());
+            const bool found = q.has_value();
+            pSetValues({{QStringLiteral("DRefSaleCenter"), found ? q->value(0) : QVariant()},
+                        {QStringLiteral("DCodeSaleCenter"), found ? q->value(1) : QVariant()}});
             return found;
         }
     } catch (const SqlError &error) {
@@ -1524,20 +1343,9 @@ bool TSal_TradeRows::fFillBarcode()
     if (kind != 0 && kind != tkGoods) return false;
     const QString code = ADO_Exportation.asString(QStringLiteral("BarCode")).trimmed();
     if (code.isEmpty()) return false;
-    QVariantList values{Session.CompanyCode, code};
-    const QString term = fItemTerm(QStringLiteral("o.RecNo"), values);
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT b.RecNo, o.RecNo, o.CodeObject, o.NameObject, coalesce(b.DefaultValue, 0), "
-            "b.RNScruple, bs.NameScruple, o.RNScruple, s1.NameScruple, coalesce(o.RNSecScruple, 0), "
-            "o.Each, o.Equal, o.CodeSpecialObject FROM Tbl_Clr_ObjectBarCode b "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject "
-            "LEFT JOIN Tbl_Clr_DefineScruple bs ON bs.Company = b.Company AND bs.RecNo = b.RNScruple "
-            "LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple "
-            "WHERE b.Company = ? AND b.BarCode = ? AND o.Active = 1") +
-            term + QStringLiteral(" ORDER BY b.Priority, b.RecNo LIMIT 1"),
-        values);
-    if (!q.next()) {
+    const std::optional<QSqlRecord> q = TradeRowsData::fBarcodeItem(
+        code, [this](QVariantList &values) { return fItemTerm(QStringLiteral("o.RecNo"), values); });
+    if (!q) {
         // The barcode stays as typed, with no item, so the row cannot pass as the item it named before.
         pSetValues({{QStringLiteral("RNBarCode"), QVariant()},
                     {QStringLiteral("RNObject"), QVariant()},
@@ -1547,21 +1355,21 @@ bool TSal_TradeRows::fFillBarcode()
     }
     QList<std::pair<QString, QVariant>> row{{QStringLiteral("DRefServiceName"), int(tkGoods)},
                                             {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)},
-                                            {QStringLiteral("RNBarCode"), q.value(0)},
-                                            {QStringLiteral("RNObject"), q.value(1)},
-                                            {QStringLiteral("CodeObject"), q.value(2)},
-                                            {QStringLiteral("NameObject"), q.value(3)},
-                                            {QStringLiteral("CodeSpecial"), q.value(12)}};
+                                            {QStringLiteral("RNBarCode"), q->value(0)},
+                                            {QStringLiteral("RNObject"), q->value(1)},
+                                            {QStringLiteral("CodeObject"), q->value(2)},
+                                            {QStringLiteral("NameObject"), q->value(3)},
+                                            {QStringLiteral("CodeSpecial"), q->value(12)}};
     if (fDecimal(QStringLiteral("Qty")).isZero()) {
-        const Decimal quantity = fQuantityFromText(q.value(4).toString());
+        const Decimal quantity = fQuantityFromText(q->value(4).toString());
         row.append(
             {QStringLiteral("Qty"), (quantity.isZero() ? *Decimal::fromText(u"1") : quantity).toString()});
     }
     pSetValues(row);
-    const bool mainUnit = vSettings.barcodeInMainUnit || q.value(5).isNull();
-    pUnitFields(mainUnit ? q.value(7).toInt() : q.value(5).toInt(),
-                mainUnit ? q.value(8).toString() : q.value(6).toString(), q.value(7).toInt(),
-                q.value(9).toInt(), q.value(10), q.value(11));
+    const bool mainUnit = vSettings.barcodeInMainUnit || q->value(5).isNull();
+    pUnitFields(mainUnit ? q->value(7).toInt() : q->value(5).toInt(),
+                mainUnit ? q->value(8).toString() : q->value(6).toString(), q->value(7).toInt(),
+                q->value(9).toInt(), q->value(10), q->value(11));
     return true;
 }
 
@@ -1575,63 +1383,47 @@ bool TSal_TradeRows::fFillObject(bool byName)
     const QVariant none;
     QList<std::pair<QString, QVariant>> row;
     if (kind == tkGoods) {
-        QVariantList values{byName ? name : code, Session.CompanyCode, code, byName ? name : QString()};
-        const QString term = fItemTerm(QStringLiteral("o.RecNo"), values);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s1.NameScruple, "
-                "coalesce(o.RNSecScruple, 0), s2.NameScruple, o.Each, o.Equal, o.CodeSpecialObject, "
-                "(o.%1 = ?) AS exact FROM Tbl_Clr_DefineObject o "
-                "LEFT JOIN Tbl_Clr_DefineScruple s1 ON s1.Company = o.Company AND s1.RecNo = o.RNScruple "
-                "LEFT JOIN Tbl_Clr_DefineScruple s2 ON s2.Company = o.Company AND s2.RecNo = o.RNSecScruple "
-                "WHERE o.Company = ? AND o.Active = 1 AND (o.CodeObject = ? OR o.NameObject = ?)")
-                    .arg(byName ? QStringLiteral("NameObject") : QStringLiteral("CodeObject")) +
-                term + QStringLiteral(" ORDER BY exact DESC, o.RecNo LIMIT 1"),
-            values);
-        if (!q.next()) {
+        const std::optional<QSqlRecord> q =
+            TradeRowsData::fGoodsItem(byName, code, name, [this](QVariantList &values) {
+                return fItemTerm(QStringLiteral("o.RecNo"), values);
+            });
+        if (!q) {
             pSetValues({{QStringLiteral("RNObject"), none}, {QStringLiteral("NameObject"), none}});
             pMsgNotExist(QStringLiteral("کالا"));
             return false;
         }
-        row = {{QStringLiteral("RNObject"), q.value(0)},
-               {QStringLiteral("CodeObject"), q.value(1)},
-               {QStringLiteral("NameObject"), q.value(2)},
-               {QStringLiteral("CodeSpecial"), q.value(9)},
+        row = {{QStringLiteral("RNObject"), q->value(0)},
+               {QStringLiteral("CodeObject"), q->value(1)},
+               {QStringLiteral("NameObject"), q->value(2)},
+               {QStringLiteral("CodeSpecial"), q->value(9)},
                {QStringLiteral("DRefServiceName"), int(tkGoods)},
                {QStringLiteral("ServiceName"), fTradeKindName(tkGoods)}};
         pSetValues(row);
         // The second unit (or the main one where there is none) on forms that sell in it.
-        const bool second = vSettings.unitChoice == 2 && q.value(5).toInt() != 0;
-        pUnitFields(second ? q.value(5).toInt() : q.value(3).toInt(),
-                    second ? q.value(6).toString() : q.value(4).toString(), q.value(3).toInt(),
-                    q.value(5).toInt(), q.value(7), q.value(8));
+        const bool second = vSettings.unitChoice == 2 && q->value(5).toInt() != 0;
+        pUnitFields(second ? q->value(5).toInt() : q->value(3).toInt(),
+                    second ? q->value(6).toString() : q->value(4).toString(), q->value(3).toInt(),
+                    q->value(5).toInt(), q->value(7), q->value(8));
         // A barcode of another item goes; the item's barcode in the row's unit comes.
         pSetValues({{QStringLiteral("RNBarCode"), none}, {QStringLiteral("BarCode"), none}});
         pRowBarcode();
         return true;
     }
     if (kind == tkService) {
-        QVariantList values{byName ? name : code, Session.CompanyCode, code, byName ? name : QString()};
-        const QString term = fServiceTerm(QStringLiteral("v.RecNo"), values);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, "
-                "(v.%1 = ?) AS exact FROM Sal.Tbl_DefineService v "
-                "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = v.Company AND s.RecNo = v.RNScruple "
-                "WHERE v.Company = ? AND v.Active = 1 AND (v.ServiceCode = ? OR v.ServiceName = ?)")
-                    .arg(byName ? QStringLiteral("ServiceName") : QStringLiteral("ServiceCode")) +
-                term + QStringLiteral(" ORDER BY exact DESC, v.RecNo LIMIT 1"),
-            values);
-        if (!q.next()) {
+        const std::optional<QSqlRecord> q =
+            TradeRowsData::fServiceItem(byName, code, name, [this](QVariantList &values) {
+                return fServiceTerm(QStringLiteral("v.RecNo"), values);
+            });
+        if (!q) {
             pSetValues({{QStringLiteral("RNObject"), none}, {QStringLiteral("NameObject"), none}});
             pMsgNotExist(QStringLiteral("خدمات"));
             return false;
         }
-        row = {{QStringLiteral("RNObject"), q.value(0)},
-               {QStringLiteral("CodeObject"), q.value(1)},
-               {QStringLiteral("NameObject"), q.value(2)}};
+        row = {{QStringLiteral("RNObject"), q->value(0)},
+               {QStringLiteral("CodeObject"), q->value(1)},
+               {QStringLiteral("NameObject"), q->value(2)}};
         pSetValues(row);
-        pUnitFields(q.value(3).toInt(), q.value(4).toString(), q.value(3).toInt(), 0, none, none);
+        pUnitFields(q->value(3).toInt(), q->value(4).toString(), q->value(3).toInt(), 0, none, none);
     } else {
         const std::optional<TradeAsset> asset =
             vHooks.findAsset ? vHooks.findAsset(code, byName ? name : QString()) : std::nullopt;
@@ -1661,37 +1453,29 @@ bool TSal_TradeRows::fFillCellar(bool byName)
     const QString typed =
         ADO_Exportation.asString(byName ? QStringLiteral("NameCellar") : QStringLiteral("CodeCellar"))
             .trimmed();
-    QVariantList values{Session.CompanyCode, typed};
-    QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
-    term += fCellarTerm(QStringLiteral("RecNo"), values);
-    // Consignment goods are not sold.
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, CodeCellar, NameCellar FROM Tbl_Clr_DefineCellar "
-                                  "WHERE Company = ? AND %1 = ? AND Active = 1 AND IsAmani = 0")
-                           .arg(byName ? QStringLiteral("NameCellar") : QStringLiteral("CodeCellar")) +
-                       term,
-                   values);
-    if (!q.next()) {
+    const std::optional<QSqlRecord> q = TradeRowsData::fCellar(byName, typed, [this](QVariantList &values) {
+        QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
+        term += fCellarTerm(QStringLiteral("RecNo"), values);
+        return term;
+    });
+    if (!q) {
         pSetValues({{QStringLiteral("RNCellar"), QVariant()},
                     {byName ? QStringLiteral("CodeCellar") : QStringLiteral("NameCellar"), QVariant()}});
         return false;
     }
-    pSetValues({{QStringLiteral("RNCellar"), q.value(0)},
-                {QStringLiteral("CodeCellar"), q.value(1)},
-                {QStringLiteral("NameCellar"), q.value(2)}});
+    pSetValues({{QStringLiteral("RNCellar"), q->value(0)},
+                {QStringLiteral("CodeCellar"), q->value(1)},
+                {QStringLiteral("NameCellar"), q->value(2)}});
     return true;
 }
 
 void TSal_TradeRows::pRowBarcode()
 {
     if (ADO_Exportation.value(QStringLiteral("DRefServiceName")).toInt() != tkGoods) return;
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT RecNo, BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? "
-                                  "AND RNObject = ? AND RNScruple = ? ORDER BY Priority, RecNo LIMIT 1"),
-                   {Session.CompanyCode, ADO_Exportation.value(QStringLiteral("RNObject")).toInt(),
-                    ADO_Exportation.value(QStringLiteral("RNScruple")).toInt()});
-    if (q.next())
-        pSetValues({{QStringLiteral("RNBarCode"), q.value(0)}, {QStringLiteral("BarCode"), q.value(1)}});
+    const std::optional<QSqlRecord> q =
+        TradeRowsData::fUnitBarcode(ADO_Exportation.value(QStringLiteral("RNObject")).toInt(),
+                                    ADO_Exportation.value(QStringLiteral("RNScruple")).toInt());
+    if (q) pSetValues({{QStringLiteral("RNBarCode"), q->value(0)}, {QStringLiteral("BarCode"), q->value(1)}});
 }
 
 void TSal_TradeRows::pAfterItem()
@@ -1736,11 +1520,7 @@ bool TSal_TradeRows::pBarcodeManage(const QString &code, const std::optional<Dec
             ADO_Exportation.setRecNo(r + 1);
             pMovedTo();
         }
-        QVariantList values{Session.CompanyCode, barcode};
-        const Decimal step = fQuantityFromText(
-            fSqlValue(QStringLiteral("SELECT coalesce(max(DefaultValue), 0) FROM "
-                                     "Tbl_Clr_ObjectBarCode WHERE Company = ? AND BarCode = ?"),
-                      values));
+        const Decimal step = fQuantityFromText(TradeRowsData::fBarcodeStep(barcode));
         const Decimal more = quantity ? *quantity : step.isZero() ? *Decimal::fromText(u"1") : step;
         pSetValue(QStringLiteral("Qty"), (fDecimal(QStringLiteral("Qty")) + more).toString());
         pManageData(tcQty);
@@ -1865,14 +1645,13 @@ void TSal_TradeRows::pKindOfService()
 {
     TForm_MultiList list(this);
     // Documents that take no fixed assets offer goods and services only.
+    const SqlStatement kinds = TradeRowsData::fKindsList();
     list.FormInit(
-        QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'کالا'::text AS ServiceName "
-                       "UNION ALL SELECT 2, ?, 'خدمات' UNION ALL SELECT 3, ?, 'دارایی  ثابت') AS t"),
+        kinds.sql,
         vSettings.kindListTitle.isEmpty() ? QStringLiteral("ليست محصولات قابل فروش")
                                           : vSettings.kindListTitle,
         QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
-        vSettings.assets ? QString() : QStringLiteral(" AND RecNo <> 3"),
-        {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
+        vSettings.assets ? QString() : QStringLiteral(" AND RecNo <> 3"), kinds.values, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
 }
@@ -2143,11 +1922,9 @@ void TSal_TradeRows::pDeliverySite()
 void TSal_TradeRows::pRcptMethod()
 {
     TForm_MultiList list(this);
-    list.FormInit(QStringLiteral("(SELECT 1 AS RecNo, ?::integer AS Company, 'نقدي'::text AS RcptMethodName "
-                                 "UNION ALL SELECT 2, ?, 'موقت' UNION ALL SELECT 3, ?, 'دائمي') AS t"),
-                  QStringLiteral("ليست نحوه هاي دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
-                  QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(),
-                  {Session.CompanyCode, Session.CompanyCode, Session.CompanyCode}, false);
+    const SqlStatement methods = TradeRowsData::fReceiptMethodsList();
+    list.FormInit(methods.sql, QStringLiteral("ليست نحوه هاي دريافت"), QStringLiteral("RecNo"), QStringLiteral("کد"),
+                  QStringLiteral("RcptMethodName"), QStringLiteral("عنوان"), QString(), methods.values, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DIndexRcptMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("RcptMethodName"), fChosen(list, QStringLiteral("RcptMethodName"))}});
@@ -2157,20 +1934,10 @@ TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item, int system)
 {
     // With the company's item attributes shown, a sale row's description is chosen among its item's
     // attribute values; otherwise among the standard descriptions of the system.
-    if (system == 6 &&
-        fSqlValue(QStringLiteral("SELECT coalesce(ClrObjectSpecial, 0) FROM Main.Tbl_SystemManager "
-                                 "WHERE Company = ?"),
-                  {Session.CompanyCode})
-                .toInt() == 1)
-        return {
-            QStringLiteral("(SELECT x.RNObject, x.Company, s.SpecialName || ': ' || x.Value AS Description "
-                           "FROM Clr.Tbl_NewObjectSpecial x JOIN Clr.Tbl_NewDefineSpecial s ON s.Company "
-                           "= x.Company AND s.RecNo = x.RNSpecial WHERE x.Company = ? AND x.RNObject = ? "
-                           "AND x.Value <> '') AS t"),
-            QStringLiteral("RNObject"),
-            QStringLiteral("کد"),
-            QString(),
-            {Session.CompanyCode, item}};
+    if (system == 6 && TradeRowsData::fItemAttributesShown()) {
+        const SqlStatement attributes = TradeRowsData::fItemAttributeDescriptions(item);
+        return {attributes.sql, QStringLiteral("RNObject"), QStringLiteral("کد"), QString(), attributes.values};
+    }
     return {QStringLiteral("Tbl_Main_StandardDes"),
             QStringLiteral("DesName"),
             QStringLiteral("عنوان"),

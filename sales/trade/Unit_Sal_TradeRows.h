@@ -162,6 +162,7 @@ public:
     explicit TSal_TradeRows(QWidget *parent = nullptr);
     ~TSal_TradeRows() override;
 
+    // The rows' data twin's (TradeRowsData) rows query and goods list source, for the document windows.
     // The fields of a row, with their types as the rows query gives them.
     static QStringList fRowFields();
     // The rows query over the window's source of saved rows (for example the document's detail rows

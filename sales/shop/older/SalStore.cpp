@@ -23,6 +23,7 @@
 #include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
 #include "shop/older/Unit_Store_SaleLookups.h"
+#include "shop/older/Unit_Store_SaleWindowData.h"
 #include "text/Unit_SolarCalendar.h"
 
 #include <QAction>
@@ -58,45 +59,6 @@ const QString OnlyPaidPrint = QStringLiteral("فقط فاکتورهای پردا
 const QString NoProcess = QStringLiteral("فرآیندی انتخاب نشده است");
 const QString Stop = QStringLiteral("ادامه عملیات مقدور نمی باشد.");
 const QString DefaultPath = QStringLiteral("لطفا در \"فرآیند فروش-> تعیین اطلاعات پیش فرض کاربر\" ");
-
-// The user's sale types with their shares.
-const QString SaleTypesSql = QStringLiteral(
-    "SELECT t.RecNo, t.NameSalType, t.Per1, t.Per2 FROM Sal.Tbl_salType t JOIN Sal.Tbl_salType_User u"
-    " ON u.Company = t.Company AND u.refrecno = t.RecNo WHERE t.Company = ? AND u.userid = ? ORDER BY "
-    "t.RecNo");
-const QString CustomersSql =
-    QStringLiteral("SELECT RecNo, CustomerCode, CustomerName FROM Sal.View_DefineCustomer WHERE Company = ?"
-                   " AND IsActive = 1 AND IndexClass IN (1, 2, 3)");
-
-// The rows of the current sale with their names, units, amounts and a barcode of the item.
-const QString RowsSql = QStringLiteral(
-    "SELECT row_number() OVER (ORDER BY l.Radif) AS MyRow, l.Radif, l.ItemKind, l.RNObject, l.RNScruple,"
-    " l.RNCellar, l.RNBarCode, l.IsGift, l.Qty, l.Rate, l.Per1, l.Per2, l.INC, l.DEC, l.CustomerFee,"
-    " l.OrganFee, l.MyComment, CASE WHEN l.ItemKind = 1 THEN sv.ServiceName ELSE o.NameObject END AS Name,"
-    " CASE WHEN l.ItemKind = 1 THEN coalesce(nullif(l.MyComment, ''), '-') ELSE sc.NameScruple END AS Unit,"
-    " l.Qty * l.Rate AS MyFee, coalesce(b.BarCode, (SELECT min(x.BarCode) FROM Tbl_Clr_ObjectBarCode x"
-    " WHERE x.Company = l.Company AND x.RNObject = l.RNObject AND l.ItemKind = 0)) AS BarCode"
-    " FROM Sal.Tbl_StoreSal_List l"
-    " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject AND l.ItemKind = 0"
-    " LEFT JOIN Sal.Tbl_DefineService sv ON sv.Company = l.Company AND sv.RecNo = l.RNObject AND l.ItemKind "
-    "= 1"
-    " LEFT JOIN Tbl_Clr_DefineScruple sc ON sc.Company = l.Company AND sc.RecNo = l.RNScruple"
-    " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = l.Company AND b.RecNo = l.RNBarCode"
-    " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Radif");
-
-// A receipt: the sale's rows with its header, the customer, the company and the parameter answers, only
-// while the sale is paid or temporarily paid.
-const QString ReceiptSql = QStringLiteral(
-    "SELECT r.*, s.MyDate, s.CumtomBy, s.UserId, s.no, c.CustomerCode, c.CustomerName, u.UserName,"
-    " m.NameCompany, m.AddressCompany, m.TelCompany, r.MyFee AS MyFee, r.Rate AS MyRate,"
-    " r.CustomerFee AS MyCustomerFee, r.OrganFee AS MyOrganFee,"
-    " (SELECT string_agg(v.ParamName || ': ' || coalesce(v.ParamValue, '') || E'\\n', '' ORDER BY v.Radif)"
-    " FROM Sal.Tbl_StoreSal_paramValues v WHERE v.Company = s.Company AND v.RecNo = s.RecNo) AS Params"
-    " FROM (%1) r JOIN Sal.Tbl_StoreSal s ON s.Company = ? AND s.RecNo = ?"
-    " LEFT JOIN Sal.View_DefineCustomer c ON c.Company = s.Company AND c.RecNo::text = s.CustomCode"
-    " LEFT JOIN Tbl_Main_DefineUser u ON u.Company = s.Company AND u.UserID = s.UserId"
-    " LEFT JOIN Tbl_Main_DefineCompany m ON m.CompanyID = s.Company"
-    " WHERE s.Stat IN (2, 3) ORDER BY r.Radif");
 
 // Returned sales painted light red in the list.
 class RejectedRows : public QStyledItemDelegate
@@ -642,12 +604,11 @@ void TfmSalStore::ShowForm(int mode)
     fShowFormModal(form);
 }
 
-void TfmSalStore::pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values)
+void TfmSalStore::pFillCombo(QComboBox *box, const std::function<KeyNames()> &read)
 {
     box->clear();
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const KeyName &entry : read())
+        box->addItem(entry.name, entry.key);
 }
 
 void TfmSalStore::pRefreshDate()
@@ -682,33 +643,17 @@ bool TfmSalStore::fFormShow()
         NoPaied->setEnabled(false);
     }
     vLoading = false;
-    const int company = Session.CompanyCode;
-    const int user = Session.UserCode;
-    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(SaleTypesSql), {company, user}) !=
-        QLatin1String("1")) {
+    if (!StoreSalWindowData::fHasSaleTypes()) {
         pMsgError(QStringLiteral("شما به نوع فروش دسترسی ندارید"));
         return false;
     }
     Box_ProcessReject->setVisible(vMode == 4);
     Box_ProcessSal->setVisible(vMode != 4);
-    const QString processes = QStringLiteral(
-        "SELECT p.RefProcess, d.ProcessName FROM Sal.Tbl_Store_ProcessUser p JOIN Sal.Tbl_DefineProcess d"
-        " ON d.Company = p.Company AND d.RecNo = p.RefProcess WHERE p.Company = ? AND p.UserId = ?"
-        " AND p.IndexTypeProcess = ? ORDER BY p.RefProcess");
-    pFillCombo(ProcessSal, processes, {company, user, 1});
-    pFillCombo(SaleCenter,
-               QStringLiteral("SELECT RecNo, SaleCenterName FROM Sal.View_DefineSaleCenter WHERE Company = ?"
-                              " AND IsActive = 1 ORDER BY SaleCenterCode"),
-               {company});
-    pFillCombo(SaleMethod,
-               QStringLiteral("SELECT RecNo, MethodName FROM Sal.Tbl_DefineSaleMethod WHERE Company = ?"
-                              " AND IsActive = 1 ORDER BY RecNo"),
-               {company});
-    pFillCombo(DeliverySite,
-               QStringLiteral("SELECT RecNo, SiteName FROM Sal.Tbl_DefineDeliverySite WHERE Company = ?"
-                              " AND IsActive = 1 ORDER BY RecNo"),
-               {company});
-    pFillCombo(ProcessReject, processes, {company, user, 2});
+    pFillCombo(ProcessSal, [] { return StoreSalWindowData::fUserProcesses(1); });
+    pFillCombo(SaleCenter, StoreSalWindowData::fSaleCenters);
+    pFillCombo(SaleMethod, StoreSalWindowData::fSaleMethods);
+    pFillCombo(DeliverySite, StoreSalWindowData::fDeliverySites);
+    pFillCombo(ProcessReject, [] { return StoreSalWindowData::fUserProcesses(2); });
     if (SaleCenter->count() == 0) {
         pMsgError(QStringLiteral("مرکز فروش تعیین نشده است.") + u'\n' + Stop);
         return false;
@@ -719,13 +664,8 @@ bool TfmSalStore::fFormShow()
         return false;
     }
     // The user's defaults: a user without a row has neither a sale method nor a delivery site.
-    QSqlQuery defaults = fOpenQuery(
-        QStringLiteral("SELECT coalesce(d.RefSaleMethod, 0), coalesce(d.RefDeliverySite, 0), c.CustomerCode,"
-                       " d.CellarCode FROM Sal.Tbl_DefaultUserInfo d LEFT JOIN Sal.View_DefineCustomer c"
-                       " ON c.Company = d.Company AND c.RecNo = d.RefCustomer"
-                       " WHERE d.Company = ? AND d.RefUser = ? ORDER BY d.RecNo LIMIT 1"),
-        {company, user});
-    const bool hasDefaults = defaults.next();
+    const std::optional<StoreSalWindowData::UserDefaults> defaults = StoreSalWindowData::fUserDefaults();
+    const bool hasDefaults = defaults.has_value();
     const auto chosen = [hasDefaults](QComboBox *box, int fallback) {
         if (!hasDefaults) return 0;
         if (fallback != 0) {
@@ -735,13 +675,13 @@ bool TfmSalStore::fFormShow()
         }
         return box->count() ? box->currentData().toInt() : 0;
     };
-    vSaleMethod = chosen(SaleMethod, hasDefaults ? defaults.value(0).toInt() : 0);
+    vSaleMethod = chosen(SaleMethod, hasDefaults ? defaults->saleMethod : 0);
     if (vSaleMethod == 0) {
         pMsgError(QStringLiteral("نحوه فروش پیش فرض تعیین نشده است") + u'\n' + DefaultPath +
                   QStringLiteral("نحوه فروش را برای فرآیند جاری تعیین نمایید.") + u'\n' + Stop);
         return false;
     }
-    vDeliverySite = chosen(DeliverySite, hasDefaults ? defaults.value(1).toInt() : 0);
+    vDeliverySite = chosen(DeliverySite, hasDefaults ? defaults->deliverySite : 0);
     if (vDeliverySite == 0) {
         pMsgError(QStringLiteral("مکان تحویل پیش فرض تعیین نشده است") + u'\n' + DefaultPath +
                   QStringLiteral("مکان تحویل را برای فرآیند جاری تعیین نمایید.") + u'\n' + Stop);
@@ -751,11 +691,9 @@ bool TfmSalStore::fFormShow()
         pMsgError(QStringLiteral("فرآیند برگشت از فروش برای شما در این شعبه تعیین نشده است.") + u'\n' + Stop);
         return false;
     }
-    SalType->setText(fSqlValue(QStringLiteral("SELECT refrecno FROM Sal.Tbl_salType_User WHERE Company = ?"
-                                              " AND userid = ? AND isDefult = 1"),
-                               {company, user}));
-    vDefaultCustomer = defaults.value(2).toString();
-    vDefaultCellar = defaults.value(3).toString();
+    SalType->setText(StoreSalWindowData::fDefaultSaleType());
+    vDefaultCustomer = hasDefaults ? defaults->customerCode : QString();
+    vDefaultCellar = hasDefaults ? defaults->cellarCode : QString();
     vLoading = true;
     PageControl->setCurrentWidget(vMode == 2 || vMode == 4 ? TabSheet2 : TabSheet1);
     vLoading = false;
@@ -894,7 +832,8 @@ void TfmSalStore::pReadRows(bool onLast)
 {
     vLoading = true;
     List->close();
-    List->setSql(RowsSql, {Session.CompanyCode, vRecNo});
+    const SqlStatement rows = StoreSalWindowData::fSaleRows(vRecNo);
+    List->setSql(rows.sql, rows.values);
     try {
         List->open();
         if (onLast) List->last();
@@ -932,11 +871,10 @@ void TfmSalStore::pCustomerChanged()
     Label_CustomerName->clear();
     const QString code = MyEdit_CustomerCode->text().trimmed();
     if (code.isEmpty()) return;
-    QSqlQuery q =
-        fOpenQuery(CustomersSql + QStringLiteral(" AND CustomerCode = ?"), {Session.CompanyCode, code});
-    if (!q.next()) return;
-    vCustomer = q.value(0).toInt();
-    Label_CustomerName->setText(q.value(2).toString());
+    const std::optional<IdName> customer = StoreSalWindowData::fCustomerOfCode(code);
+    if (!customer) return;
+    vCustomer = customer->key;
+    Label_CustomerName->setText(customer->name);
 }
 
 void TfmSalStore::pSaleTypeChanged()
@@ -947,13 +885,11 @@ void TfmSalStore::pSaleTypeChanged()
     Label_NameSalType->clear();
     const QString code = SalType->text().trimmed();
     if (!code.isEmpty()) {
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT * FROM (%1) t WHERE RecNo = ?").arg(SaleTypesSql),
-                                 {Session.CompanyCode, Session.UserCode, code.toInt()});
-        if (q.next()) {
-            vSalType = q.value(0).toInt();
-            Label_NameSalType->setText(q.value(1).toString());
-            vSalPer1 = q.value(2).toInt();
-            vSalPer2 = q.value(3).toInt();
+        if (const auto type = StoreSalWindowData::fSaleType(code.toInt())) {
+            vSalType = type->recNo;
+            Label_NameSalType->setText(type->name);
+            vSalPer1 = type->per1;
+            vSalPer2 = type->per2;
         }
     }
     MyEdit_Per1->setText(QString::number(vSalPer1));
@@ -975,12 +911,9 @@ void TfmSalStore::pCellarChanged()
     Label_NameCellar->clear();
     const QString code = MyEdit_CellarCode->text().trimmed();
     if (!code.isEmpty()) {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(fCellarsSql()),
-            {Session.CompanyCode, Session.UserCode, code});
-        if (q.next()) {
-            vCellar = q.value(0).toInt();
-            Label_NameCellar->setText(q.value(1).toString());
+        if (const std::optional<IdName> cellar = StoreSalWindowData::fCellarOfCode(code)) {
+            vCellar = cellar->key;
+            Label_NameCellar->setText(cellar->name);
         }
     }
     pBarcodeChanged();
@@ -995,22 +928,21 @@ void TfmSalStore::pBarcodeChanged()
     const QString code = MyEdit_Barcode->text().trimmed();
     if (code.isEmpty() || vCellar == 0) return;
     const QString quantity = fDigits(qty).isEmpty() ? QStringLiteral("0") : fDigits(qty);
-    QSqlQuery q = fOpenQuery(fBarcodesSql(QStringLiteral(" AND b.BarCode = ?")),
-                             {Session.TodaySolar, quantity, 1, Session.CompanyCode, vCellar, code});
-    if (!q.next()) {
+    const std::optional<QSqlRecord> q = StoreSalWindowData::fBarcodeOfCode(quantity, vCellar, code);
+    if (!q) {
         if (!vLoading) sal_Price->clear();
         sal_Price->setReadOnly(false);
         return;
     }
-    vBarcode = q.value(QStringLiteral("RecNo")).toInt();
-    vObject = q.value(QStringLiteral("RNObject")).toInt();
-    vScruple = q.value(QStringLiteral("RNScruple")).toInt();
-    Label_NameObject->setText(q.value(QStringLiteral("NameObject")).toString());
-    Label_CodeObject->setText(q.value(QStringLiteral("CodeObject")).toString());
-    Label_NameScruple->setText(q.value(QStringLiteral("NameScruple")).toString());
-    const QString price = q.value(QStringLiteral("Price")).toString();
+    vBarcode = q->value(QStringLiteral("RecNo")).toInt();
+    vObject = q->value(QStringLiteral("RNObject")).toInt();
+    vScruple = q->value(QStringLiteral("RNScruple")).toInt();
+    Label_NameObject->setText(q->value(QStringLiteral("NameObject")).toString());
+    Label_CodeObject->setText(q->value(QStringLiteral("CodeObject")).toString());
+    Label_NameScruple->setText(q->value(QStringLiteral("NameScruple")).toString());
+    const QString price = q->value(QStringLiteral("Price")).toString();
     MyEdit_Price->setText(price);
-    sal_Price->setReadOnly(q.value(QStringLiteral("TypePrice")).toInt() == 1);
+    sal_Price->setReadOnly(q->value(QStringLiteral("TypePrice")).toInt() == 1);
     try {
         QtyForSale->setText(StoreSalData::fRemainForSale(vCellar, vObject, Session.FiscalYearStart));
     } catch (const SqlError &) {
@@ -1018,11 +950,7 @@ void TfmSalStore::pBarcodeChanged()
     }
     if (vLoading) return;
     sal_Price->setText(price);
-    const bool typed =
-        vSalType &&
-        fSqlValue(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_salType_Objects WHERE Company"
-                                 " = ? AND refrecno = ? AND RNObject = ?)::int"),
-                  {Session.CompanyCode, vSalType, vObject}) == QLatin1String("1");
+    const bool typed = vSalType && StoreSalWindowData::fSaleTypeCovers(vSalType, vObject);
     per1->setText(QString::number(typed ? vSalPer1 : 100));
     per2->setText(QString::number(typed ? vSalPer2 : 0));
 }
@@ -1033,12 +961,10 @@ void TfmSalStore::pServiceChanged()
     Label_ServiceName->clear();
     const QString code = ServiceCode->text().trimmed();
     if (code.isEmpty()) return;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo, ServiceName FROM Sal.Tbl_DefineService"
-                                            " WHERE Company = ? AND Active = 1 AND ServiceCode = ?"),
-                             {Session.CompanyCode, code});
-    if (!q.next()) return;
-    vService = q.value(0).toInt();
-    Label_ServiceName->setText(q.value(1).toString());
+    const std::optional<IdName> service = StoreSalWindowData::fServiceOfCode(code);
+    if (!service) return;
+    vService = service->key;
+    Label_ServiceName->setText(service->name);
 }
 
 void TfmSalStore::pKindChanged()
@@ -1165,10 +1091,9 @@ void TfmSalStore::pPickBasket()
     list.ColumnAdd(QStringLiteral("SumList"), QStringLiteral("مبلغ کل سبد"), QStringLiteral("110"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
     try {
-        // Only active baskets go into a sale.
-        list.FormInit(QStringLiteral("SELECT * FROM Sal.Fun_StoreSal_Baskets(?, ?, true) ORDER BY RecNo"),
-                      QStringLiteral("لیست سبد کالا"), QString(), {Session.CompanyCode, vCellar}, false, 0, 0,
-                      false, true);
+        const SqlStatement baskets = StoreSalWindowData::fActiveBaskets(vCellar);
+        list.FormInit(baskets.sql, QStringLiteral("لیست سبد کالا"), QString(), baskets.values, false, 0, 0, false,
+                      true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1229,24 +1154,18 @@ void TfmSalStore::pTakeSelectedRow()
     const bool service = List->value(QStringLiteral("ItemKind")).toInt() == 1;
     if (service) {
         ItemKind->setCurrentIndex(1);
-        ServiceCode->setText(fSqlValue(QStringLiteral("SELECT ServiceCode FROM Sal.Tbl_DefineService WHERE"
-                                                      " Company = ? AND RecNo = ?"),
-                                       {Session.CompanyCode, List->value(QStringLiteral("RNObject"))}));
+        ServiceCode->setText(StoreSalWindowData::fServiceCode(List->value(QStringLiteral("RNObject"))));
         MyComment->setText(List->asString(QStringLiteral("MyComment")));
         ServicePrice->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
     } else {
         ItemKind->setCurrentIndex(0);
-        MyEdit_CellarCode->setText(fSqlValue(
-            QStringLiteral("SELECT CodeCellar FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, List->value(QStringLiteral("RNCellar"))}));
+        MyEdit_CellarCode->setText(StoreSalWindowData::fCellarCode(List->value(QStringLiteral("RNCellar"))));
         qty->setText(
             List->asString(QStringLiteral("Qty")).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
         sal_Price->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
         per1->setText(List->asString(QStringLiteral("Per1")));
         per2->setText(List->asString(QStringLiteral("Per2")));
-        MyEdit_Barcode->setText(fSqlValue(
-            QStringLiteral("SELECT BarCode FROM Tbl_Clr_ObjectBarCode WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, List->value(QStringLiteral("RNBarCode"))}));
+        MyEdit_Barcode->setText(StoreSalWindowData::fBarcode(List->value(QStringLiteral("RNBarCode"))));
     }
     pKindChanged();
     vLoading = false;
@@ -1260,11 +1179,7 @@ void TfmSalStore::pSaleTypeParameters()
         pMsgEnter(QStringLiteral("نوع فروش"));
         return;
     }
-    QSqlQuery q =
-        fOpenQuery(QStringLiteral("SELECT count(*) FROM Sal.Tbl_salType_Parameters WHERE Company = ?"
-                                  " AND RefRecNo = ?"),
-                   {Session.CompanyCode, vSalType});
-    const bool any = q.next() && q.value(0).toInt() > 0;
+    const bool any = StoreSalWindowData::fSaleTypeHasParameters(vSalType);
     try {
         if (!any) {
             pMsgInfo(QStringLiteral("پارامنری برای این نوع فروش تعریف نشده است"));
@@ -1275,19 +1190,14 @@ void TfmSalStore::pSaleTypeParameters()
         StoreSalData::fPost(fHeader(StoreSalOperation::StoreHeader));
         StoreSalData::pPostParameters(vRecNo, vSalType, 0, QString(), false);
         fShowNo();
-        QSqlQuery values =
-            fOpenQuery(QStringLiteral("SELECT Radif, ParamName, ParamValue, ParamisNull FROM"
-                                      " Sal.Tbl_StoreSal_paramValues WHERE Company = ? AND RecNo = ?"
-                                      " ORDER BY Radif"),
-                       {Session.CompanyCode, vRecNo});
-        while (values.next()) {
-            QString answer = values.value(2).toString();
+        for (const StoreSalWindowData::ParameterAnswer &parameter : StoreSalWindowData::fParameterAnswers(vRecNo)) {
+            QString answer = parameter.value;
             bool ok = false;
             do {
-                answer = fAskParameter(this, values.value(1).toString() + QStringLiteral(": "), answer, ok);
-            } while (ok && answer.trimmed().isEmpty() && values.value(3).toString() != QLatin1String("0"));
+                answer = fAskParameter(this, parameter.name + QStringLiteral(": "), answer, ok);
+            } while (ok && answer.trimmed().isEmpty() && parameter.isNull != QLatin1String("0"));
             if (!ok) return;
-            StoreSalData::pPostParameters(vRecNo, vSalType, values.value(0).toInt(), answer.trimmed());
+            StoreSalData::pPostParameters(vRecNo, vSalType, parameter.radif, answer.trimmed());
         }
     } catch (const SqlError &e) {
         pRefused(e);
@@ -1372,9 +1282,7 @@ void TfmSalStore::pReturnListed()
     const int sale = fListedSale();
     if (sale == 0) return;
     // Read afresh: the list may be older than another cashier's return (the server refuses that too).
-    if (fSqlValue(QStringLiteral("SELECT isReject FROM Sal.Tbl_StoreSal WHERE Company = ? AND RecNo = ?"),
-                  {Session.CompanyCode, sale})
-            .toInt() == 1) {
+    if (StoreSalWindowData::fReturned(sale)) {
         pMsgError(QStringLiteral("این فاکتور از قبل برگشت خورده است و قابل برگشت مجدد نمی باشد"));
         return;
     }
@@ -1406,34 +1314,28 @@ void TfmSalStore::pOpenListed()
 void TfmSalStore::pOpenSale(int sale)
 {
     // The version first, then the sale as stored: a change in between refuses the next step.
-    QSqlQuery header;
+    std::optional<StoreSalWindowData::SaleHeader> header;
     try {
         StoreSaleVersion::pRead(sale);
-        header = fOpenQuery(
-            QStringLiteral(
-                "SELECT (SELECT c.CustomerCode FROM Sal.View_DefineCustomer c WHERE c.Company = s.Company"
-                " AND c.RecNo::text = s.CustomCode), (SELECT d.CodeCellar FROM Tbl_Clr_DefineCellar d"
-                " WHERE d.Company = s.Company AND d.RecNo::text = s.CellarCode), s.RNSalType, s.CumtomBy"
-                " FROM Sal.Tbl_StoreSal s WHERE s.Company = ? AND s.RecNo = ?"),
-            {Session.CompanyCode, sale});
+        header = StoreSalWindowData::fSaleHeader(sale);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
     }
-    if (!header.next()) {
+    if (!header) {
         pMsgError(NotRecorded);
         return;
     }
     vLoading = true;
     PageControl->setCurrentWidget(TabSheet1);
     ItemKind->setCurrentIndex(0);
-    MyEdit_CustomerCode->setText(header.value(0).toString());
-    MyEdit_CellarCode->setText(header.value(1).toString());
+    MyEdit_CustomerCode->setText(header->customerCode);
+    MyEdit_CellarCode->setText(header->cellarCode);
     MyEdit_CustomerCode->setReadOnly(true);
     MyEdit_CellarCode->setReadOnly(true);
     Panel_Entry->setVisible(true);
-    SalType->setText(header.value(2).toString());
-    customby->setText(header.value(3).toString());
+    SalType->setText(header->saleType);
+    customby->setText(header->customBy);
     vLoading = false;
     vRecNo = sale;
     if (!fShowNo()) return;
@@ -1484,11 +1386,9 @@ void TfmSalStore::pRefreshList()
     vLoading = true;
     QyAllList->close();
     // Each sale with the version a payment or a return from the list sends.
-    QyAllList->setSql(QStringLiteral("SELECT *, %1 FROM Sal.Fun_StoreSal_List(?, ?, ?, ?, ?, ?)")
-                          .arg(fRecordVersionSql(QStringLiteral("sal.storesal"), QStringLiteral("?"),
-                                                 {QStringLiteral("RecNo")})),
-                      {Session.CompanyCode, Session.CompanyCode, paid ? 3 : 1, paid ? 3 : 2, from, to,
-                       Session.FiscalYearStart});
+    const SqlStatement sales =
+        StoreSalWindowData::fSalesList(paid ? 3 : 1, paid ? 3 : 2, from, to, Session.FiscalYearStart);
+    QyAllList->setSql(sales.sql, sales.values);
     try {
         QyAllList->open();
         QyAllList->last();
@@ -1522,7 +1422,8 @@ void TfmSalStore::pPrintReceipt(bool a5)
             return;
     }
     DataSet receipt;
-    receipt.setSql(ReceiptSql.arg(RowsSql), {Session.CompanyCode, vRecNo, Session.CompanyCode, vRecNo});
+    const SqlStatement receiptRows = StoreSalWindowData::fReceipt(vRecNo);
+    receipt.setSql(receiptRows.sql, receiptRows.values);
     try {
         receipt.open();
     } catch (const SqlError &e) {
@@ -1549,19 +1450,11 @@ void TfmSalStore::pPrintList(int mode)
 
 void TfmSalStore::pDiscount()
 {
-    const QString optional = QStringLiteral("SELECT RecNo FROM Sal.Tbl_DefineBelong WHERE Company = ? AND"
-                                            " IndexSpecial IN (4, 5)");
-    if (fSqlValue(QStringLiteral("SELECT EXISTS (%1)::int").arg(optional), {Session.CompanyCode}) !=
-        QLatin1String("1")) {
+    if (!StoreSalWindowData::fHasOptionalDiscounts()) {
         pMsgError(QStringLiteral("عامل تخفیفی اختیاری تعریف نشده است."));
         return;
     }
-    const QString given = fSqlValue(
-        QStringLiteral(
-            "SELECT min(a.RefBelong) FROM Sal.Tbl_StoreSal_Avamel a WHERE a.Company = ? AND a.RefRecNo"
-            " = ? AND a.RefBelong IN (%1)")
-            .arg(optional),
-        {Session.CompanyCode, vRecNo, Session.CompanyCode});
+    const QString given = StoreSalWindowData::fGivenDiscount(vRecNo);
     if (given.isEmpty()) {
         if (fRowsOpen() && NoPaied->isChecked() && PageControl->currentWidget() == TabSheet1 && fHasRows()) {
             if (!fOpenSaleWindow(QStringLiteral("TForm_Store_DecBelong"), QStringLiteral("pConfigBelong"),
@@ -1608,8 +1501,9 @@ void TfmSalStore::pPickCustomer()
     list.ColumnAdd(QStringLiteral("CustomerName"), QStringLiteral("عنوان"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
     try {
-        list.FormInit(CustomersSql + QStringLiteral(" ORDER BY CustomerCode"), QStringLiteral("لیست مشتریان"),
-                      QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+        const SqlStatement customers = StoreSalWindowData::fCustomers();
+        list.FormInit(customers.sql, QStringLiteral("لیست مشتریان"), QString(), customers.values, false, 0, 0, false,
+                      true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1634,8 +1528,8 @@ void TfmSalStore::pPickSaleType()
     list.ColumnAdd(QStringLiteral("Per2"), QStringLiteral("سهم سازمان"), QStringLiteral("80"),
                    QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
     try {
-        list.FormInit(SaleTypesSql, QStringLiteral("انواع فروش"), QString(),
-                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
+        const SqlStatement types = StoreSalWindowData::fSaleTypes();
+        list.FormInit(types.sql, QStringLiteral("انواع فروش"), QString(), types.values, false, 0, 0, false, true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -1711,11 +1605,9 @@ void TfmSalStore::pPickSaleCenter()
     list.ColumnAdd(QStringLiteral("SaleCenterName"), QStringLiteral("عنوان"), QStringLiteral("200"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     try {
-        // The company's centres (which server owns a centre waits for the replication module).
-        list.FormInit(
-            QStringLiteral("SELECT RecNo, SaleCenterCode, SaleCenterName FROM Sal.View_DefineSaleCenter"
-                           " WHERE Company = ? ORDER BY SaleCenterCode"),
-            QStringLiteral("لیست مراکز فروش"), QString(), {Session.CompanyCode}, false, 0, 0, false, true);
+        const SqlStatement centres = StoreSalWindowData::fSaleCenterList();
+        list.FormInit(centres.sql, QStringLiteral("لیست مراکز فروش"), QString(), centres.values, false, 0, 0, false,
+                      true);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

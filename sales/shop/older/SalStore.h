@@ -8,7 +8,11 @@
 
 #include "shop/older/Unit_Store_SaleData.h"
 
+#include "data/Unit_Sql.h"
+
 #include <QDialog>
+
+#include <functional>
 
 class DataSet;
 class QComboBox;
@@ -191,7 +195,7 @@ private:
     bool fRowsOpen() const;
     bool fHasRows() const;
     bool fRefuseWhileRows();
-    void pFillCombo(QComboBox *box, const QString &sql, const QVariantList &values);
+    void pFillCombo(QComboBox *box, const std::function<KeyNames()> &read);
     QString fListDate(bool end) const;
     int fListedSale() const;
 

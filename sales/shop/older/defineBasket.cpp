@@ -14,6 +14,7 @@
 #include "session/Unit_Main_CheckGrid.h"
 #include "shop/older/Unit_Store_SaleData.h"
 #include "shop/older/Unit_Store_SaleLookups.h"
+#include "shop/older/Unit_Store_SaleWindowData.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,12 +242,9 @@ void TfmdefineBasket::pCellarChanged()
     Label_NameCellar->clear();
     const QString code = MyEdit_CellarCode->text().trimmed();
     if (code.isEmpty()) return;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral("SELECT RecNo, NameCellar FROM (%1) c WHERE CodeCellar = ?").arg(fCellarsSql()),
-        {Session.CompanyCode, Session.UserCode, code});
-    if (q.next()) {
-        vCellar = q.value(0).toInt();
-        Label_NameCellar->setText(q.value(1).toString());
+    if (const std::optional<IdName> cellar = StoreSalWindowData::fCellarOfCode(code)) {
+        vCellar = cellar->key;
+        Label_NameCellar->setText(cellar->name);
     }
 }
 
@@ -258,22 +256,21 @@ void TfmdefineBasket::pBarcodeChanged()
     MyEdit_Price->clear();
     const QString code = MyEdit_Barcode->text().trimmed();
     if (code.isEmpty() || vCellar == 0) return;
-    QSqlQuery q = fOpenQuery(fBarcodesSql(QStringLiteral(" AND b.BarCode = ?")),
-                             {Session.TodaySolar, fQuantity(qty), 1, Session.CompanyCode, vCellar, code});
-    if (!q.next()) {
+    const std::optional<QSqlRecord> q = StoreSalWindowData::fBarcodeOfCode(fQuantity(qty), vCellar, code);
+    if (!q) {
         sal_Price->setReadOnly(false);
         return;
     }
-    vBarcode = q.value(QStringLiteral("RecNo")).toInt();
-    vObject = q.value(QStringLiteral("RNObject")).toInt();
-    vScruple = q.value(QStringLiteral("RNScruple")).toInt();
-    Label_CodeObject->setText(q.value(QStringLiteral("CodeObject")).toString());
-    Label_NameObject->setText(q.value(QStringLiteral("NameObject")).toString());
-    Label_NameScruple->setText(q.value(QStringLiteral("NameScruple")).toString());
-    const QString price = q.value(QStringLiteral("Price")).toString();
+    vBarcode = q->value(QStringLiteral("RecNo")).toInt();
+    vObject = q->value(QStringLiteral("RNObject")).toInt();
+    vScruple = q->value(QStringLiteral("RNScruple")).toInt();
+    Label_CodeObject->setText(q->value(QStringLiteral("CodeObject")).toString());
+    Label_NameObject->setText(q->value(QStringLiteral("NameObject")).toString());
+    Label_NameScruple->setText(q->value(QStringLiteral("NameScruple")).toString());
+    const QString price = q->value(QStringLiteral("Price")).toString();
     MyEdit_Price->setText(price);
     if (!vLoading) sal_Price->setText(price);
-    sal_Price->setReadOnly(q.value(QStringLiteral("TypePrice")).toInt() == 1);
+    sal_Price->setReadOnly(q->value(QStringLiteral("TypePrice")).toInt() == 1);
 }
 
 void TfmdefineBasket::pPickCellar()
@@ -427,11 +424,8 @@ void TfmdefineBasket::pReadList()
 {
     vLoading = true;
     qyAllBaskets->close();
-    qyAllBaskets->setSql(QStringLiteral("SELECT row_number() OVER (ORDER BY RecNo) AS MyRow, *, %1"
-                                        " FROM Sal.Fun_StoreSal_Baskets(?, 0, false) ORDER BY RecNo")
-                             .arg(fRecordVersionSql(QStringLiteral("sal.basket"), QStringLiteral("?"),
-                                                    {QStringLiteral("RecNo")})),
-                         {Session.CompanyCode, Session.CompanyCode});
+    const SqlStatement baskets = StoreSalWindowData::fBasketsList();
+    qyAllBaskets->setSql(baskets.sql, baskets.values);
     try {
         qyAllBaskets->open();
         qyAllBaskets->locate({QStringLiteral("RecNo")}, {vBasketNo});
@@ -445,19 +439,8 @@ void TfmdefineBasket::pReadRows(int radif)
 {
     vLoading = true;
     qyBasket->close();
-    qyBasket->setSql(
-        QStringLiteral("SELECT l.Radif, c.NameCellar, o.NameObject, s.NameScruple, l.Qty, l.Rate AS MyRate,"
-                       " l.Qty * l.Rate AS MyFee, l.RNBarCode, l.RNObject, l.RNScruple, b.BarCode"
-                       " FROM Sal.Tbl_StoreSal_Basket_List l"
-                       " JOIN Sal.Tbl_StoreSal_Basket h ON h.Company = l.Company AND h.RecNo = l.RefRecNo"
-                       " LEFT JOIN Tbl_Clr_DefineCellar c ON c.Company = h.Company AND c.RecNo = h.RNCellar"
-                       " LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = l.Company AND o.RecNo = l.RNObject"
-                       " LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = l.Company AND s.RecNo ="
-                       " l.RNScruple"
-                       " LEFT JOIN Tbl_Clr_ObjectBarCode b ON b.Company = l.Company AND b.RecNo ="
-                       " l.RNBarCode"
-                       " WHERE l.Company = ? AND l.RefRecNo = ? ORDER BY l.Radif"),
-        {Session.CompanyCode, vBasketNo});
+    const SqlStatement rows = StoreSalWindowData::fBasketRows(vBasketNo);
+    qyBasket->setSql(rows.sql, rows.values);
     try {
         qyBasket->open();
         if (radif) qyBasket->locate({QStringLiteral("Radif")}, {radif});

@@ -6,8 +6,11 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocumentTotals.h"
+#include "documents/Unit_Sal_SaleDocumentTotalsData.h"
 #include "trade/Unit_Sal_TradeFigures.h"
+#include "trade/Unit_Sal_TradeFiguresData.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 
 #include <QAction>
 #include <QSqlQuery>
@@ -185,7 +188,7 @@ private Q_SLOTS:
 
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         TSal_TradeRows rows;
-        rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+        rows.ADO_Exportation.setSql(TradeRowsData::fRowsSql(QStringLiteral(
             "SELECT 1 AS AutoNumber, 1 AS Row, 1 AS DRefServiceName, 1 AS RNObject, 101 AS RNScruple,"
             " 'عدد' AS NameScruple")));
         rows.ADO_Exportation.open();
@@ -207,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         const auto stock = [](int cellar) {
             QVariantList values;
-            const QString source = TSal_TradeRows::fGoodsListSource(true, cellar, values);
+            const QString source = TradeRowsData::fGoodsListSource(true, cellar, values);
             values << 1;
             QSqlQuery q = fOpenQuery(
                 QStringLiteral("SELECT Stock FROM %1 WHERE Company = 1 AND RecNo = ?").arg(source), values);
@@ -217,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(stock(500), QStringLiteral("40"));
         QCOMPARE(stock(502), QStringLiteral("0"));
         QVariantList none;
-        QCOMPARE(TSal_TradeRows::fGoodsListSource(false, 500, none), QStringLiteral("Tbl_Clr_DefineObject"));
+        QCOMPARE(TradeRowsData::fGoodsListSource(false, 500, none), QStringLiteral("Tbl_Clr_DefineObject"));
         QVERIFY(none.isEmpty());
     }
 
@@ -241,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(fConnectAs(1, Keeper, Password), QString());
         const auto listed = [](const char *date) {
             QVariantList values;
-            const QString source = TSal_TradeRows::fGoodsListSource(
+            const QString source = TradeRowsData::fGoodsListSource(
                 true, 500,
                 QStringLiteral("SELECT lp.Rate FROM Sal.Fun_LastSalePrice(1, o.RecNo, o.RNScruple, NULL,"
                                " ?::varchar, false, ?::integer) lp"),
@@ -365,7 +368,7 @@ private Q_SLOTS:
         TSal_TradeRows rows;
         rows.ADO_Exportation.setCachedUpdates(true);
         rows.ADO_Exportation.setSql(
-            TSal_TradeRows::fRowsSql(QStringLiteral("SELECT * FROM (VALUES (1, 1, 'A'), (2, 2, 'B'), (3, 3, "
+            TradeRowsData::fRowsSql(QStringLiteral("SELECT * FROM (VALUES (1, 1, 'A'), (2, 2, 'B'), (3, 3, "
                                                     "'C')) AS t(AutoNumber, Row, NameObject)")));
         rows.ADO_Exportation.open();
         rows.MyDBGrid_Exportation->SetDataSource(&rows.ADO_Exportation);
@@ -437,7 +440,7 @@ private Q_SLOTS:
         QFETCH(int, faults);
         QCOMPARE(fConnectAs(1, Seller, Password), QString());
         TSal_TradeRows rows;
-        rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+        rows.ADO_Exportation.setSql(TradeRowsData::fRowsSql(QStringLiteral(
                                         "SELECT 1 AS AutoNumber, 1 AS Row, ?::integer AS RNObject,"
                                         " 'گوشی' AS NameObject, ?::varchar AS SerialObject,"
                                         " ?::numeric AS Qty")),

@@ -14,6 +14,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -64,7 +65,7 @@ public:
         TradeRowSettings settings;
         settings.startColumn = tcCodeObject;
         Rows->pSetSettings(settings);
-        Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+        Rows->ADO_Exportation.setSql(TradeRowsData::fRowsSql(QStringLiteral(
             "SELECT d.*, d.KindOfService AS DRefServiceName, o.CodeObject, o.NameObject, u.NameScruple "
             "FROM Sal.Tbl_DetailDocument d LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = d.Company "
             "AND o.RecNo = d.RNObject LEFT JOIN Tbl_Clr_DefineScruple u ON u.Company = d.Company AND u.RecNo "
@@ -96,7 +97,7 @@ class tst_TradeRows : public QObject
         rows.pSetSettings(settings);
         rows.ADO_Exportation.setCachedUpdates(true);
         // The sale window's source: the session's buffer rows, read as its user may see them.
-        rows.ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(QStringLiteral(
+        rows.ADO_Exportation.setSql(TradeRowsData::fRowsSql(QStringLiteral(
                                         "SELECT * FROM Sal.Fun_RowBuffer(1) WHERE ?::integer IS NOT NULL")),
                                     {QVariant(QMetaType(QMetaType::Int))});
         rows.ADO_Exportation.open();
@@ -1438,7 +1439,7 @@ private Q_SLOTS:
         rows.pSetSettings(fSaleSettings());
         rows.ADO_Exportation.setCachedUpdates(true);
         rows.ADO_Exportation.setSql(
-            TSal_TradeRows::fRowsSql(QStringLiteral("SELECT 1 AS Company, 1 AS Row, 3 AS RNObject, 'S1' AS "
+            TradeRowsData::fRowsSql(QStringLiteral("SELECT 1 AS Company, 1 AS Row, 3 AS RNObject, 'S1' AS "
                                                     "CodeObject, 77 AS RNFormal WHERE ?::integer IS NULL"),
                                      {QStringLiteral("RNFormal integer")}),
             {QVariant(QMetaType(QMetaType::Int))});
@@ -1608,7 +1609,7 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "UPDATE Tbl_Clr_DefineObject SET CodeSpecialObject = 'SP-9' WHERE Company = 1 AND RecNo = 1")));
         DataSet rows;
-        rows.setSql(TSal_TradeRows::fRowsSql(
+        rows.setSql(TradeRowsData::fRowsSql(
             QStringLiteral("SELECT * FROM (VALUES (1, 2, 11, 1, 1, 2.5::numeric(19,4)), "
                            "(1, 1, 10, 2, 7, 1::numeric(19,4))) AS d(Company, Row, DRecNo, DRefServiceName, "
                            "RNObject, Qty)")));
@@ -1621,9 +1622,9 @@ private Q_SLOTS:
         QVERIFY(rows.valueAt(0, QStringLiteral("CodeSpecial")).isNull());
         QVERIFY(rows.valueAt(0, QStringLiteral("AutoNumber")) !=
                 rows.valueAt(1, QStringLiteral("AutoNumber")));
-        for (const QString &field : TSal_TradeRows::fRowFields())
+        for (const QString &field : TradeRowsData::fRowFields())
             QVERIFY2(rows.fieldIndex(field) >= 0, qPrintable(field));
-        QCOMPARE(rows.fieldNames().size(), TSal_TradeRows::fRowFields().size());
+        QCOMPARE(rows.fieldNames().size(), TradeRowsData::fRowFields().size());
     }
 };
 
