@@ -164,6 +164,8 @@ void TForm_Sal_ServiceDocOutCellar::AclSpecialExecute()
         pMsgSqlError(error);
         return;
     }
+    // Read again: open() keeps an open list as it is.
+    ADO_Exportation.close();
     ADO_Exportation.open();
     ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {key});
 }
