@@ -156,10 +156,7 @@ void TForm_Sal_ServiceDocOutCellar::AclSpecialExecute()
     fShowFormModal(form);
     if (!form.FNotSaveInTableSpecial) return;
     try {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET SerialObject = ? WHERE Company = ? AND "
-                                "UserID = ? AND AutoNumber = ?"),
-                 {form.vSerialObject.isEmpty() ? QVariant() : QVariant(form.vSerialObject),
-                  Session.CompanyCode, Session.UserCode, key});
+        SaleDeliveryData::pSetServiceReturnSerial(key, form.vSerialObject);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
