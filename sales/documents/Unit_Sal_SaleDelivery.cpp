@@ -156,14 +156,13 @@ void TForm_Sal_ServiceDocOutCellar::AclSpecialExecute()
     fShowFormModal(form);
     if (!form.FNotSaveInTableSpecial) return;
     try {
-        pExecSQL(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET SerialObject = ? WHERE Company = ? AND "
-                                "UserID = ? AND AutoNumber = ?"),
-                 {form.vSerialObject.isEmpty() ? QVariant() : QVariant(form.vSerialObject),
-                  Session.CompanyCode, Session.UserCode, key});
+        SaleDeliveryData::pSetServiceReturnSerial(key, form.vSerialObject);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
     }
+    // Read again: open() keeps an open list as it is.
+    ADO_Exportation.close();
     ADO_Exportation.open();
     ADO_Exportation.locate({QStringLiteral("AutoNumber")}, {key});
 }

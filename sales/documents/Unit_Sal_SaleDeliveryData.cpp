@@ -119,6 +119,13 @@ SqlStatement SaleDeliveryData::fServiceReturnRows(int recNo)
             {Session.CompanyCode, Session.UserCode, recNo}};
 }
 
+void SaleDeliveryData::pSetServiceReturnSerial(int key, const QString &serial)
+{
+    pExecSQL(QStringLiteral("UPDATE Tbl_Clr_TempExportation SET SerialObject = ? WHERE Company = ? AND "
+                            "UserID = ? AND AutoNumber = ?"),
+             {serial.isEmpty() ? QVariant() : QVariant(serial), Session.CompanyCode, Session.UserCode, key});
+}
+
 int SaleDeliveryData::fCellarDeliveryNote(int recNo, int cellar)
 {
     return fSqlValue(QStringLiteral("SELECT RecNo FROM Tbl_Clr_HeadDocument WHERE Company = ? AND IndexDocument = "

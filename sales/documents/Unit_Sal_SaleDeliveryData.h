@@ -49,6 +49,9 @@ public:
     static bool fHasServiceParts(int recNo);
     // The return's list prepared for the document in the user's staging rows, in row order.
     static SqlStatement fServiceReturnRows(int recNo);
+    // The attribute of the chosen sets on the user's staging row of the return (key: its AutoNumber; an
+    // empty serial clears it).
+    static void pSetServiceReturnSerial(int key, const QString &serial);
     // The first delivery note of the document: the one issued for the warehouse (one note a warehouse),
     // or the first that holds one of its rows; 0 for none.
     static int fCellarDeliveryNote(int recNo, int cellar);

@@ -333,13 +333,12 @@ void pClrToggleSets(const QVariantList &sets)
 
 QString fClrAttachSets(int tagSystem, int countHeader, int countNo, int link, int rnObject)
 {
-    const QString serial = tagSystem == 4
-                               ? fSqlValue(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
-                                           {countHeader, countNo, link, rnObject})
-                               : fSqlValue(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?, ?)"),
-                                           {link, rnObject, tagSystem});
-    if (!fLastSqlError().isEmpty()) throw SqlError(fLastSqlError());
-    return serial;
+    // Thrown by the call itself: the session's last error may be an earlier statement's.
+    QSqlQuery q = tagSystem == 4 ? fOpenQuery(QStringLiteral("SELECT Clr.SP_PostCountSpecial(?, ?, ?, ?)"),
+                                              {countHeader, countNo, link, rnObject})
+                                 : fOpenQuery(QStringLiteral("SELECT Clr.SP_PostDocumentSpecial(?, ?, ?)"),
+                                              {link, rnObject, tagSystem});
+    return q.next() && !q.value(0).isNull() ? q.value(0).toString() : QString();
 }
 
 void pClrDropUnattachedSets(int tagSystem, int rnObject)

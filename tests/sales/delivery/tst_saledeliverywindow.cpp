@@ -17,6 +17,7 @@
 #include "forms/ScriptedResponder.h"
 #include "forms/Unit_MultiList.h"
 #include "requests/Unit_Clr_RqstPickers.h"
+#include "specials/Unit_Clr_DetailDocumentSpecial.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -344,6 +345,94 @@ private Q_SLOTS:
                      "FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON d.Company = "
                      "h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RefSale = 701")),
                  QStringLiteral("1085 2 6"));
+    }
+
+    // A component with sets is issued by the set chosen: «ویژگی» opens the sets window on what the
+    // consignment warehouse holds of it, and the set ticked there becomes the return row's attribute, kept
+    // by the issued note.
+    void serviceComponentSetChosen()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Tbl_Clr_DefineGroupObject (RecNo, Company, RNChild, CodeGroup, NameGroup)"
+                " VALUES (12, 1, 0, '03', 'پارچه');"
+                "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple) VALUES"
+                " (3, 1, '1003', 'چلوار', 101);"
+                "INSERT INTO Tbl_Clr_GroupObject (Company, RNObject, RNGroup) VALUES (1, 3, 12);"
+                "INSERT INTO Clr.Tbl_NewDefineSpecial (RecNo, Company, SpecialName, LengthSpecialCode, "
+                "IndexKind, ShowInRecive) VALUES (1, 1, 'رنگ پارچه', 10, 4, 1);"
+                "INSERT INTO Clr.Tbl_DefineGroupObjectSpec (Company, RNGroup, SpecType, RNSpecial, Priority, "
+                "IsCompulsory, ControlStock, AutoInc) VALUES (1, 12, 2, 1, 1, 1, 1, 0);"
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple)"
+                " VALUES (1, 6, '02', 'دوخت', 101);"
+                "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, "
+                "RNScruple, ConSumption) VALUES (1, 20, 0, 6, 2, 101, 1), (1, 21, 20, 3, 1, 101, 2);"
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus, "
+                "IssuantID, IndexSell, IndexDeliveryStatus) VALUES (1, 702, '1403/01/01', 3, '3', 3002, "
+                "'1403/02/04', 11, 1, 100, 501, 2, %1, 1, 1);"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, Qty, PriQty, Rate, DIndexStatus) VALUES (1, 7021, 702, 1, 2, 6, 101, 3, 3, "
+                "1000, 2);")
+                .arg(Session.UserCode)));
+        // The user's consignment receipt of 10 of the cloth in green, its set attached to the staged row.
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, "
+                                        "RNScruple, Value) VALUES (1, ?, 1, 3, 101, 10)"),
+                         {Session.UserCode}));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecial (Company, UserID, TagSystem, "
+                                        "RNGroup, RNObject, RefDRecNo, Selected) SELECT 1, ?, 1, 12, 3, "
+                                        "max(AutoNumber), 1 FROM Tbl_Clr_TempExportation WHERE UserID = ?"),
+                         {Session.UserCode, Session.UserCode}));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO Clr.Tbl_DetailTempSpecialAndValue (Company, UserID, "
+                                        "refRecNo, SpecialID, SpecialValue) SELECT 1, ?, max(AutoNumber), 1, "
+                                        "'سبز' FROM Clr.Tbl_DetailTempSpecial WHERE UserID = ?"),
+                         {Session.UserCode, Session.UserCode}));
+        QVERIFY(fExecSQL(QStringLiteral(
+            "SELECT dbo.SP_Clr_SaveDocument('{\"Company\": 1, \"RecNo\": 0, \"IndexDocument\": 1006, "
+            "\"FiscalYear\": \"1403/01/01\", \"DocumentDate\": \"1403/01/11\", \"RNCellar\": 501, "
+            "\"RNFormal\": 7, \"IndexBase\": 1000, \"IndexState\": 1}', NULL)")));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_TempExportation WHERE UserID = ?"),
+                         {Session.UserCode}));
+        QCOMPARE(fValue(QStringLiteral("SELECT SerialObject FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND "
+                                       "DIndexDocument = 1006 AND RNObject = 3")),
+                 QStringLiteral("<<سبز>>"));
+        SaleDeliveryData::pPrepareServiceReturn(702);
+        TForm_Sal_ServiceDocOutCellar dialog(session.mainWindow.get());
+        dialog.pManagerForm(3002, 702);
+        QCOMPARE(dialog.ADO_Exportation.recordCount(), 1);
+        QCOMPARE(dialog.ADO_Exportation.value(QStringLiteral("CodeObject")).toString(),
+                 QStringLiteral("1003"));
+        QCOMPARE(dialog.ADO_Exportation.asString(QStringLiteral("SerialObject")), QString());
+        // The sets window itself is shown (the responder stands in for messages only): it offers the green
+        // set in stock, which is ticked and confirmed.
+        QStringList offered;
+        QTimer::singleShot(0, qApp, [&offered] {
+            ScriptedResponder::start();
+            auto *sets = qobject_cast<TForm_Clr_DetailDocumentSpecial *>(QApplication::activeModalWidget());
+            if (!sets || !sets->fSelectionMode()) {
+                if (QApplication::activeModalWidget()) QApplication::activeModalWidget()->close();
+                return;
+            }
+            for (int row = 0; row < sets->ADO_DetailSpecial->recordCount(); ++row)
+                offered << sets->ADO_DetailSpecial->valueAt(row, QStringLiteral("SpecialValue1")).toString();
+            sets->pToggleSelected();
+            sets->BitBtn_OkAndPostClick();
+            if (sets->isVisible()) sets->reject();
+        });
+        ScriptedResponder::stop();
+        dialog.AclSpecial->trigger();
+        QVERIFY(ScriptedResponder::active()); // the sets window was shown
+        QVERIFY2(ScriptedResponder::shownTexts().isEmpty(),
+                 qPrintable(ScriptedResponder::shown().value(0).detail));
+        QCOMPARE(offered, QStringList{QStringLiteral("سبز")});
+        QCOMPARE(dialog.ADO_Exportation.asString(QStringLiteral("SerialObject")), QStringLiteral("<<سبز>>"));
+        dialog.AclSendDocument->trigger();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT concat(h.IndexDocument, ' ', d.RNObject, ' ', trim_scale(d.PriValue), ' ', "
+                     "d.SerialObject) FROM Tbl_Clr_HeadDocument h JOIN Tbl_Clr_DetailDocument d ON "
+                     "d.Company = h.Company AND d.RefRecNo = h.RecNo WHERE h.Company = 1 AND h.RefSale = 702")),
+                 QStringLiteral("1085 3 6 <<سبز>>"));
     }
 };
 
