@@ -128,6 +128,37 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT sum(AdvertNo) FROM Tbl_Fee_MonthFee")), QStringLiteral("0"));
     }
 
+    // The staged lines are the build's alone: the session that built them inserts none, deletes none and
+    // changes nothing of them but their description, though its row policy shows them to it.
+    void stagedLinesWrittenByTheBuildAlone_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("insert") << QStringLiteral(
+            "INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, SessionKey, RNMoein, Debtor)"
+            " VALUES (1, 3, Main.Fun_SessionKey(), 1, 5)");
+        QTest::newRow("amount") << QStringLiteral("UPDATE Tbl_Fee_TempAccounting SET Debtor = Debtor + 1");
+        QTest::newRow("account") << QStringLiteral("UPDATE Tbl_Fee_TempAccounting SET RNMoein = 1");
+        QTest::newRow("delete") << QStringLiteral("DELETE FROM Tbl_Fee_TempAccounting");
+        QTest::newRow("truncate") << QStringLiteral("TRUNCATE Tbl_Fee_TempAccounting");
+    }
+
+    void stagedLinesWrittenByTheBuildAlone()
+    {
+        QFETCH(QString, sql);
+        const QString lines = QStringLiteral(
+            "SELECT count(*) || '/' || sum(Debtor) || '/' || sum(RNMoein) FROM Tbl_Fee_TempAccounting");
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString staged;
+        QCOMPARE(fUserMessage(Build, {Month1}, &staged), QString());
+        const QString before = fValue(lines);
+        QVERIFY(!fUserMessage(sql).isEmpty());
+        QCOMPARE(fUserMessage(QStringLiteral("UPDATE Tbl_Fee_TempAccounting SET CompleteDes = 'x'")), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(lines), before);
+        QVERIFY(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempAccounting WHERE CompleteDes = 'x'"))
+                    .toInt() > 0);
+    }
+
     // The staged lines, holds and posted marks of one company stay out of another company's reads, as its
     // payslips' amounts do.
     void stagingReadOnlyInItsCompany()
