@@ -263,7 +263,8 @@ private Q_SLOTS:
     // A daily report standing on the order row counts for it: its product receipt (on the report's product
     // row) as received, the consumption issued on that receipt's rows as issued, in what is left and in what
     // a document on the order may still take; and the order keeps its confirmation and what came in or went
-    // out for it. A report's consumption row of the same key is no receipt.
+    // out for it, its kept received figure and the remainders' view counting the same. A report's consumption
+    // row of the same key is no receipt.
     void reportsTakeOfTheOrder_data()
     {
         QTest::addColumn<QString>("rows");
@@ -271,13 +272,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("materials");
         QTest::addColumn<QString>("lowered");     // the order's save confirming half a unit
         QTest::addColumn<QString>("unconfirmed"); // and then taking the confirmation back
-        const QString issued = QStringLiteral("برای این سطر حواله انبار صادر شده است");
-        QTest::newRow("the report's receipt")
-            << QStringLiteral("(1, 1005, 1, '1', 4002, 51)") << QStringLiteral("1/3") << QStringLiteral("2:8/8")
-            << QStringLiteral("برای این سطر رسید انبار صادر شده است") << issued;
+        const QString received = QStringLiteral("برای این سطر رسید انبار صادر شده است");
+        QTest::newRow("the report's receipt") << QStringLiteral("(1, 1005, 1, '1', 4002, 51)") << QStringLiteral("1/3")
+                                              << QStringLiteral("2:8/8") << received << received;
         QTest::newRow("its consumption on the receipt")
             << QStringLiteral("(1, 1005, 1, '1', 4002, 51), (2, 1121, 2, '2', 1005, 9601)") << QStringLiteral("1/3")
-            << QStringLiteral("2:8/6") << issued << issued;
+            << QStringLiteral("2:8/6") << received << received;
         QTest::newRow("a consumption row of the same key")
             << QStringLiteral("(1, 1121, 2, '2', 4002, 51)") << QStringLiteral("0/4") << QStringLiteral("2:8/8")
             << QString() << QString();
@@ -319,6 +319,11 @@ private Q_SLOTS:
                                        "dbo.Fun_Por_OrderRemainders(1, ?, '', 1121)"),
                         {Year}),
                  received);
+        // The order row's kept figure and the remainders' view count the same.
+        const QString kept = QStringLiteral(
+            "SELECT trim_scale(d.ReceivedValue) || '/' || trim_scale(v.ForDebris) FROM Tbl_Por_DetailRequest d "
+            "JOIN View_Por_DebrisRequest v ON v.DRecNo = d.DRecNo AND v.Company = d.Company WHERE d.DRecNo = ?");
+        QCOMPARE(fValue(kept, {vRow}), received);
         QCOMPARE(fMaterials(vRow), materials);
         // What is left is all a document on the order itself may take.
         pAs(Keeper);
@@ -336,6 +341,9 @@ private Q_SLOTS:
                  unconfirmed);
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(clear));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ReceivedValue) FROM Tbl_Por_DetailRequest WHERE DRecNo = ?"),
+                        {vRow}),
+                 QStringLiteral("0"));
     }
 
     // Rows the order does not give are refused by name: another item, an order not confirmed, a document
