@@ -592,6 +592,32 @@ private Q_SLOTS:
         pAs(Keeper);
     }
 
+    // The status view and the chooser each show their title in the window and close by «خروج».
+    void titleAndClose_data()
+    {
+        QTest::addColumn<QString>("cellar");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the status view") << QStringLiteral("0") << QString() << QStringLiteral("وضعیت دستور ساختها");
+        QTest::newRow("the chooser") << QString::number(Cellar) << QStringLiteral("1403/02/06")
+                                     << QStringLiteral("مانده دستور ساختها");
+    }
+    void titleAndClose()
+    {
+        QFETCH(QString, cellar);
+        QFETCH(QString, date);
+        QFETCH(QString, title);
+        TForm_Clr_RemindOFProduct form;
+        form.pFormNanage(cellar, QStringLiteral("4001"), date, true);
+        form.show();
+        QCOMPARE(form.Label_Title->text(), title);
+        QVERIFY(form.Label_Title->isVisible());
+        QVERIFY(form.Button_Exit->isVisible());
+        form.Button_Exit->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+    }
+
     // A surplus's (1012) or disassembly's (1134) row gives the materials its tree needs (2 of item 2 for each
     // of the 2 products) to an issue naming it, each up to what is left; an item its tree does not need is
     // refused, and the row counts only takers of its own item.
