@@ -279,7 +279,8 @@ def main():
         elif kind in ('lock', 'check'):
             if guard[1].lower() not in re.sub(r'--[^\n]*', '', text).lower():
                 faults.append(f'FAIL {where}: calls no {guard[1]}')
-        elif kind == 'new' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp)', s) for s in kept):
+        # A row lock's "FOR UPDATE OF t" changes nothing.
+        elif kind == 'new' and any(re.search(r'\b(update|delete\s+from)\s+(?!tmp_|pg_temp|of\b)', s) for s in kept):
             faults.append(f'FAIL {where}: changes stored rows, not only new ones')
         elif kind == 'batch' and any(re.search(r'\bdelete\s+from\s+(?!tmp_|pg_temp)', s) for s in kept):
             faults.append(f'FAIL {where}: deletes stored rows, more than a batch that sets fields')
