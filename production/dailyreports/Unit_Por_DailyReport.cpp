@@ -768,7 +768,15 @@ void TForm_Por_DailyReport::pAddProduct()
     vProducts.append(fProductRow(key.value(0).toInt(), key.value(1).toInt(), key.value(2).toInt(),
                                  Combo_Product->currentText(), QJsonArray()));
     pShowRows();
+    pFocusNewProduct();
+}
+
+void TForm_Por_DailyReport::pFocusNewProduct()
+{
+    // What is typed next is the new row's quantity: left on the button that added it, Enter would press
+    // that button again and add the row twice.
     Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
+    Grid_Products->setFocus();
 }
 
 QJsonObject TForm_Por_DailyReport::fProductRow(int item, int method, int unit, const QString &name,
@@ -1172,7 +1180,7 @@ void TForm_Por_DailyReport::pBaseRows(const QList<QVariantMap> &rows)
                         {QStringLiteral("Waster"), QJsonArray()},
                         {QStringLiteral("Activities"), QJsonArray()}});
     pShowRows();
-    Grid_Products->setCurrentCell(int(vProducts.size()) - 1, 2);
+    pFocusNewProduct();
 }
 
 bool TForm_Por_DailyReport::fWasterBarcode(const QString &code)

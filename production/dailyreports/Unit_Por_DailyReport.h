@@ -169,6 +169,8 @@ private:
     static QJsonObject fProductRow(int item, int method, int unit, const QString &name,
                                    const QJsonArray &activities);
     void pShowRows();
+    // The last product row's quantity current, the focus on the products' grid.
+    void pFocusNewProduct();
     void pShowSubRows();
     void pTakeEdits();
     void pRefreshList();

@@ -91,6 +91,18 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
               {QStringLiteral("کد کالا"), QStringLiteral("نام کالا"), QStringLiteral("واحد سنجش"),
                QStringLiteral("مقدار مورد نیاز"), QStringLiteral("صادر شده"), QStringLiteral("مانده")},
               QAbstractItemView::MultiSelection);
+    // Its title and a way out in the window itself: where no window manager draws a frame, it has neither.
+    Label_Title = new QLabel(windowTitle(), this);
+    QFont heading = Label_Title->font();
+    heading.setBold(true);
+    Label_Title->setFont(heading);
+    Button_Exit = new QPushButton(QStringLiteral("خروج"), this);
+    Button_Exit->setAutoDefault(false);
+    connect(Button_Exit, &QPushButton::clicked, this, &QDialog::reject);
+    auto *top = new QHBoxLayout;
+    top->addWidget(Label_Title);
+    top->addStretch();
+    top->addWidget(Button_Exit);
     auto *filter = new QHBoxLayout;
     auto *filterLabel = new QLabel(QStringLiteral("نمایش"), this);
     filterLabel->setObjectName(QStringLiteral("Label_Filter"));
@@ -119,6 +131,7 @@ TForm_Clr_RemindOFProduct::TForm_Clr_RemindOFProduct(QWidget *parent) : QDialog(
     insert->addStretch();
     Group_Insert->hide();
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
     layout->addLayout(filter);
     layout->addWidget(MyDBGrid_Head, 1);
     layout->addWidget(MyDBGrid_Detail, 1);
@@ -147,6 +160,7 @@ void TForm_Clr_RemindOFProduct::pFormNanage(const QString &cellar, const QString
     MyDBGrid_Head->setColumnHidden(9, vStatusView);
     if (!vStatusView) {
         setWindowTitle(QStringLiteral("مانده دستور ساختها"));
+        Label_Title->setText(windowTitle());
         const QSignalBlocker blocker(ComboBox_Filter);
         ComboBox_Filter->setCurrentIndex(1);
     } else {

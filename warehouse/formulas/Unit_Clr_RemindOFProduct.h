@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -32,6 +33,8 @@ public:
     QPushButton *Button_Confirm;
     QPushButton *Button_SelectAll;
     QPushButton *Button_Export;
+    QLabel *Label_Title;     // the window's title
+    QPushButton *Button_Exit; // «خروج»: closes it
     // «بستن فرم پس از تایید», remembered for the user on this computer as window places are.
     QCheckBox *CheckBox_Close;
 

@@ -216,8 +216,8 @@ BEGIN
         END IF;
     END IF;
 
-    PERFORM dbo.SP_Por_CheckBaseRows(v_company, coalesce(nullif(v_h ->> 'indexadvert', '')::integer, 1000),
-                                     v_fiscal, v_date);
+    PERFORM dbo.SP_Por_CheckBaseRows(v_company, v_recno,
+                                     coalesce(nullif(v_h ->> 'indexadvert', '')::integer, 1000), v_fiscal, v_date);
 
     -- The number: the next of the fiscal year across both report kinds when none is typed, under the
     -- year's numbering lock; a typed one must be free (the unique index holds it too).

@@ -1,7 +1,8 @@
 -- What remains to be received of each production order row: its confirmed quantity less what the warehouse
--- rows of its product of base kind 4001 naming it received (receipts less returns), rounded to 3 decimals, worked out from
--- the documents themselves (the order row keeps the same figure as ReceivedValue). Every order appears, a
--- header without rows once with empty row columns. Only rows of the session's company are seen.
+-- rows of its product of base kind 4001 naming it received (receipts less returns) and the product receipts
+-- on the product rows of daily reports standing on it, rounded to 3 decimals, worked out from the documents
+-- themselves (the order row keeps the same figure as ReceivedValue). Every order appears, a header without
+-- rows once with empty row columns. Only rows of the session's company are seen.
 DROP VIEW IF EXISTS dbo.View_Por_DebrisRequest;
 CREATE VIEW dbo.View_Por_DebrisRequest WITH (security_invoker = true) AS
 SELECT h.RecNo, h.Company, h.FiscalYear, h.RequestNo AS DocumentNo, h.RequestDate AS DocumentDate, 1 AS DayNo,
@@ -18,8 +19,12 @@ SELECT h.RecNo, h.Company, h.FiscalYear, h.RequestNo AS DocumentNo, h.RequestDat
                                             AND i.KindOfService = d.KindOfService
   LEFT JOIN LATERAL (SELECT sum(Clr.Fun_KindDirection(w.DIndexDocument) * w.PriValue) AS Received
                        FROM Tbl_Clr_DetailDocument w
-                      WHERE w.Company = d.Company AND w.IndexAdvert = 4001 AND w.RecNoAdvert = d.DRecNo
-                        AND w.RNObject = d.RNObject AND d.KindOfService = 1) r ON true;
+                      WHERE w.Company = d.Company AND w.RNObject = d.RNObject AND d.KindOfService = 1
+                        AND ((w.IndexAdvert = 4001 AND w.RecNoAdvert = d.DRecNo)
+                             OR (w.IndexAdvert = 4002 AND w.DIndexDocument IN (1004, 1005, 1006)
+                                 AND w.RecNoAdvert IN (SELECT p.DRecNo FROM Tbl_Por_ProductionObject p
+                                                        WHERE p.Company = d.Company AND p.RecNoAdvert = d.DRecNo)))) r
+    ON true;
 GRANT SELECT ON dbo.View_Por_DebrisRequest TO tarvanel_user;
 
 COMMENT ON VIEW dbo.View_Por_DebrisRequest IS

@@ -800,8 +800,9 @@ END $$)");
     // is left of its product and materials, the report's order list and the warehouse's check of a receipt
     // taken on the order itself (refused past what is left). Documents on the order itself count beside the
     // report's, the report's documents taken back count no more, and another company's rows on the same
-    // keys never count; a report's issue that would bring in more than the order has left is refused whole.
-    // Each case on an order of its own: 10 of the table, a board a table.
+    // keys never count; a report's issue that would bring in more than the order has left (a receipt on the
+    // order itself taken since the report's save) is refused whole. Each case on an order of its own: 10 of
+    // the table, a board a table.
     void reportOnAnOrderCountsForTheOrder_data()
     {
         QTest::addColumn<bool>("direct");
@@ -810,21 +811,23 @@ END $$)");
         QTest::addColumn<QString>("received");
         QTest::addColumn<QString>("materials");
         QTest::addColumn<QString>("taken");  // the report's tables
+        QTest::addColumn<QString>("before"); // tables received on the order between the report's save and issue
         QTest::addColumn<QString>("refusal"); // of the report's issue
         QTest::newRow("the report's receipt and issue") << false << false << false << QStringLiteral("4/6")
-                                                        << QStringLiteral("20:3/7") << QStringLiteral("4") << QString();
+                                                        << QStringLiteral("20:3/7") << QStringLiteral("4") << QString()
+                                                        << QString();
         QTest::newRow("with a receipt and an issue on the order")
             << true << false << false << QStringLiteral("6/4") << QStringLiteral("20:4/6") << QStringLiteral("4")
-            << QString();
+            << QString() << QString();
         QTest::newRow("another company's rows on the report's keys")
             << false << true << false << QStringLiteral("4/6") << QStringLiteral("20:3/7") << QStringLiteral("4")
-            << QString();
+            << QString() << QString();
         QTest::newRow("the report's documents taken back") << false << false << true << QStringLiteral("0/10")
                                                            << QStringLiteral("20:0/10") << QStringLiteral("4")
-                                                           << QString();
+                                                           << QString() << QString();
         QTest::newRow("more than the order has left")
-            << false << false << false << QStringLiteral("0/10") << QStringLiteral("20:0/10") << QStringLiteral("11")
-            << QStringLiteral("مقدار رسید بیش از مانده دستور ساخت است");
+            << false << false << false << QStringLiteral("3/7") << QStringLiteral("20:0/10") << QStringLiteral("8")
+            << QStringLiteral("3") << QStringLiteral("مقدار رسید بیش از مانده دستور ساخت است");
     }
     void reportOnAnOrderCountsForTheOrder()
     {
@@ -834,6 +837,7 @@ END $$)");
         QFETCH(QString, received);
         QFETCH(QString, materials);
         QFETCH(QString, taken);
+        QFETCH(QString, before);
         QFETCH(QString, refusal);
         static int order = 99970;
         ++order;
@@ -874,6 +878,8 @@ END $$)");
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SetProductionCellar(1, ?, 502)"), {report}),
                  QString());
+        if (!before.isEmpty())
+            QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, before, row, 4001), QString());
         QCOMPARE(fUserMessage(QStringLiteral("SELECT dbo.SP_Por_SaveDocInCellar(1, ?)"), {report}), refusal);
         if (direct) {
             QCOMPARE(fTakeRow(1005, 502, QStringLiteral("1403/02/10"), 40, QStringLiteral("2"), row, 4001),
@@ -935,6 +941,55 @@ END $$)");
                  QStringLiteral("مقدار کالای \"میز\" بیشتر از مانده سند مبنا (%1) است.").arg(left));
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Por_NewProductTree WHERE Company = 1 AND id IN (9901, 9902)")));
+    }
+
+    // Reports on one production order row not yet issued claim together no more than is left of it, at
+    // their save: a second report past what the first leaves is refused, a report saved again counts its own
+    // rows once, and of two sessions saving at once the second waits for the first and is refused.
+    void reportsOnAnOrderClaimWhatIsLeft()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Por_HeadRequest (RecNo, Company, RequestNo, RequestDate, Status, FiscalYear, "
+            "RequestTitle, IndexAdvert) SELECT o, 1, o::text, '1403/02/01', 3, '1403/01/01', 'میزها', 1000 "
+            "FROM (VALUES (99960), (99961)) t(o);"
+            "INSERT INTO Tbl_Por_DetailRequest (DRecNo, Company, RefRecNo, CodeObject, RNObject, MethodsCode, "
+            "RNScruple, RequestValue, ConfirmedValue, ConfirmedDate, Status) SELECT o, 1, o, '4040', 40, 1, 101, "
+            "10, 10, '1403/02/01', 3 FROM (VALUES (99960), (99961)) t(o)")));
+        const auto products = [](int order, const QString &value, int drecno = 0) {
+            return QStringLiteral("[{\"DRecNo\": %1, \"RecNoAdvert\": %2, \"RNObject\": 40, \"RNScruple\": 101, "
+                                  "\"MethodsCode\": 1, \"Value\": %3, \"ConfirmedValue\": 0, \"Activities\": "
+                                  "[{\"RNProject\": 6, \"TimeProject\": \"01:00\", \"Personel\": []}]}]")
+                .arg(drecno)
+                .arg(order)
+                .arg(value);
+        };
+        const QString header = fHeader(QString(), QStringLiteral("1403/02/10"), 1, 4001);
+        const QString refusal = QStringLiteral("مقدار رسید بیش از مانده دستور ساخت است");
+        pAs(Foreman);
+        QString first;
+        QCOMPARE(fSave(0, header, products(99960, QStringLiteral("6")), QStringLiteral("[]"), &first), QString());
+        QCOMPARE(fSave(0, header, products(99960, QStringLiteral("5"))), refusal);
+        QString second;
+        QCOMPARE(fSave(0, header, products(99960, QStringLiteral("4")), QStringLiteral("[]"), &second), QString());
+        const QString row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"),
+                                   {first});
+        QCOMPARE(fSave(first.toInt(), header, products(99960, QStringLiteral("6"), row.toInt())), QString());
+        QCOMPARE(fSave(first.toInt(), header, products(99960, QStringLiteral("7"), row.toInt())), refusal);
+
+        QSqlDatabase main = QSqlDatabase::database(Connection::Main);
+        QVERIFY(main.transaction());
+        QCOMPARE(fSave(0, header, products(99961, QStringLiteral("6"))), QString());
+        const QString secondCall =
+            QStringLiteral("SELECT dbo.SP_Por_SaveDocument(1, 0, '%1'::jsonb, '%2'::jsonb, '[]'::jsonb)")
+                .arg(header, products(99961, QStringLiteral("5")));
+        const QString outcome =
+            fSecondSessionAfterWait(1, Foreman, Password, secondCall, [&] { return main.commit(); });
+        QVERIFY2(outcome.contains(refusal), qPrintable(outcome));
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(Value)::text, ' ' ORDER BY RecNoAdvert, "
+                                       "Value) FROM Tbl_Por_ProductionObject WHERE RecNoAdvert IN (99960, 99961)")),
+                 QStringLiteral("4 6 6"));
     }
 
     // A product row's attributes and serials and a consumption row's attributes, typed in the user's

@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -593,6 +592,52 @@ private Q_SLOTS:
         QVERIFY(!form.fSave());
         QVERIFY(
             fShownMessages().join(u'|').contains(QStringLiteral("سطر دستور ساخت مبنای محصول معتبر نیست")));
+    }
+
+    // A product row taken from the order list (the row tools' «دستور ساخت») or added («درج») takes what is
+    // typed next, its quantity cell current: Enter after it presses no button of the window again (the
+    // button keeping the focus took the order's rows a second time).
+    void typingAfterARowIsTakenGoesToTheRow_data()
+    {
+        QTest::addColumn<bool>("fromOrders");
+        QTest::newRow("from the order list") << true;
+        QTest::newRow("added") << false;
+    }
+    void typingAfterARowIsTakenGoesToTheRow()
+    {
+        QFETCH(bool, fromOrders);
+        TForm_Por_DailyReport form;
+        form.Edit_ReportDate->setText(Session.FiscalYearStart);
+        pChoose(form.Combo_Base, 1000);
+        pChoose(form.Combo_Activity, 70);
+        pChoose(form.Combo_Station, 4);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QPushButton *orders = nullptr;
+        for (QPushButton *button : form.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("دستور ساخت")) orders = button;
+        QVERIFY(orders);
+        orders->setFocus();
+        ScriptedResponder::clear();
+        if (fromOrders)
+            form.pBaseRows({QVariantMap{{QStringLiteral("drecno"), 800001},
+                                        {QStringLiteral("rnobject"), 40},
+                                        {QStringLiteral("methodscode"), 1},
+                                        {QStringLiteral("rnscruple"), 101},
+                                        {QStringLiteral("debris"), QStringLiteral("4")},
+                                        {QStringLiteral("codeobject"), QStringLiteral("4040")},
+                                        {QStringLiteral("nameobject"), QStringLiteral("میز")}}});
+        else
+            form.pAddProduct();
+        QCOMPARE(form.Grid_Products->rowCount(), 1);
+        QWidget *typed = QApplication::focusWidget();
+        QVERIFY(typed);
+        QTest::keyClicks(typed, QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(form.Grid_Products->rowCount(), 1);
+        QCOMPARE(form.Grid_Products->item(0, 2)->text(), QStringLiteral("7"));
     }
 
     // A product row is named to the warehouse's attribute window by a link of its own, which its save sends:

@@ -263,7 +263,8 @@ private Q_SLOTS:
     // A daily report standing on the order row counts for it: its product receipt (on the report's product
     // row) as received, the consumption issued on that receipt's rows as issued, in what is left and in what
     // a document on the order may still take; and the order keeps its confirmation and what came in or went
-    // out for it. A report's consumption row of the same key is no receipt.
+    // out for it, its kept received figure and the remainders' view counting the same. A report's consumption
+    // row of the same key is no receipt.
     void reportsTakeOfTheOrder_data()
     {
         QTest::addColumn<QString>("rows");
@@ -271,13 +272,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("materials");
         QTest::addColumn<QString>("lowered");     // the order's save confirming half a unit
         QTest::addColumn<QString>("unconfirmed"); // and then taking the confirmation back
-        const QString issued = QStringLiteral("برای این سطر حواله انبار صادر شده است");
-        QTest::newRow("the report's receipt")
-            << QStringLiteral("(1, 1005, 1, '1', 4002, 51)") << QStringLiteral("1/3") << QStringLiteral("2:8/8")
-            << QStringLiteral("برای این سطر رسید انبار صادر شده است") << issued;
+        const QString received = QStringLiteral("برای این سطر رسید انبار صادر شده است");
+        QTest::newRow("the report's receipt") << QStringLiteral("(1, 1005, 1, '1', 4002, 51)") << QStringLiteral("1/3")
+                                              << QStringLiteral("2:8/8") << received << received;
         QTest::newRow("its consumption on the receipt")
             << QStringLiteral("(1, 1005, 1, '1', 4002, 51), (2, 1121, 2, '2', 1005, 9601)") << QStringLiteral("1/3")
-            << QStringLiteral("2:8/6") << issued << issued;
+            << QStringLiteral("2:8/6") << received << received;
         QTest::newRow("a consumption row of the same key")
             << QStringLiteral("(1, 1121, 2, '2', 4002, 51)") << QStringLiteral("0/4") << QStringLiteral("2:8/8")
             << QString() << QString();
@@ -319,6 +319,11 @@ private Q_SLOTS:
                                        "dbo.Fun_Por_OrderRemainders(1, ?, '', 1121)"),
                         {Year}),
                  received);
+        // The order row's kept figure and the remainders' view count the same.
+        const QString kept = QStringLiteral(
+            "SELECT trim_scale(d.ReceivedValue) || '/' || trim_scale(v.ForDebris) FROM Tbl_Por_DetailRequest d "
+            "JOIN View_Por_DebrisRequest v ON v.DRecNo = d.DRecNo AND v.Company = d.Company WHERE d.DRecNo = ?");
+        QCOMPARE(fValue(kept, {vRow}), received);
         QCOMPARE(fMaterials(vRow), materials);
         // What is left is all a document on the order itself may take.
         pAs(Keeper);
@@ -336,6 +341,9 @@ private Q_SLOTS:
                  unconfirmed);
         pRestoreInstallation();
         QVERIFY(fRunAsSteps(clear));
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(ReceivedValue) FROM Tbl_Por_DetailRequest WHERE DRecNo = ?"),
+                        {vRow}),
+                 QStringLiteral("0"));
     }
 
     // Rows the order does not give are refused by name: another item, an order not confirmed, a document
@@ -582,6 +590,32 @@ private Q_SLOTS:
             QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument WHERE DIndexDocument IN (1005, 1121);"
                            "DELETE FROM Tbl_Clr_HeadDocument WHERE IndexDocument IN (1005, 1121)")));
         pAs(Keeper);
+    }
+
+    // The status view and the chooser each show their title in the window and close by «خروج».
+    void titleAndClose_data()
+    {
+        QTest::addColumn<QString>("cellar");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the status view") << QStringLiteral("0") << QString() << QStringLiteral("وضعیت دستور ساختها");
+        QTest::newRow("the chooser") << QString::number(Cellar) << QStringLiteral("1403/02/06")
+                                     << QStringLiteral("مانده دستور ساختها");
+    }
+    void titleAndClose()
+    {
+        QFETCH(QString, cellar);
+        QFETCH(QString, date);
+        QFETCH(QString, title);
+        TForm_Clr_RemindOFProduct form;
+        form.pFormNanage(cellar, QStringLiteral("4001"), date, true);
+        form.show();
+        QCOMPARE(form.Label_Title->text(), title);
+        QVERIFY(form.Label_Title->isVisible());
+        QVERIFY(form.Button_Exit->isVisible());
+        form.Button_Exit->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
     }
 
     // A surplus's (1012) or disassembly's (1134) row gives the materials its tree needs (2 of item 2 for each
