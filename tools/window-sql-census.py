@@ -2,8 +2,9 @@
 """The window SQL census: the windows that still hold their own SQL. A window file is a .cpp outside a
 *Data.cpp that defines members (a definition at a line's start) of a TForm_* or TFrame_* class or of any
 class derived, directly or through others, from a Qt widget; it counts when one of its string literals
-holds SELECT, INSERT, UPDATE, DELETE, BEGIN, COMMIT or ROLLBACK as a word (a statement, a subquery, a
-picker's source or a filter's fragment alike). Comments are left out.
+holds SELECT, INSERT, UPDATE, DELETE, BEGIN, COMMIT or ROLLBACK as a word (a statement, a subquery or a
+picker's source) or begins with AND, OR, WHERE or ORDER BY (a condition or order handed to a shared picker or
+filter). Comments are left out.
 
 window-sql-census.py [SOURCE_DIR] [--files] [MODULE...]
   prints, per module folder (default: all that have windows), the window files, those that hold SQL and
@@ -23,6 +24,7 @@ QT_WIDGETS = {'QWidget', 'QDialog', 'QMainWindow', 'QFrame', 'QScrollArea', 'QGr
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/', re.S)
 SQL = re.compile(r'\b(?:SELECT|INSERT|UPDATE|DELETE|BEGIN|COMMIT|ROLLBACK)\b')
+FRAGMENT = re.compile(r'^"\s*(?:AND|OR|WHERE|ORDER\s+BY)\b', re.I)
 
 
 def strip_comments(text):
@@ -64,7 +66,7 @@ def census(path, widget_classes):
         text = strip_comments(f.read())
     if not any(WINDOW_NAME.match(c) or c in widget_classes for c in MEMBER.findall(text)):
         return False, 0
-    return True, sum(1 for s in STRING.findall(text) if SQL.search(s))
+    return True, sum(1 for s in STRING.findall(text) if SQL.search(s) or FRAGMENT.match(s))
 
 
 def main(argv):
