@@ -2,9 +2,11 @@
 -- counterpart, Clr.Fun_CardexRowReferences), whichever path writes it. A writer that gives them itself, in
 -- one join for all its rows (Clr.SP_PricingFlush), spares the row a look-up here; it says so by the setting
 -- clr.cardex_references, which can only spare the look-up: Clr.Trg_Clr_CardexReferencesCheck refuses a
--- row whose references are not its document row's.
+-- row whose references are not its document row's. The look-up goes by key, so its plan is kept whatever
+-- the statistics say: a plan made for each row's values (chosen on a new company's empty statistics) costs
+-- half a millisecond a row, twenty times the look-up.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_CardexReferences()
-RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
+RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     SELECT f.ReferenceNo, f.ReferenceKind, f.RNFormal INTO NEW.ReferenceNo, NEW.ReferenceKind, NEW.RNFormal
       FROM Clr.Fun_CardexRowReferences(NEW.Company, NEW.RefDRecNo, NEW.RefAdvertNo) f;
