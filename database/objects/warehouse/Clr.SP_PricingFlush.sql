@@ -1,7 +1,7 @@
--- Writes what the items of a pricing batch (Clr.SP_PriceItems) left to it: their stock-card rows in one
--- statement, their layer records in one (keys taken once for all), then the states of their rows and
--- headers (Clr.SP_SetIndexState), so that the tables' triggers and row history run once for the batch
--- rather than once an item. The batch's gathered writes are cleared.
+-- Writes what the items of a pricing batch (Clr.SP_PriceItems) left to it: their stock-card rows with their
+-- references in one statement, their layer records in one (keys taken once for all), then the states of
+-- their rows and headers (Clr.SP_SetIndexState), so that the tables' triggers and row history run once for
+-- the batch rather than once an item. The batch's gathered writes are cleared.
 CREATE OR REPLACE FUNCTION Clr.SP_PricingFlush()
 RETURNS void -- No sequential scans: the foreign-key checks of the cardex rows a run writes are planned once a session,
 -- while the run has written few of them, and would scan the whole cardex for every row after (a FIFO run
@@ -21,14 +21,18 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingLayers');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingStates');
     PERFORM Clr.SP_PricingDefer(false);
+    -- The rows' references in the same join (the card's row trigger is spared them, its check holds them).
+    PERFORM set_config('clr.cardex_references', 'given', true);
     INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, RefPrice, IndexDocument, IndexKind, RNCellar,
                                       RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot, IsPrice,
-                                      RefDRecNoBase)
-    SELECT v.*
+                                      RefDRecNoBase, ReferenceNo, ReferenceKind, RNFormal)
+    SELECT v.*, f.ReferenceNo, f.ReferenceKind, f.RNFormal
       FROM Tmp_Clr_PricingCards k
      CROSS JOIN LATERAL Clr.Fun_PricingCardValues(k.Company, k.RNCellar, k.RNObject, k.Cards, k.Rows, k.Tots, k.Kinds,
                                                   k.Prices, k.Ranking, k.Key) v
+      LEFT JOIN LATERAL Clr.Fun_CardexRowReferences(v.Company, v.RefDRecNo, NULL) f ON true
      ORDER BY k.Ord;
+    PERFORM set_config('clr.cardex_references', '', true);
     SELECT min(k.Company), sum(cardinality(k.Groups)) INTO v_company, v_count FROM Tmp_Clr_PricingLayers k;
     IF v_count > 0 THEN
         v_low := Main.Fun_TakeKeys(v_company, 'dbo', 'Tbl_Clr_SubCardex', v_count);

@@ -13,7 +13,7 @@ BEGIN
         UPDATE Tbl_Clr_CardexObject c
            SET (ReferenceNo, ReferenceKind, RNFormal) =
                (SELECT f.ReferenceNo, f.ReferenceKind, f.RNFormal
-                  FROM Clr.Fun_CardexReferences(c.Company, c.RefDRecNo, c.RefAdvertNo) f)
+                  FROM Clr.Fun_CardexRowReferences(c.Company, c.RefDRecNo, c.RefAdvertNo) f)
          WHERE c.Company = NEW.Company AND c.RefDRecNo = NEW.DRecNo;
     END IF;
     RETURN NULL;

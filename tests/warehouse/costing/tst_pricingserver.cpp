@@ -26,27 +26,32 @@ struct Row
     int Base = 0;     // the row it was made from
     int BaseKind = 0; // that row's kind
     int ForQty = 0;   // in the second unit
+    int Counterpart = 0; // its own, else the header's
+    int BaseNo = 0;      // its base's number
 };
 
 // A document written as the document save leaves it: rows priced by hand confirmed with their price rows
 // (state 3), automatically priced ones confirmed (state 2). Key and number are the same.
 void pDocument(int recNo, int kind, const QString &date, int cellar, bool autoPrice, const QList<Row> &rows,
-               const QList<int> &prices = {}, int priceMethod = 0)
+               const QList<int> &prices = {}, int priceMethod = 0, int counterpart = 0)
 {
     QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
-                                "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, PriceMethod) "
-                                "VALUES (1, ?, ?, '1403/01/01', ?, 1, ?, ?, ?, ?, ?)"),
+                                "DocumentDate, DayNo, IndexDocument, RNCellar, AutoPrice, IndexState, PriceMethod, "
+                                "RNFormal) VALUES (1, ?, ?, '1403/01/01', ?, 1, ?, ?, ?, ?, ?, ?)"),
                  {recNo, recNo, date, kind, cellar, autoPrice ? 1 : 0, autoPrice ? 2 : 3,
-                  priceMethod ? QVariant(priceMethod) : QVariant()}));
+                  priceMethod ? QVariant(priceMethod) : QVariant(),
+                  counterpart ? QVariant(counterpart) : QVariant()}));
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const Row &r = rows.at(i);
         QVERIFY(
             fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
                                 "RNObject, PriValue, Value, DIndexDocument, DRNCellar, DIndexState, "
-                                "RecNoAdvert, IndexAdvert, ForValue) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                "RecNoAdvert, IndexAdvert, ForValue, RNDFormal, AdvertNo) VALUES (1, ?, ?, ?, ?, ?, "
+                                "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {r.DRecNo, recNo, int(i + 1), r.Object, r.Qty, r.Qty, kind, cellar, autoPrice ? 2 : 3,
                   r.Base ? QVariant(r.Base) : QVariant(), r.BaseKind ? QVariant(r.BaseKind) : QVariant(),
-                  r.ForQty}));
+                  r.ForQty, r.Counterpart ? QVariant(r.Counterpart) : QVariant(),
+                  r.BaseNo ? QVariant(r.BaseNo) : QVariant()}));
         if (i < prices.size())
             QVERIFY(
                 fRun(QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, "
@@ -1816,6 +1821,68 @@ private Q_SLOTS:
                                        "' ' ORDER BY RecNo % 100, RecNo) FROM Tbl_Clr_HeadDocument WHERE RecNo "
                                        "BETWEEN 401 AND 409")));
         QCOMPARE(fValueDrift(), QString());
+    }
+
+    // The stock card keeps each row's reference, its kind and its counterpart as its document gives them,
+    // whoever writes it: a batch's pricing gives them in its own insert; a direct write that leaves them out
+    // has them filled, and one whose given or left-out references are not the document's is refused whole.
+    void cardReferences()
+    {
+        pDocument(1, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{11, Average, 10}}, {1000});
+        // A counterpart on a header, another on one of its rows; a base's number on a row.
+        Row own{22, Average, 1};
+        own.Counterpart = 71;
+        Row based{31, Average, 2, 21, 1122};
+        based.BaseNo = 2;
+        pDocument(2, 1122, QStringLiteral("1403/02/05"), Cellar, true, {{21, Average, 4}, own}, {}, 0, 70);
+        pDocument(3, 1042, QStringLiteral("1403/02/06"), Cellar, true, {based});
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(AllMessages, '') || count(*) FROM "
+                                       "Clr.SP_PriceItems(500, ARRAY[1], '1403/12/29', true, 1)")),
+                 QStringLiteral("1"));
+        const QString references = QStringLiteral(
+            "SELECT string_agg(format('%s:%s/%s/%s', RefDRecNo, ReferenceNo, ReferenceKind, RNFormal), ' ' "
+            "ORDER BY RefDRecNo, RecNo) FROM Tbl_Clr_CardexObject WHERE Company = 1 AND RecNo < 9000");
+        QCOMPARE(fValue(references), QStringLiteral("11:// 21://70 22://71 31:2/1122/"));
+
+        struct Write
+        {
+            const char *name;
+            QString sql;
+            QString outcome;    // the card rows written, or the refusal
+            bool said = false; // the writer says it gives them
+        };
+        const QString insert = QStringLiteral("INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, RefDRecNo, Tot, "
+                                              "IsPrice, ReferenceNo, ReferenceKind, RNFormal) VALUES ");
+        const QString refused = QStringLiteral("مرجع یا طرف حساب ردیف کاردکس با ردیف سند آن یکی نیست.");
+        const QList<Write> writes = {
+            {"left out: filled", insert + QStringLiteral("(1, 9001, 22, 0, 0, NULL, NULL, NULL), "
+                                                         "(1, 9002, 31, 0, 0, NULL, NULL, NULL)"),
+             QStringLiteral("22://71 31:2/1122/")},
+            {"given right", insert + QStringLiteral("(1, 9001, 21, 0, 0, NULL, NULL, 70)"),
+             QStringLiteral("21://70")},
+            {"another counterpart", insert + QStringLiteral("(1, 9001, 21, 0, 0, NULL, NULL, 71)"), refused},
+            {"another number among right rows", insert + QStringLiteral("(1, 9001, 22, 0, 0, NULL, NULL, 71), "
+                                                                        "(1, 9002, 31, 0, 0, 3, 1122, NULL)"),
+             refused},
+            {"a reference the row has not", insert + QStringLiteral("(1, 9001, 11, 0, 0, 5, 1002, NULL)"), refused},
+            // The setting a writer that gives them sets spares only the filling, never the check.
+            {"left out, said to be given", insert + QStringLiteral("(1, 9001, 22, 0, 0, NULL, NULL, NULL)"), refused,
+             true},
+        };
+        for (const Write &write : writes) {
+            QVERIFY(fRun(QStringLiteral("BEGIN")));
+            if (write.said)
+                QVERIFY(fRun(QStringLiteral("SELECT set_config('clr.cardex_references', 'given', true)")));
+            QString outcome = fValue(write.sql);
+            if (outcome.startsWith(u'<'))
+                outcome = outcome.section(QStringLiteral("ERROR:  "), 1).section(u'\n', 0, 0);
+            else
+                outcome = fValue(QString(references).replace(QStringLiteral("RecNo < 9000"),
+                                                             QStringLiteral("RecNo > 9000")));
+            QVERIFY(fRun(QStringLiteral("ROLLBACK")));
+            QVERIFY2(outcome == write.outcome, qPrintable(QString::fromLatin1(write.name) + u' ' + outcome));
+        }
+        QCOMPARE(fValue(references), QStringLiteral("11:// 21://70 22://71 31:2/1122/"));
     }
 
 private:
