@@ -30,6 +30,9 @@ DBSETUP=${3:-}
 MODULES=${4:-}
 STEP="$(cd "$(dirname "$0")/../.." && pwd)/tools/superuser-step.sh"
 TEMPLATE=tarvanel_template
+# What reads the installed catalogue itself (the censuses, the upgrade tests' fresh schema) reads this copy:
+# a session on the template would make every clone taken meanwhile fail.
+CATALOGUE=tarvanel_catalogue
 INSTALL=tarvanel_install
 
 as_owner() { if [ "$(id -u)" = 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
@@ -53,12 +56,12 @@ stop_orphans() {
 }
 
 # need_space DATABASE_MB: the free space a run needs under DIR's parent, or one line naming it and exit.
-# A run holds the template, a clone of it for each test program running (ctest -j: test.sh runs twice as
+# A run holds the template, its catalogue copy, a clone of it for each test program running (ctest -j: test.sh runs twice as
 # many as there are cores) and up to max_wal_size (1 GB by default) of write-ahead log. A database is
 # reckoned at DATABASE_MB: 100 MB before the template is made (it is some 65 MB, with room for the rows a
 # test writes), its own size when larger; PG_FIXTURE_DATABASE_MB sets it.
 need_space() {
-  local per=${PG_FIXTURE_DATABASE_MB:-$1} databases=$(($(nproc) * 2 + 1)) free
+  local per=${PG_FIXTURE_DATABASE_MB:-$1} databases=$(($(nproc) * 2 + 2)) free
   local need=$((databases * per + 1024))
   free=$(($(df -Pk "$(dirname "$D")" | awk 'NR == 2 { print $4 }') / 1024))
   if [ "$free" -lt "$need" ]; then
@@ -138,6 +141,7 @@ CONF
     psql -X -q -c "GRANT tarvanel_user TO $INSTALL"
   fi
   psql -X -q -c "ALTER DATABASE $TEMPLATE WITH IS_TEMPLATE true"
+  createdb -T "$TEMPLATE" -O "$INSTALL" --strategy=file_copy "$CATALOGUE"
   template_mb=$(psql -X -At -c "SELECT pg_database_size('$TEMPLATE') / 1048576")
   [ "$template_mb" -gt 100 ] && need_space "$template_mb"
   echo "test server up: PGHOST=$PGHOST"

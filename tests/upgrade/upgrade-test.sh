@@ -10,7 +10,9 @@ set -euo pipefail
 DBSETUP=${1:?installer}
 FIXTURE=${2:?fixture}
 INSTALL=tarvanel_install
-TEMPLATE=tarvanel_template
+# A fresh installation: the fixture's copy of its template (a session on the template itself would make the
+# clones other tests take meanwhile fail).
+FRESH=tarvanel_catalogue
 tag=upg_$$
 old=${tag}_old
 up=${tag}_up
@@ -99,12 +101,12 @@ echo "upgrade of the fixture: $(echo "$(date +%s.%N) - $start" | bc) s, $(grep -
 # The installer's record: complete at the level it printed, in the fresh installation as in the upgraded.
 level=$(sed -n 's/^level .*, schema //p' "$work/up.log")
 state="SELECT State || ' ' || SchemaLevel || ' ' || Installer FROM Main.Tbl_SchemaState"
-for db in "$up" "$TEMPLATE"; do
+for db in "$up" "$FRESH"; do
   [ "$(as_install "$db" -c "$state")" = "complete $level tarvanel-dbsetup" ] ||
     fail "$db's installer record is «$(as_install "$db" -c "$state")», not complete at «$level»"
 done
 
-schema "$TEMPLATE" >"$work/fresh.sql"
+schema "$FRESH" >"$work/fresh.sql"
 schema "$up" >"$work/up.sql"
 if ! diff -u "$work/fresh.sql" "$work/up.sql" >"$work/schema.diff"; then
   fail "the upgraded schema differs from a fresh installation's ($(grep -c '^[-+][^-+]' "$work/schema.diff") lines):"
