@@ -68,7 +68,7 @@ void pExrOpenRequestLines(TForm_MultiList &list, const QString &caption, const E
 {
     pExrRequestColumns(list);
     const SqlStatement source = fExrRequestLinesSource(lines);
-    list.FormInit(source.sql, caption, QStringLiteral(" Order By RequestNo"), source.values, multi, 0, 0,
+    list.FormInit(source.sql, caption, fExrRequestLinesOrder(), source.values, multi, 0, 0,
                   false);
 }
 
