@@ -244,8 +244,8 @@ void TForm_Acc_SelectFormal::pShowListStatus()
 
 void TForm_Acc_SelectFormal::pOpen()
 {
-    const SqlStatement where = fAccPickableFormalsCondition(vFilter.activeOnly, vFilter.kinds, vFilter.codeFrom,
-                                                            vFilter.codeTo, vFilter.excluded);
+    const SqlStatement where = fAccPickableFormalsCondition(
+        vFilter.activeOnly, vFilter.kinds, vFilter.codeFrom, vFilter.codeTo, vFilter.excluded);
     try {
         MyDBGrid_ListFormal->SetDataSource(nullptr);
         ADO_ListFormals->close();

@@ -522,15 +522,14 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
     };
     Picker p;
     if (name == QLatin1String("CodeMoein"))
-        p = {lines.vChart.Moein, "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
-             fAccLineActiveCondition(), moeinPopup, {}};
+        p = {lines.vChart.Moein,        "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
+             fAccLineActiveCondition(), moeinPopup,          {}};
     else if (name == QLatin1String("CodeFormal")) {
         const SqlStatement term =
             fAccLineFormalsCondition(fListFormal(lines.value(QStringLiteral("ListFormal")).toString()));
         p = {lines.vChart.Formals, "لیست تفضیلی", "CodeFormal", "کد", "NameFormal", "عنوان", term.sql, {},
              term.values};
-    }
-    else if (name == QLatin1String("CodeCostCenter"))
+    } else if (name == QLatin1String("CodeCostCenter"))
         p = {lines.vChart.CostCenter,
              "لیست مراکز مسئولیت",
              "CodeCostCenter",

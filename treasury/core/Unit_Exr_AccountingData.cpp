@@ -292,7 +292,8 @@ SqlStatement fExrFormalsAmongCondition(const QString &matches)
 
 SqlStatement fExrOperationAccountsCondition(const QVariant &operation, int isValuta)
 {
-    return {QStringLiteral(" And Id_OperationConsts = ? And IsValuta = ? And Active = 1"), {operation, isValuta}};
+    return {QStringLiteral(" And Id_OperationConsts = ? And IsValuta = ? And Active = 1"),
+            {operation, isValuta}};
 }
 
 QString fExrActiveRowsCondition()

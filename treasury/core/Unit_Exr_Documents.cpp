@@ -369,8 +369,7 @@ void TForm_Exr_Documents::AclFilterExecute()
                               QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                               QStringLiteral("0,80,200"));
         filter.pAddItemDBGrid(QStringLiteral("t1.IndexDocument"), QStringLiteral("نوع رسید خزانه"),
-                              QStringLiteral("Tbl_Main_TableDocument"),
-                              fExrTreasuryKindsCondition(),
+                              QStringLiteral("Tbl_Main_TableDocument"), fExrTreasuryKindsCondition(),
                               QStringLiteral("IndexDocument,NameDocument"), QStringLiteral("کد,عنوان رسید"),
                               QStringLiteral("80,200"));
         filter.pAddItemInt(QStringLiteral("t1.AdvertNo"), QStringLiteral("شماره عطف و سند خزانه"));
