@@ -165,8 +165,7 @@ void TForm_Acc_DefineBank::AclSelectFormalExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست شرکت ها"),
                   QStringLiteral("vCodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"), QStringLiteral(" And Active = 1 And StateFormal In (3)"), false,
-                  100, 15);
+                  QStringLiteral("عنوان"), fAccBankCompaniesCondition(), false, 100, 15);
     if (fShowFormModal(list) != QDialog::Accepted) return;
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

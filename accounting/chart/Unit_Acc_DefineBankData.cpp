@@ -109,3 +109,8 @@ void pAccDeleteBranch(int recNo)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineArm WHERE Company = ? AND RecNo = ?"),
              {Session.CompanyCode, recNo});
 }
+
+QString fAccBankCompaniesCondition()
+{
+    return QStringLiteral(" And Active = 1 And StateFormal In (3)");
+}

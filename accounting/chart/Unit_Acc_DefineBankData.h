@@ -36,3 +36,5 @@ struct AccBranch
 void pAccInsertBranch(int recNo, int bank, const AccBranch &branch);
 void pAccUpdateBranch(int recNo, const AccBranch &branch);
 void pAccDeleteBranch(int recNo);
+// The bank's company picker's condition: active companies.
+QString fAccBankCompaniesCondition();

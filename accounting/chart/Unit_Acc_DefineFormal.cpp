@@ -35,13 +35,6 @@
 namespace {
 constexpr TDBGridOptions ListOptions{dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines |
                                      dgTabs | dgMultiSelect};
-// Each group with the version its rename sends back.
-const TreeSource GroupsOfKind{.table = "Tbl_Acc_DefineGroupFormal",
-                              .keyField = "RecNo",
-                              .itemField = "Name",
-                              .parentField = "Parent",
-                              .tail = " AND K1.FormalType = ?",
-                              .family = "acc.groupformal"};
 const TreeSource AllGroups{.table = "Tbl_Acc_DefineGroupFormal",
                            .keyField = "RecNo",
                            .itemField = "Name",
@@ -228,20 +221,11 @@ void TForm_Acc_DefineFormal::pChooseKind(int kind)
 void TForm_Acc_DefineFormal::pOpenList(int kind, int group)
 {
     vStateFormal = kind;
-    QString where;
-    QVariantList values;
-    if (kind != 0) {
-        where += QStringLiteral(" AND L.StateFormal = ?");
-        values << kind;
-    }
-    if (group != 0) {
-        where += QStringLiteral(" AND M.RNGroupFormal = ANY(dbo.Fun_Arm_GetGroupFormalChilds(?, ?))");
-        values << group << Session.CompanyCode;
-    }
+    const SqlStatement where = fAccFormalListCondition(kind, group);
     MyDBGrid_ListFormal->SetDataSource(nullptr);
     ADO_DefineFormal->close();
     ADO_DefineFormal->clearFilter();
-    ADO_DefineFormal->setSql(fListFormalSql(where), values);
+    ADO_DefineFormal->setSql(fListFormalSql(where.sql), where.values);
     ADO_DefineFormal->open();
     MyDBGrid_ListFormal->SetDataSource(ADO_DefineFormal);
     StatusBar->setText(group ? fNameRouter(group) : ComboBox_TypeFormal->currentText());
@@ -255,7 +239,7 @@ void TForm_Acc_DefineFormal::pOpenTree(int selectKey)
     if (vStateFormal == 0)
         Model->pOpen(AllGroups);
     else
-        Model->pOpen(GroupsOfKind, {vStateFormal});
+        Model->pOpen(AccFormalGroupsOfKind, {vStateFormal});
     TreeView->collapseAll();
     if (selectKey != 0) {
         const QModelIndex index = Model->fIndexOfKey(selectKey);

@@ -5,6 +5,10 @@
 
 #include <QSqlQuery>
 
+namespace {
+constexpr const char *AccFormalDataKindTail = " AND K1.FormalType = ?";
+} // namespace
+
 SqlStatement fAccFormalExportRows(int kind)
 {
     return {QStringLiteral("SELECT L.CodeFormal, L.NameFormal, L.NameFormalEN, L.TypeFormal, L.SActive, "
@@ -114,4 +118,72 @@ SqlStatement fAccFormalMemberships(int account)
                            "AND T2.RecNo = T1.RNGroupFormal WHERE T1.Company = ? "
                            "AND T1.RNMember = ? ORDER BY T1.RecNo"),
             {Session.CompanyCode, account}};
+}
+
+const TreeSource AccFormalGroupsOfKind{.table = "Tbl_Acc_DefineGroupFormal",
+                                       .keyField = "RecNo",
+                                       .itemField = "Name",
+                                       .parentField = "Parent",
+                                       .tail = AccFormalDataKindTail,
+                                       .family = "acc.groupformal"};
+const TreeSource AccFormalGroupsOfKindUnversioned{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {},
+                                                  AccFormalDataKindTail};
+const TreeSource AccFormalGroupsOfKinds{"Tbl_Acc_DefineGroupFormal",
+                                        "RecNo",
+                                        "Name",
+                                        "Parent",
+                                        {},
+                                        " AND K1.FormalType = ANY(CAST(? AS integer[]))"};
+
+SqlStatement fAccFormalListCondition(int kind, int group)
+{
+    SqlStatement where;
+    if (kind != 0) {
+        where.sql += QStringLiteral(" AND L.StateFormal = ?");
+        where.values << kind;
+    }
+    if (group != 0) {
+        where.sql += QStringLiteral(" AND M.RNGroupFormal = ANY(dbo.Fun_Arm_GetGroupFormalChilds(?, ?))");
+        where.values << group << Session.CompanyCode;
+    }
+    return where;
+}
+
+SqlStatement fAccPickableFormalsCondition(bool activeOnly, const QList<int> &kinds, const QString &codeFrom,
+                                          const QString &codeTo, const QList<int> &excluded)
+{
+    SqlStatement where;
+    if (activeOnly) where.sql += QStringLiteral(" AND L.Active = 1");
+    if (!kinds.isEmpty()) {
+        where.sql += QStringLiteral(" AND L.StateFormal = ANY(CAST(? AS integer[]))");
+        where.values << fSqlIntArray(kinds);
+    }
+    if (!codeFrom.isEmpty()) {
+        where.sql += QStringLiteral(" AND L.CodeFormal >= ?");
+        where.values << codeFrom;
+    }
+    if (!codeTo.isEmpty()) {
+        where.sql += QStringLiteral(" AND L.CodeFormal <= ?");
+        where.values << codeTo;
+    }
+    if (!excluded.isEmpty()) {
+        where.sql += QStringLiteral(" AND NOT (L.RecNo = ANY(CAST(? AS integer[])))");
+        where.values << fSqlIntArray(excluded);
+    }
+    return where;
+}
+
+SqlStatement fAccFormalSearchFilter(const QList<std::pair<QString, QString>> &columnPatterns, int group)
+{
+    QStringList terms;
+    QVariantList values;
+    for (const auto &[column, pattern] : columnPatterns) {
+        terms << column + QStringLiteral(" ILIKE ?");
+        values << pattern;
+    }
+    if (group != 0) {
+        terms << QStringLiteral("GroupFormal = ANY(dbo.Fun_Arm_GetGroupFormalChilds(?, ?))");
+        values << group << Session.CompanyCode;
+    }
+    return {terms.join(QLatin1String(" AND ")), values};
 }

@@ -19,11 +19,6 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-const TreeSource FormalGroupsOfKind{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent", {},
-                                    " AND K1.FormalType = ?"};
-} // namespace
-
 TForm_Acc_DefineGroupFormal::TForm_Acc_DefineGroupFormal(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("گروه بندي تفصيلي ها"));
@@ -99,7 +94,7 @@ void TForm_Acc_DefineGroupFormal::AclFormShowExecute()
     try {
         fAccFormalAccount(vRNFormal.toInt(), &vCodeformal, &vStateFormal);
         pOpenMemberships();
-        Model->pOpen(FormalGroupsOfKind, {vStateFormal});
+        Model->pOpen(AccFormalGroupsOfKindUnversioned, {vStateFormal});
         TreeView->expandAll();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

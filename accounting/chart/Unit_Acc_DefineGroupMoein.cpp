@@ -22,13 +22,6 @@
 
 namespace {
 const QString NodeTable = QStringLiteral("Tbl_Acc_DefineGroupMoein");
-// Each group with the version its save sends back.
-const TreeSource MoeinGroupNodes{.table = "Tbl_Acc_DefineGroupMoein",
-                                 .keyField = "RecNo",
-                                 .itemField = "Name",
-                                 .parentField = "Parent",
-                                 .tail = " AND K1.RNTotal = ?",
-                                 .family = "acc.groupmoein"};
 } // namespace
 
 TForm_Acc_DefineGroupMoein::TForm_Acc_DefineGroupMoein(QWidget *parent) : TFormBase(parent)
@@ -112,7 +105,7 @@ void TForm_Acc_DefineGroupMoein::AclFormShowExecute()
 
 void TForm_Acc_DefineGroupMoein::pReadTree(int selectRecNo)
 {
-    Model->pOpen(MoeinGroupNodes, {vRNTotal.toInt()});
+    Model->pOpen(AccMoeinGroupNodes, {vRNTotal.toInt()});
     TreeView->expandAll();
     if (!fSelectNode(selectRecNo) && Model->rowCount() > 0) TreeView->setCurrentIndex(Model->index(0, 0));
     AclSearchExecute();

@@ -73,3 +73,10 @@ void pAccUpdateGroupMoein(int recNo, const QString &name, const QString &code, c
     pExecSQL(QStringLiteral("SELECT Acc.SP_UpdateGroupMoein(?, ?, ?, ?, ?, ?::bigint)"),
              {Session.CompanyCode, recNo, name, code, parentCode, version});
 }
+
+const TreeSource AccMoeinGroupNodes{.table = "Tbl_Acc_DefineGroupMoein",
+                                    .keyField = "RecNo",
+                                    .itemField = "Name",
+                                    .parentField = "Parent",
+                                    .tail = " AND K1.RNTotal = ?",
+                                    .family = "acc.groupmoein"};

@@ -5,6 +5,8 @@
 // used node and unique titles and codes under one parent for every writer; Acc.SP_UpdateGroupMoein holds
 // the record version. Every call throws SqlError unless it says otherwise.
 
+#include "controls/TreeModel.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -25,3 +27,5 @@ void pAccInsertGroupMoein(int recNo, int parent, const QString &name, const QStr
 // Writes a node read at version; the server refuses one changed since.
 void pAccUpdateGroupMoein(int recNo, const QString &name, const QString &code, const QString &parentCode,
                           const QVariant &version);
+// The groups tree of a total account (one value), each node with the version its save sends back.
+extern const TreeSource AccMoeinGroupNodes;

@@ -1,5 +1,6 @@
 #include "chart/Unit_Acc_SelectFormal.h"
 
+#include "chart/Unit_Acc_DefineFormalData.h"
 #include "chart/Unit_Acc_FormalKinds.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -72,12 +73,6 @@ QString fContains(const QString &text)
     return u'%' + literal + u'%';
 }
 
-const TreeSource GroupsOfKinds{"Tbl_Acc_DefineGroupFormal",
-                               "RecNo",
-                               "Name",
-                               "Parent",
-                               {},
-                               " AND K1.FormalType = ANY(CAST(? AS integer[]))"};
 const TreeSource AllFormalGroups{"Tbl_Acc_DefineGroupFormal", "RecNo", "Name", "Parent"};
 } // namespace
 
@@ -249,29 +244,12 @@ void TForm_Acc_SelectFormal::pShowListStatus()
 
 void TForm_Acc_SelectFormal::pOpen()
 {
-    QString where;
-    QVariantList values;
-    if (vFilter.activeOnly) where += QStringLiteral(" AND L.Active = 1");
-    if (!vFilter.kinds.isEmpty()) {
-        where += QStringLiteral(" AND L.StateFormal = ANY(CAST(? AS integer[]))");
-        values << fSqlIntArray(vFilter.kinds);
-    }
-    if (!vFilter.codeFrom.isEmpty()) {
-        where += QStringLiteral(" AND L.CodeFormal >= ?");
-        values << vFilter.codeFrom;
-    }
-    if (!vFilter.codeTo.isEmpty()) {
-        where += QStringLiteral(" AND L.CodeFormal <= ?");
-        values << vFilter.codeTo;
-    }
-    if (!vFilter.excluded.isEmpty()) {
-        where += QStringLiteral(" AND NOT (L.RecNo = ANY(CAST(? AS integer[])))");
-        values << fSqlIntArray(vFilter.excluded);
-    }
+    const SqlStatement where = fAccPickableFormalsCondition(
+        vFilter.activeOnly, vFilter.kinds, vFilter.codeFrom, vFilter.codeTo, vFilter.excluded);
     try {
         MyDBGrid_ListFormal->SetDataSource(nullptr);
         ADO_ListFormals->close();
-        ADO_ListFormals->setSql(fListFormalSql(where), values);
+        ADO_ListFormals->setSql(fListFormalSql(where.sql), where.values);
         ADO_ListFormals->open();
         MyDBGrid_ListFormal->SetDataSource(ADO_ListFormals);
         pTakeRow();
@@ -279,7 +257,7 @@ void TForm_Acc_SelectFormal::pOpen()
         if (vFilter.kinds.isEmpty())
             Model->pOpen(AllFormalGroups);
         else
-            Model->pOpen(GroupsOfKinds, {fSqlIntArray(vFilter.kinds)});
+            Model->pOpen(AccFormalGroupsOfKinds, {fSqlIntArray(vFilter.kinds)});
         TreeView->expandAll();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -289,23 +267,17 @@ void TForm_Acc_SelectFormal::pOpen()
 void TForm_Acc_SelectFormal::pSearch()
 {
     if (!ADO_ListFormals->isOpen()) return;
-    QStringList terms;
-    QVariantList values;
+    QList<std::pair<QString, QString>> patterns;
     for (int i = 0; i < 4; ++i) {
         const QString text = MyEdit_Search[i]->text();
-        if (text.isEmpty()) continue;
-        terms << QLatin1String(Columns[i].field) + QStringLiteral(" ILIKE ?");
-        values << fContains(text);
+        if (!text.isEmpty()) patterns.append({QLatin1String(Columns[i].field), fContains(text)});
     }
-    if (vGroup != 0) {
-        terms << QStringLiteral("GroupFormal = ANY(dbo.Fun_Arm_GetGroupFormalChilds(?, ?))");
-        values << vGroup << Session.CompanyCode;
-    }
+    const SqlStatement search = fAccFormalSearchFilter(patterns, vGroup);
     try {
-        if (terms.isEmpty())
+        if (search.sql.isEmpty())
             ADO_ListFormals->clearFilter();
         else
-            ADO_ListFormals->setFilter({}, terms.join(QLatin1String(" AND ")), values);
+            ADO_ListFormals->setFilter({}, search.sql, search.values);
         pTakeRow();
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -400,9 +400,10 @@ void TForm_Main_DetailStation::AclSelectPeriodExecute()
 {
     try {
         TForm_MultiList list(this);
+        const SqlStatement periods = fStationPeriodsCondition();
         list.FormInit(QStringLiteral("Tbl_Clr_StandardPeriod T"), QStringLiteral("لیست دوره ها"), QString(),
-                      QString(), QStringLiteral("Name"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND T.FiscalYear = ?"), {Session.FiscalYearStart}, false);
+                      QString(), QStringLiteral("Name"), QStringLiteral("عنوان"), periods.sql, periods.values,
+                      false);
         if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         pSetPeriod(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
@@ -418,7 +419,7 @@ void TForm_Main_DetailStation::AclSelectStationExecute()
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter T"), QStringLiteral("لیست ایستگاه ها"),
                       QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
                       QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND T.RNGroupFormal IS NOT NULL"), {}, false);
+                      fStationCostCentersCondition(), {}, false);
         if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         pSetStation(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
@@ -482,8 +483,7 @@ void TForm_Main_DetailStation::AclMonthDataExecute()
         vDaysVersion = fRecordVersion(QStringLiteral("main.stationshift"), {QString::number(vId)});
         month.FormInit(
             vRNPeriod,
-            QStringLiteral(" LEFT OUTER JOIN Tbl_Main_StationSpecificationsDetail T2 ON T1.Id = T2.RNCalendar"
-                           " AND T1.Company = T2.Company AND T2.RefId = ?"),
+            fStationDaysJoin(),
             {}, AclParam, QString::number(vId), AclDelParam, {vId});
     } catch (const SqlError &e) {
         pMsgSqlError(e);

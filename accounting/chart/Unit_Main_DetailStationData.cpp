@@ -147,3 +147,19 @@ bool fStationClearDayValues(const QStringList &fields, int month)
                         .arg(TForm_Cos_MonthData::fTableName(), fields[0], fields[1], fields[2]),
                     {month, month});
 }
+
+SqlStatement fStationPeriodsCondition()
+{
+    return {QStringLiteral(" AND T.FiscalYear = ?"), {Session.FiscalYearStart}};
+}
+
+QString fStationCostCentersCondition()
+{
+    return QStringLiteral(" AND T.RNGroupFormal IS NOT NULL");
+}
+
+QString fStationDaysJoin()
+{
+    return QStringLiteral(" LEFT OUTER JOIN Tbl_Main_StationSpecificationsDetail T2 ON T1.Id = T2.RNCalendar"
+                          " AND T1.Company = T2.Company AND T2.RefId = ?");
+}

@@ -52,3 +52,8 @@ bool fStationSetEachDay(const QStringList &fields, const QStringList &given);
 bool fStationSpreadDays(const QStringList &fields, const QString &count, const QString &time,
                         const QString &lost, int month);
 bool fStationClearDayValues(const QStringList &fields, int month);
+// The pickers' conditions: the periods of the session's fiscal year, the cost centres that stand for a
+// station; the month grid's join of the station's days (one value, the station).
+SqlStatement fStationPeriodsCondition();
+QString fStationCostCentersCondition();
+QString fStationDaysJoin();

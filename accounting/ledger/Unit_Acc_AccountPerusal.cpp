@@ -1036,11 +1036,10 @@ void pChosenRows(const TForm_Acc_AccountPerusal &form, DataSet &rows, const QLis
     QVariantList values;
     QString sql = form.fShownSql(values);
     if (selected.size() > 1) {
-        QStringList keys;
+        QList<int> keys;
         for (int row : selected)
-            keys << QString::number(
-                form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt());
-        sql += QStringLiteral(" WHERE RecNo IN (%1)").arg(keys.join(u','));
+            keys << form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt();
+        sql = fAccPerusalRowsAmong(sql, keys);
     }
     rows.setSql(sql, values);
     rows.open();
@@ -1139,14 +1138,12 @@ QList<int> TForm_Acc_AccountPerusal::fRangeCompanies() const
 void TForm_Acc_AccountPerusal::AclExportToCharExecute()
 {
     QVariantList values;
-    QString sql = fShownSql(values);
     const QList<int> selected = MyDBGrid_ListAccountPerusal->SelectedRows();
-    QStringList keys;
+    QList<int> keys;
     if (selected.size() > 1)
         for (int row : selected)
-            keys << QString::number(ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt());
-    sql += keys.isEmpty() ? QStringLiteral(" WHERE true")
-                          : QStringLiteral(" WHERE RecNo IN (%1)").arg(keys.join(u','));
+            keys << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt();
+    const QString sql = fAccPerusalChartSql(fShownSql(values), keys);
     TForm_Main_ExportToChart chart(this);
     try {
         chart.AddFieldToLisBox(sql, values, ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal,

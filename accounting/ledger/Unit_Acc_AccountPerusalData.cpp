@@ -296,3 +296,16 @@ QString fAccMoeinKinds(int moein)
             "SELECT COALESCE(Formal, '') FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ?"),
         {Session.CompanyCode, moein});
 }
+
+QString fAccPerusalRowsAmong(const QString &rows, const QList<int> &keys)
+{
+    QStringList ids;
+    for (int key : keys)
+        ids << QString::number(key);
+    return rows + QStringLiteral(" WHERE RecNo IN (%1)").arg(ids.join(u','));
+}
+
+QString fAccPerusalChartSql(const QString &rows, const QList<int> &keys)
+{
+    return keys.isEmpty() ? rows + QStringLiteral(" WHERE true") : fAccPerusalRowsAmong(rows, keys);
+}

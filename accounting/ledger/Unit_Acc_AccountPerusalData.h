@@ -112,3 +112,7 @@ QString fAccLastVoucherDate(const QString &headTable, const QList<int> &companie
                             int documentNo);
 // A Moein's detail kinds ("{1}{4}..."). Does not throw.
 QString fAccMoeinKinds(int moein);
+// The shown rows' statement (rows) narrowed to the keys; for the chart export, open to the conditions it
+// appends when no key narrows it.
+QString fAccPerusalRowsAmong(const QString &rows, const QList<int> &keys);
+QString fAccPerusalChartSql(const QString &rows, const QList<int> &keys);

@@ -52,8 +52,6 @@ enum Item
     ItemProject
 };
 
-const QString VoucherStates = QStringLiteral(" And DocumentStateNo In (2,3,4)");
-
 QList<int> fIntegers(const QStringList &texts)
 {
     QList<int> list;
@@ -211,7 +209,7 @@ TForm_Main_Filter *TForm_Acc_ReportAccounts::fFilter()
         const QString codeWidths = QStringLiteral("80,240");
         filter->pAddItemDBGrid(QStringLiteral("Head.AdvertNo;AdvertNo"), QStringLiteral("لیست اسناد"),
                                QStringLiteral("Tbl_Acc_HeadDocumentAccounting"),
-                               QStringLiteral(" And FiscalYear = ?") + VoucherStates,
+                               fAccReportYearVouchersCondition(),
                                QStringLiteral("AdvertNo,FiscalYear,DocumentNo,DocumentDate"),
                                QStringLiteral("شماره عطف,سال مالی,شماره سند,تاریخ سند"),
                                QStringLiteral("80,80,80,80"), {Session.FiscalYearStart});
@@ -331,7 +329,7 @@ void TForm_Acc_ReportAccounts::AclDesignReportExecute()
     try {
         before = fHasChoices();
         filter->pRefreshADO(ItemVouchers, QStringLiteral("Tbl_Acc_HeadDocumentAccounting"),
-                            QStringLiteral(" And DocumentDate Between ? And ?") + VoucherStates,
+                            fAccReportPeriodVouchersCondition(),
                             {DatePicker_FromDate->text(), DatePicker_ToDate->text()});
     } catch (const SqlError &error) {
         pMsgSqlError(error);

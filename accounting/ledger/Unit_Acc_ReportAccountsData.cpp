@@ -6,6 +6,11 @@
 #include <QJsonDocument>
 
 namespace {
+QString fReportAccountsVoucherStates()
+{
+    return QStringLiteral(" And DocumentStateNo In (2,3,4)");
+}
+
 // The shown columns that the search looks through. The letters the database may hold in either form
 // (Persian or Arabic yeh and kaf) are compared in one form.
 const QString ReportAccountsSearched = QStringLiteral(
@@ -72,4 +77,14 @@ SqlStatement fAccReportAccountsRows(const QString &search)
     SqlStatement rows = fAccReportAccountsSource(search);
     rows.sql.prepend(QStringLiteral("SELECT * "));
     return rows;
+}
+
+QString fAccReportYearVouchersCondition()
+{
+    return QStringLiteral(" And FiscalYear = ?") + fReportAccountsVoucherStates();
+}
+
+QString fAccReportPeriodVouchersCondition()
+{
+    return QStringLiteral(" And DocumentDate Between ? And ?") + fReportAccountsVoucherStates();
 }

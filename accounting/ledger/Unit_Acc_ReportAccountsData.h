@@ -41,3 +41,7 @@ QString fReportAccountsCall(const TReportAccountsFilter &filter, QVariantList *v
 // ("FROM …") for a statement that picks its own columns.
 SqlStatement fAccReportAccountsRows(const QString &search);
 SqlStatement fAccReportAccountsSource(const QString &search);
+// The voucher pickers' conditions, vouchers past temporary only: of the fiscal year (one value), or dated
+// between (two values).
+QString fAccReportYearVouchersCondition();
+QString fAccReportPeriodVouchersCondition();

@@ -338,7 +338,7 @@ void TForm_Acc_Posting::pDes()
     list.pPopupForm(QStringLiteral("Main.StandardDes"));
     list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
                   QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
-                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = %1").arg(vModule.DesSystemCode),
+                  QStringLiteral("شرح"), fPostingDescriptionsCondition(vModule.DesSystemCode),
                   false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

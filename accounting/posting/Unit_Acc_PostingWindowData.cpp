@@ -35,3 +35,8 @@ QStringList fPostingLineNames(const QString &moein, const QString &codeFormal, c
             names[i] = q.value(i).toString();
     return names;
 }
+
+QString fPostingDescriptionsCondition(int systemCode)
+{
+    return QStringLiteral(" AND SystemCode = %1").arg(systemCode);
+}

@@ -16,3 +16,5 @@ SqlStatement fPostingStagedLines(const QStringList &fields, const QString &stagi
 // empty where there is none.
 QStringList fPostingLineNames(const QString &moein, const QString &codeFormal, const QVariant &formalKeys,
                               const QVariant &costCenter, const QVariant &project);
+// The description picker's condition: the standard descriptions of the module's system code.
+QString fPostingDescriptionsCondition(int systemCode);

@@ -429,7 +429,7 @@ void TForm_Acc_CloseAccount::pChooseMoein()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
                   QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+                  QStringLiteral("عنوان"), fAccCloseActiveMoeinsCondition(), false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return;

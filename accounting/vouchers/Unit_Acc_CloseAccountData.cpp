@@ -203,3 +203,8 @@ SqlStatement fAccCloseIssue(const QString &closeFunction, const AccCloseScope &s
         {Session.CompanyCode, Session.UserCode, Session.FiscalYearStart, scope.start, scope.end, setting,
          QString(u'{' + moeins.join(u',') + u'}'), scope.branch, Session.AccLenGroup, indexType}};
 }
+
+QString fAccCloseActiveMoeinsCondition()
+{
+    return QStringLiteral(" AND Active = 1");
+}

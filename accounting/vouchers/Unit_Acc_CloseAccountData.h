@@ -68,3 +68,5 @@ int fAccNewCloseSetting(const QString &stepTable, int indexType);
 // The issue through the ledger's function, which returns the voucher's reference number (none: 0 rows or 0).
 SqlStatement fAccCloseIssue(const QString &closeFunction, const AccCloseScope &scope, int setting,
                             const QStringList &moeins, int indexType);
+// The account picker's condition: active accounts.
+QString fAccCloseActiveMoeinsCondition();

@@ -448,8 +448,7 @@ void TForm_Acc_Document::CADO_HeadDocument(const ColumnFilter &filter)
 {
     vFilter = filter;
     QVariantList values;
-    const QString sql = fAccVoucherListSql(filter, vFiscalYear, values) +
-                        QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
+    const QString sql = fAccVoucherListSql(filter, vFiscalYear, values) + fAccVoucherListOrder();
     ADO_HeadDocument->close();
     ADO_HeadDocument->setSql(sql, values);
     ADO_HeadDocument->open();

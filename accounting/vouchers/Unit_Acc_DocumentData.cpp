@@ -237,3 +237,8 @@ QString fAccVoucherSpecies(const QString &fiscalYear, int documentNo)
                                     "Company = ? AND FiscalYear = ? AND DocumentNo = ?"),
                      {Session.CompanyCode, fiscalYear, documentNo});
 }
+
+QString fAccVoucherListOrder()
+{
+    return QStringLiteral(" ORDER BY h.DocumentDate, h.DocumentNo");
+}

@@ -71,3 +71,5 @@ bool fAccSetAttachCount(int recNo, int count);
 void pAccInterimAllNotes();
 // The species of the year's voucher of that number, as text (empty when none). Does not throw.
 QString fAccVoucherSpecies(const QString &fiscalYear, int documentNo);
+// The voucher list's order (after fAccVoucherListSql): by date, then number.
+QString fAccVoucherListOrder();

@@ -522,26 +522,21 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
     };
     Picker p;
     if (name == QLatin1String("CodeMoein"))
-        p = {lines.vChart.Moein, "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
-             " And Active = 1",  moeinPopup,          {}};
-    else if (name == QLatin1String("CodeFormal"))
-        p = {lines.vChart.Formals,
-             "لیست تفضیلی",
-             "CodeFormal",
-             "کد",
-             "NameFormal",
-             "عنوان",
-             " And Active = 1 And StateFormal = ANY (string_to_array(?, ',')::integer[])",
-             {},
-             {fListFormal(lines.value(QStringLiteral("ListFormal")).toString())}};
-    else if (name == QLatin1String("CodeCostCenter"))
+        p = {lines.vChart.Moein,        "ليست حسابهاي معین", "CodeMoein", "کد", "NameMoein", "عنوان",
+             fAccLineActiveCondition(), moeinPopup,          {}};
+    else if (name == QLatin1String("CodeFormal")) {
+        const SqlStatement term =
+            fAccLineFormalsCondition(fListFormal(lines.value(QStringLiteral("ListFormal")).toString()));
+        p = {lines.vChart.Formals, "لیست تفضیلی", "CodeFormal", "کد", "NameFormal", "عنوان", term.sql, {},
+             term.values};
+    } else if (name == QLatin1String("CodeCostCenter"))
         p = {lines.vChart.CostCenter,
              "لیست مراکز مسئولیت",
              "CodeCostCenter",
              "کد مراکز",
              "NameCostCenter",
              "عنوان",
-             " And Active = 1",
+             fAccLineActiveCondition(),
              {},
              {}};
     else if (name == QLatin1String("CodeProject"))
@@ -551,7 +546,7 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
              "کد",
              "NameProject",
              "عنوان",
-             " And Active = 1",
+             fAccLineActiveCondition(),
              {},
              {}};
     else if (name == QLatin1String("Des"))
@@ -561,7 +556,7 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
              "شرح",
              "DesName",
              "عنوان",
-             " And SystemCode = 2",
+             fAccLineDescriptionsCondition(),
              "Main.StandardDes",
              {}};
     else if (name == QLatin1String("CodeValuta"))
@@ -571,7 +566,7 @@ QString fPickLineCell(QWidget *owner, TAcc_DocumentLines &lines, TMyDBGrid &grid
              "کد",
              "NameValuta",
              "عنوان",
-             " And Active = 1",
+             fAccLineActiveCondition(),
              {},
              {}};
     else if (name == QLatin1String("NameArm")) {
@@ -752,14 +747,11 @@ void VoucherLineEntry::pPick()
 
 int VoucherLineEntry::fChooseFormal(const QList<int> &keys) const
 {
-    QStringList ids;
-    for (int key : keys)
-        ids << QString::number(key);
     TForm_MultiList list(vOwner);
+    const SqlStatement among = fAccLineFormalsAmongCondition(keys);
     list.FormInit(vLines->vChart.Formals, QStringLiteral("لیست تفضیلی"), QStringLiteral("CodeFormal"),
-                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"),
-                  QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')},
-                  false);
+                  QStringLiteral("کد"), QStringLiteral("NameFormal"), QStringLiteral("عنوان"), among.sql,
+                  among.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return 0;

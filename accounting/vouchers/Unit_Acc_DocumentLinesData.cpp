@@ -353,3 +353,27 @@ SqlStatement fAccLineArmPickerTerm()
                            "u.UserID = ? AND u.AccessView = 1)"),
             {Session.CompanyCode, Session.UserCode}};
 }
+
+QString fAccLineActiveCondition()
+{
+    return QStringLiteral(" And Active = 1");
+}
+
+SqlStatement fAccLineFormalsCondition(const QString &states)
+{
+    return {QStringLiteral(" And Active = 1 And StateFormal = ANY (string_to_array(?, ',')::integer[])"),
+            {states}};
+}
+
+QString fAccLineDescriptionsCondition()
+{
+    return QStringLiteral(" And SystemCode = 2");
+}
+
+SqlStatement fAccLineFormalsAmongCondition(const QList<int> &keys)
+{
+    QStringList ids;
+    for (int key : keys)
+        ids << QString::number(key);
+    return {QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {ids.join(u',')}};
+}

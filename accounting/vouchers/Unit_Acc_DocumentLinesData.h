@@ -78,3 +78,9 @@ QVariantList fAccLinesTotals(const QString &staging, int decimals);
 
 // The branch picker's condition: the branches the session user may see.
 SqlStatement fAccLineArmPickerTerm();
+// The line pickers' conditions: active rows; active detail accounts of the kinds (a comma list of states);
+// the voucher's own standard descriptions; the detail accounts among the keys.
+QString fAccLineActiveCondition();
+SqlStatement fAccLineFormalsCondition(const QString &states);
+QString fAccLineDescriptionsCondition();
+SqlStatement fAccLineFormalsAmongCondition(const QList<int> &keys);

@@ -1003,7 +1003,7 @@ void TForm_Buy_BuyDocuments::AclFilterExecute()
             if (fHasFormal(vSettings))
                 list(QStringLiteral("RNFormal"), QStringLiteral("طرف مقابل"),
                      QStringLiteral("View_Acc_ListFormal"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
-                     QStringLiteral(" And StateFormal IN (2,3,4,5,9) "));
+                     BuyDocumentsData::fSuppliersCondition());
             list(QStringLiteral("RNService"), QStringLiteral("خدمات"),
                  QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("RecNo,ServiceCode,ServiceName"));
             Form_Filter->pAddItemStr(QStringLiteral("FullDes"), QStringLiteral("توضیحات"));

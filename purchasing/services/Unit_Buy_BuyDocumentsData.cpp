@@ -304,6 +304,11 @@ QVariantMap BuyDocumentsData::fSaleBaseBuyer(int index, int baseRow)
     return buyer;
 }
 
+QString BuyDocumentsData::fSuppliersCondition()
+{
+    return QStringLiteral(" And StateFormal IN (2,3,4,5,9) ");
+}
+
 SqlStatement BuyDocumentsData::fPrintRows(const QString &documents, int kind, bool services, bool merged)
 {
     return {QStringLiteral("SELECT * FROM dbo.Fun_Buy_PrintDocuments(?::integer[], ?, ?, ?)"),

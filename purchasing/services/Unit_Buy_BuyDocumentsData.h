@@ -177,6 +177,8 @@ public:
     // The buyer of a sale base row (document, refcustomer, customercode, customername, indexkind,
     // refaddress); empty when the server finds none for the user.
     static QVariantMap fSaleBaseBuyer(int index, int baseRow);
+    // The list filter's supplier picker condition: suppliers in the states a document may name.
+    static QString fSuppliersCondition();
     // The print's rows of the documents (an integer[] text), of the services or the goods, merged or not.
     static SqlStatement fPrintRows(const QString &documents, int kind, bool services, bool merged);
 };

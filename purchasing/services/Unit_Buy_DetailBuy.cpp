@@ -161,7 +161,7 @@ void TForm_Buy_DetailBuy::pSelectObject()
     list.pPopupForm(QStringLiteral("Clr_DefineObject"));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
                   QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("NameObject"),
-                  QStringLiteral("عنوان کالا"), QStringLiteral(" AND Active = 1"), false);
+                  QStringLiteral("عنوان کالا"), fBuyActiveObjectsCondition(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     pChooseObject(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());

@@ -29,6 +29,11 @@ QString fBuyObjectMainUnitName(int object)
                      {Session.CompanyCode, object});
 }
 
+QString fBuyActiveObjectsCondition()
+{
+    return QStringLiteral(" AND Active = 1");
+}
+
 QVariant fBuySaveDetailBuy(int document, int drecno, const QVariant &object, const QString &value,
                            const QVariant &version)
 {

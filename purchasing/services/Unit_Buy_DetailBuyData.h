@@ -14,6 +14,8 @@ SqlStatement fBuyDetailBuyRows(int document);
 // The item's name and the name of its main unit; empty for none.
 QString fBuyObjectName(int object);
 QString fBuyObjectMainUnitName(int object);
+// The items picker's condition: active items only.
+QString fBuyActiveObjectsCondition();
 // Saves the row drecno (0 new) of the document read at version: its key.
 QVariant fBuySaveDetailBuy(int document, int drecno, const QVariant &object, const QString &value,
                            const QVariant &version);

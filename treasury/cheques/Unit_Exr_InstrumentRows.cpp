@@ -5,6 +5,7 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
+#include "core/Unit_Exr_AccountingData.h"
 #include "core/Unit_Exr_ExchequerPurpose.h"
 #include "core/Unit_Exr_Functions.h"
 #include "core/Unit_Exr_Stock.h"
@@ -379,15 +380,11 @@ void TForm_Exr_Instrument::AclShowListExecute()
     if (picker == P::Request) return pPickRequest();
     TForm_MultiList list(this);
     if (picker == P::Operation) {
-        QStringList ids;
-        for (int id : vKind.operations)
-            ids << QString::number(id);
+        const SqlStatement operations = fExrKindOperationsCondition(vKind.operations);
         list.FormInit(QStringLiteral("View_Exr_DefinedOperations"), QStringLiteral("لیست عملیات"),
                       QStringLiteral("NameOperation"), QStringLiteral("نوع عملیات"),
-                      QStringLiteral("NameMoein"), QStringLiteral("معین"),
-                      QStringLiteral(" And Id_OperationConsts = ANY (string_to_array(?, ',')::integer[])"
-                                     " And IsValuta = 0 And Active = 1"),
-                      {ids.join(u',')}, false);
+                      QStringLiteral("NameMoein"), QStringLiteral("معین"), operations.sql,
+                      operations.values, false);
         list.ConfigForm(320 * 2);
     } else if (picker == P::Bank) {
         list.pPopupForm(QStringLiteral("Acc_DefineBank"));
@@ -414,7 +411,7 @@ void TForm_Exr_Instrument::AclShowListExecute()
         list.pPopupForm(QStringLiteral("Main.StandardDes"));
         list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
                       QStringLiteral("Description"), QStringLiteral("شرح"), QStringLiteral("DesName"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And SystemCode = 1"), false);
+                      QStringLiteral("عنوان"), fExrSystemDescriptionsCondition(), false);
     }
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();

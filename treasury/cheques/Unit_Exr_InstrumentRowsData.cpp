@@ -15,13 +15,19 @@ QString fInstrumentLikePrefix(const QString &text)
         .replace(u'_', QStringLiteral("!_"));
     return pattern + u'%';
 }
-} // namespace
 
-std::optional<ExrOperationName> fExrOperationNamed(const QList<int> &operations, const QString &text)
+// The operations as the comma list the statements split.
+QString fExrRowsOperationList(const QList<int> &operations)
 {
     QStringList ids;
     for (int id : operations)
         ids << QString::number(id);
+    return ids.join(u',');
+}
+} // namespace
+
+std::optional<ExrOperationName> fExrOperationNamed(const QList<int> &operations, const QString &text)
+{
     QSqlQuery q = fOpenQuery(
         QStringLiteral("SELECT c.Id, d.RNMoein, c.OperationName FROM Tbl_Exr_OperationsConsts c"
                        " LEFT JOIN Tbl_Exr_DefineOperation d ON d.Company = ? AND d.Id_OperationConsts = c.Id"
@@ -29,7 +35,7 @@ std::optional<ExrOperationName> fExrOperationNamed(const QList<int> &operations,
                        " WHERE c.Id = ANY (string_to_array(?, ',')::integer[]) AND c.OperationName LIKE ? "
                        "ESCAPE '!'"
                        " ORDER BY c.Id LIMIT 1"),
-        {Session.CompanyCode, ids.join(u','), fInstrumentLikePrefix(text)});
+        {Session.CompanyCode, fExrRowsOperationList(operations), fInstrumentLikePrefix(text)});
     if (!q.next()) return std::nullopt;
     return ExrOperationName{q.value(0).toInt(), q.value(1), q.value(2).toString()};
 }
@@ -136,4 +142,11 @@ ExrCandidateCall fExrFreeLeafBooks(const ExrCandidateCall &leaves, const QString
                        " GROUP BY b.RecNo, c.Series, b.PageNum) AS Books")
             .arg(leaves.call),
         leaves.values + QVariantList{Session.CompanyCode, rows}};
+}
+
+SqlStatement fExrKindOperationsCondition(const QList<int> &operations)
+{
+    return {QStringLiteral(" And Id_OperationConsts = ANY (string_to_array(?, ',')::integer[])"
+                           " And IsValuta = 0 And Active = 1"),
+            {fExrRowsOperationList(operations)}};
 }

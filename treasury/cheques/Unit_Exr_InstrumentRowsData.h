@@ -48,3 +48,5 @@ QSqlRecord fExrCandidateCheque(const ExrCandidateCall &call, const QVariant &ser
 // A line per cheque book with free leaves among the leaves' call: its first leaf no row holds (rows a JSON
 // array of [series, serial]), its size and what is left.
 ExrCandidateCall fExrFreeLeafBooks(const ExrCandidateCall &leaves, const QString &rows);
+// The operation picker's condition (one value): the kind's operations, rial and active.
+SqlStatement fExrKindOperationsCondition(const QList<int> &operations);

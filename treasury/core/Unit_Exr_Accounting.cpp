@@ -469,10 +469,10 @@ bool TForm_Exr_Accounting::fChooseFormal()
     const QString matches = fExrStagedFormalMatches(ADO_Accounting->value(QStringLiteral("AutoNumber")));
     if (matches.count(u',') == 0) return true;
     TForm_MultiList list(this);
+    const SqlStatement among = fExrFormalsAmongCondition(matches);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
                   QStringLiteral("TypeFormal"), QStringLiteral("نوع"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"),
-                  QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {matches}, false);
+                  QStringLiteral("عنوان"), among.sql, among.values, false);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();
     if (chosen.isEmpty()) return false;
@@ -519,29 +519,30 @@ void TForm_Exr_Accounting::pShowList()
         } else {
             TForm_MultiList list(this);
             if (column == ColAccount && value("RefDRecNo").toInt() > 0 &&
-                value("Id_OperationConsts").toInt() < 500)
+                value("Id_OperationConsts").toInt() < 500) {
                 // An automatic article takes only another account of its operation in its currency kind.
+                const SqlStatement accounts = fExrOperationAccountsCondition(
+                    value("Id_OperationConsts"), value("IsValuta").toBool() ? 1 : 0);
                 list.FormInit(QStringLiteral("View_Exr_DefinedOperations"),
                               QStringLiteral("ليست حسابهاي معین"), QStringLiteral("CodeMoein"),
                               QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
-                              QStringLiteral(" And Id_OperationConsts = ? And IsValuta = ? And Active = 1"),
-                              {value("Id_OperationConsts"), value("IsValuta").toBool() ? 1 : 0}, false);
-            else if (column == ColAccount)
+                              accounts.sql, accounts.values, false);
+            } else if (column == ColAccount)
                 list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
                               QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-                              QStringLiteral("عنوان"), QStringLiteral(" And Active = 1"), false);
+                              QStringLiteral("عنوان"), fExrActiveRowsCondition(), false);
             else if (column == ColDes) {
                 list.pPopupForm(QStringLiteral("Main.StandardDes"));
                 list.FormInit(QStringLiteral("Tbl_Main_StandardDes"),
                               QStringLiteral("لیست شرح های استاندارد"), QStringLiteral("DesName"),
                               QStringLiteral("عنوان"), QStringLiteral("Description"), QStringLiteral("شرح"),
-                              QStringLiteral(" And SystemCode = 1"), false);
+                              fExrSystemDescriptionsCondition(), false);
             } else if (column == ColValuta) {
                 list.pPopupForm(QStringLiteral("Acc_DefineValuta"));
                 list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                               QStringLiteral("CodeFormal"), QStringLiteral("کد"),
                               QStringLiteral("NameValuta"), QStringLiteral("عنوان"),
-                              QStringLiteral(" And Active = 1"), false);
+                              fExrActiveRowsCondition(), false);
             } else if (column == ColArm) {
                 const SqlStatement branches = fExrViewableBranchesFilter();
                 list.FormInit(QStringLiteral("Tbl_Main_DefineArm"), QStringLiteral("لیست شعب"),

@@ -284,3 +284,24 @@ int fExrVoucherAdvertNo(int recNo)
                      {Session.CompanyCode, recNo})
         .toInt();
 }
+
+SqlStatement fExrFormalsAmongCondition(const QString &matches)
+{
+    return {QStringLiteral(" And RecNo = ANY (string_to_array(?, ',')::integer[])"), {matches}};
+}
+
+SqlStatement fExrOperationAccountsCondition(const QVariant &operation, int isValuta)
+{
+    return {QStringLiteral(" And Id_OperationConsts = ? And IsValuta = ? And Active = 1"),
+            {operation, isValuta}};
+}
+
+QString fExrActiveRowsCondition()
+{
+    return QStringLiteral(" And Active = 1");
+}
+
+QString fExrSystemDescriptionsCondition()
+{
+    return QStringLiteral(" And SystemCode = 1");
+}

@@ -51,3 +51,10 @@ void pExrFillStagedBranch(const QVariant &arm, const QVariant &armName);
 void pExrSwapStagedSides(const QList<int> &autoNumbers);
 // The reference of the voucher the document is in, 0 none.
 int fExrVoucherAdvertNo(int recNo);
+// The pickers' conditions: the detail accounts among the matches (a comma list), an automatic article's other
+// accounts of its operation in its currency kind (isValuta 1 or 0), active rows, the system's own standard
+// descriptions.
+SqlStatement fExrFormalsAmongCondition(const QString &matches);
+SqlStatement fExrOperationAccountsCondition(const QVariant &operation, int isValuta);
+QString fExrActiveRowsCondition();
+QString fExrSystemDescriptionsCondition();

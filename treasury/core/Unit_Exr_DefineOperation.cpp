@@ -234,7 +234,7 @@ void TForm_Exr_DefineOperation::pPickMoein(TMyEdit *code, QCheckBox *valuta)
     list.ColumnAdd(QStringLiteral("Formals"), QStringLiteral("سطوح ارتباط"), QStringLiteral("230"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.FormInit(fExrMoeinPickerSource(),
-                  QStringLiteral("ليست حسابهاي معین"), QStringLiteral(" AND Active = 1"), false, 0, 0, false);
+                  QStringLiteral("ليست حسابهاي معین"), fExrActiveMoeinsCondition(), false, 0, 0, false);
     list.ConfigForm(600);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

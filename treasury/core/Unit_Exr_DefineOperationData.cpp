@@ -135,3 +135,8 @@ void pExrSetSideMoein(int id, const QVariant &moein)
     pExecSQL(QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = ? WHERE Company = ? AND Id = ?"),
              {moein, Session.CompanyCode, id});
 }
+
+QString fExrActiveMoeinsCondition()
+{
+    return QStringLiteral(" AND Active = 1");
+}

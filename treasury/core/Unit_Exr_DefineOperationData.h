@@ -48,3 +48,5 @@ void pExrUpdateOperation(const ExrOperationAccount &account, int recNo);
 void pExrDeleteOperation(int recNo);
 // The counter-side row's account (null clears it).
 void pExrSetSideMoein(int id, const QVariant &moein);
+// The account picker's condition: active accounts.
+QString fExrActiveMoeinsCondition();

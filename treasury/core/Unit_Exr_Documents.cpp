@@ -365,12 +365,11 @@ void TForm_Exr_Documents::AclFilterExecute()
                               QStringLiteral("UserID,UserName"), QStringLiteral("کد,عنوان"),
                               QStringLiteral("80,200"));
         filter.pAddItemDBGrid(QStringLiteral("dd.DRNAccountBank"), QStringLiteral("حساب بانکی"),
-                              QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 7 "),
+                              QStringLiteral("View_Acc_ListFormal"), fExrBankAccountsCondition(),
                               QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                               QStringLiteral("0,80,200"));
         filter.pAddItemDBGrid(QStringLiteral("t1.IndexDocument"), QStringLiteral("نوع رسید خزانه"),
-                              QStringLiteral("Tbl_Main_TableDocument"),
-                              QStringLiteral(" And IndexDocument Between 200 And 219"),
+                              QStringLiteral("Tbl_Main_TableDocument"), fExrTreasuryKindsCondition(),
                               QStringLiteral("IndexDocument,NameDocument"), QStringLiteral("کد,عنوان رسید"),
                               QStringLiteral("80,200"));
         filter.pAddItemInt(QStringLiteral("t1.AdvertNo"), QStringLiteral("شماره عطف و سند خزانه"));

@@ -106,3 +106,13 @@ SqlStatement fExrDocumentLines(const QList<int> &documents)
                 .arg(fExrLinesSql()),
             {Session.CompanyCode, fSqlIntArray(documents), Session.CompanyCode, Session.CompanyCode}};
 }
+
+QString fExrBankAccountsCondition()
+{
+    return QStringLiteral(" And StateFormal = 7 ");
+}
+
+QString fExrTreasuryKindsCondition()
+{
+    return QStringLiteral(" And IndexDocument Between 200 And 219");
+}

@@ -27,3 +27,7 @@ int fExrBatchAdvertNo(int batch);
 QList<int> fExrBatchDocuments(const QVariant &batch);
 // The documents' lines, numbered 1 to n over them by their own numbers.
 SqlStatement fExrDocumentLines(const QList<int> &documents);
+// The list filter's pickers' conditions: bank accounts among the detail accounts, the treasury's document
+// kinds.
+QString fExrBankAccountsCondition();
+QString fExrTreasuryKindsCondition();

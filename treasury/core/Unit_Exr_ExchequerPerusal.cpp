@@ -264,7 +264,7 @@ void TForm_Exr_ExchequerPerusal::pChart()
 {
     if (!ADO_Perusal->isOpen()) return;
     QVariantList values;
-    const QString sql = fSql(false, values) + QStringLiteral(" WHERE true");
+    const QString sql = fExrPerusalChartSql(fSql(false, values));
     TForm_Main_ExportToChart chart(this);
     try {
         chart.AddFieldToLisBox(sql, values, ADO_Perusal, MyDBGrid_Perusal, QStringLiteral("مرور خزانه"));

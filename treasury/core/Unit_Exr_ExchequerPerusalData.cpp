@@ -6,3 +6,8 @@ QString fExrPerusalSql(bool print)
     if (print) sql += QStringLiteral(", ?::text AS Des, ?::text AS StartDate, ?::text AS EndDate");
     return sql + QStringLiteral(" FROM Exr.SP_Perusal(?, ?, ?::text[], ?::text[], ?::text[], ?, ?, ?) p");
 }
+
+QString fExrPerusalChartSql(const QString &rows)
+{
+    return rows + QStringLiteral(" WHERE true");
+}

@@ -68,8 +68,7 @@ void pExrOpenRequestLines(TForm_MultiList &list, const QString &caption, const E
 {
     pExrRequestColumns(list);
     const SqlStatement source = fExrRequestLinesSource(lines);
-    list.FormInit(source.sql, caption, QStringLiteral(" Order By RequestNo"), source.values, multi, 0, 0,
-                  false);
+    list.FormInit(source.sql, caption, fExrRequestLinesOrder(), source.values, multi, 0, 0, false);
 }
 
 TForm_Exr_ExchequerPurpose::TForm_Exr_ExchequerPurpose(QWidget *parent) : TFormBase(parent)

@@ -118,3 +118,8 @@ void pExrResetPurposes(int refRecNo)
             ExrListedPurposesSql,
         {Session.UserCode, Session.CompanyCode, refRecNo});
 }
+
+QString fExrRequestLinesOrder()
+{
+    return QStringLiteral(" Order By RequestNo");
+}

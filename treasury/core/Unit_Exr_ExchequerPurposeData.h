@@ -45,3 +45,5 @@ QList<int> fExrListedPurposes(int refRecNo);
 void pExrResetPurposes(int refRecNo);
 // The user's picks for a document dropped.
 void pExrClearPurposes(int refRecNo);
+// The request lines picker's order: by request number.
+QString fExrRequestLinesOrder();

@@ -97,7 +97,7 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And StateFormal in(2) And Active = 1 "),
+                      QStringLiteral("عنوان"), fExrRequestersCondition(),
                       false);
         fShowFormModal(list);
         const QList<int> chosen = list.fChosenRecNos();
@@ -110,7 +110,7 @@ TForm_Exr_RequestFromExchequer::TForm_Exr_RequestFromExchequer(QWidget *parent) 
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Tbl_Exr_RequestSeconderStepsHead"), QStringLiteral("فرایند های تایید"),
                       QStringLiteral("Id"), QStringLiteral("کد"), QStringLiteral("Title"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1"), false);
+                      QStringLiteral("عنوان"), fExrActiveProcessesCondition(), false);
         fShowFormModal(list);
         const QList<int> chosen = list.fChosenRecNos();
         if (chosen.isEmpty()) return;
@@ -663,12 +663,12 @@ void TForm_Exr_RequestFromExchequer::pPickColumn()
         list.pPopupForm(QStringLiteral("Acc_DefineValuta"));
         list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And (Active in (1))"), false);
+                      QStringLiteral("عنوان"), fExrActiveValutasCondition(), false);
     } else if (column == ColRecipient) {
         list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفصیلی ها"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                       QStringLiteral("عنوان"),
-                      QStringLiteral(" And StateFormal in(2,3,7,11)  And Active = 1 "), false);
+                      fExrRecipientsCondition(), false);
     } else {
         return;
     }

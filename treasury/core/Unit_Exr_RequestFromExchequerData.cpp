@@ -243,3 +243,28 @@ SqlStatement fExrProcessUserCandidates(int process)
                            " Tbl_Test"),
             {process}};
 }
+
+QString fExrRequestersCondition()
+{
+    return QStringLiteral(" And StateFormal in(2) And Active = 1 ");
+}
+
+QString fExrActiveProcessesCondition()
+{
+    return QStringLiteral(" And IsActive=1");
+}
+
+QString fExrActiveValutasCondition()
+{
+    return QStringLiteral(" And (Active in (1))");
+}
+
+QString fExrRecipientsCondition()
+{
+    return QStringLiteral(" And StateFormal in(2,3,7,11)  And Active = 1 ");
+}
+
+QString fExrActiveUsersCondition()
+{
+    return QStringLiteral(" and Active = 1");
+}

@@ -78,3 +78,10 @@ void pExrSetProcessUser(const QVariant &row, const QVariant &userId);
 // The user picker's source (one value, the process): the company's users not yet in the process, with the
 // person each stands for.
 SqlStatement fExrProcessUserCandidates(int process);
+// The pickers' conditions: active requesters, active approval processes, active currencies, active
+// recipients (persons, companies, bank accounts and others), and a process's candidate users that are active.
+QString fExrRequestersCondition();
+QString fExrActiveProcessesCondition();
+QString fExrActiveValutasCondition();
+QString fExrRecipientsCondition();
+QString fExrActiveUsersCondition();

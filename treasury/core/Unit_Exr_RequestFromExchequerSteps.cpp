@@ -318,7 +318,7 @@ void TForm_Exr_RequestFromExchequerSteps::pPickUser()
     const SqlStatement candidates = fExrProcessUserCandidates(vId.toInt());
     list.FormInit(candidates.sql, QStringLiteral("ليست کاربران"), QStringLiteral("NameFormal"),
                   QStringLiteral("تفصیلی مرتبط"), QStringLiteral("UserName"), QStringLiteral("نام کاربر"),
-                  QStringLiteral(" and Active = 1"), candidates.values, false, y() + 120, x());
+                  fExrActiveUsersCondition(), candidates.values, false, y() + 120, x());
     list.ConfigForm(400);
     fShowFormModal(list);
     const QList<int> chosen = list.fChosenRecNos();

@@ -147,9 +147,8 @@ void TForm_Exr_SelectForPayment::AclNewExecute()
         TForm_MultiList documents(this);
         pPurposeColumns(documents, false);
         const SqlStatement sources = fExrPurposeDocumentSources(vRefRecNo);
-        documents.FormInit(sources.sql, QStringLiteral("لیست هزینه ها"),
-                           QStringLiteral(" Order By DocumentDate, DocumentNo"), sources.values, false, 0, 0,
-                           false);
+        documents.FormInit(sources.sql, QStringLiteral("لیست هزینه ها"), fExrPurposeDocumentsOrder(),
+                           sources.values, false, 0, 0, false);
         fShowFormModal(documents);
         const QList<int> document = documents.fChosenRecNos();
         if (document.isEmpty()) return;
@@ -160,7 +159,7 @@ void TForm_Exr_SelectForPayment::AclNewExecute()
         TForm_MultiList lines(this);
         pPurposeColumns(lines, true);
         const SqlStatement sourceLines = fExrPurposeLineSources(vRefRecNo, chosen, kind);
-        lines.FormInit(sourceLines.sql, QStringLiteral("لیست هزینه ها"), QStringLiteral(" Order By DRecNo"),
+        lines.FormInit(sourceLines.sql, QStringLiteral("لیست هزینه ها"), fExrPurposeLinesOrder(),
                        sourceLines.values, true, 0, 0, false);
         fShowFormModal(lines);
         QStringList kinds;

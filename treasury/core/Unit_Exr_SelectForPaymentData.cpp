@@ -90,3 +90,13 @@ void pExrAddPurchasePurposes(int line, const QStringList &kinds, const QStringLi
     pExecSQL(QStringLiteral("SELECT Exr.SP_AddPurchasePurposes(?, ?::integer[], ?::integer[])"),
              {line, QString(u'{' + kinds.join(u',') + u'}'), QString(u'{' + rows.join(u',') + u'}')});
 }
+
+QString fExrPurposeDocumentsOrder()
+{
+    return QStringLiteral(" Order By DocumentDate, DocumentNo");
+}
+
+QString fExrPurposeLinesOrder()
+{
+    return QStringLiteral(" Order By DRecNo");
+}

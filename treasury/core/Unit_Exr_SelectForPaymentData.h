@@ -28,3 +28,6 @@ SqlStatement fExrPurposeDocumentSources(int line);
 SqlStatement fExrPurposeLineSources(int line, const QVariant &document, const QVariant &kind);
 // The chosen lines (kind and line each) picked for the line.
 void pExrAddPurchasePurposes(int line, const QStringList &kinds, const QStringList &rows);
+// The pickers' orders: the purpose documents by date and number, their lines by line.
+QString fExrPurposeDocumentsOrder();
+QString fExrPurposeLinesOrder();
