@@ -9,6 +9,16 @@
 
 #include <QSqlQuery>
 
+QString fClrActiveRowsCondition()
+{
+    return QStringLiteral(" AND Active = 1");
+}
+
+QString fClrCellarPlacesCondition()
+{
+    return QStringLiteral(" AND RNCellar = ?");
+}
+
 QString fUserCellarsCondition(const QString &right, QVariantList &values)
 {
     // The company counts only for the installation's role; a user's role is kept to its own by the server.

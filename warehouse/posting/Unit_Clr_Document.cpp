@@ -316,8 +316,7 @@ TForm_Main_Filter *TForm_Clr_Document::fFilter()
                          QStringLiteral("هزینه حمل"));
     filter->pAddItemDBGrid(QStringLiteral("T10.IndexDocument"), QStringLiteral("نوع سند"),
                            QStringLiteral("Tbl_Clr_SetupDocuments"),
-                           vIsCellar ? QStringLiteral(" And IndexKind Between 1001 And 1160")
-                                     : QStringLiteral(" And IndexKind Between 1167 And 1169"),
+                           fClrDocumentKindsCondition(vIsCellar),
                            QStringLiteral("IndexKind,NameKind"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T16.CodeKind"), QStringLiteral("نوع انبار"),
                            QStringLiteral("Tbl_Clr_DefineCellarKind"), {},
@@ -327,7 +326,7 @@ TForm_Main_Filter *TForm_Clr_Document::fFilter()
                            QStringLiteral("CodeCellar,NameCellar"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T13.CodeFormal"), QStringLiteral("طرف مقابل"),
                            QStringLiteral("View_Acc_ListFormal"),
-                           QStringLiteral(" And StateFormal In (2,3,4,5,9)"),
+                           fClrDocumentFormalsCondition(),
                            QStringLiteral("CodeFormal,NameFormal"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T12.CodeObject"), QStringLiteral("کالا"),
                            QStringLiteral("Tbl_Clr_DefineObject"), {},

@@ -4,6 +4,11 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
+QString fClrCarrierCompaniesCondition()
+{
+    return QStringLiteral(" And Active = 1 And StateFormal=3");
+}
+
 int WeightData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines, const QVariantMap &carry)
 {
     QVariantMap h = header;
