@@ -625,7 +625,7 @@ void TForm_Clr_DefineObject::pConfGroupPicker(TForm_Main_TreeView &picker) const
                           "NameGroup",
                           "RNChild",
                           {},
-                          " AND left(K1.CodeGroup, ?) = ?",
+                          fClrKindGroupsTail(),
                           "CodeGroup"},
                          [](const QString &key) { return fItemGroupHasChildren(key.toInt()); },
                          {ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
@@ -676,7 +676,7 @@ void TForm_Clr_DefineObject::pConfCodeList(TForm_MultiList &list) const
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
                   QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
                   QStringLiteral("عنوان"),
-                  QStringLiteral(" AND Active = 1 AND left(CodeObject, length(?)) = ? ORDER BY CodeObject"),
+                  fClrGroupItemsCondition(),
                   {vCodeGroup, vCodeGroup}, false);
     list.ADO_MultiList->last();
 }

@@ -428,7 +428,7 @@ void TForm_Clr_InCountObject::AclShowListExecute()
     const int width = fItemPickColumns(list, false);
     const QPoint at = fBesideCell(QSize(width, 440));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral(" AND Active = 1 AND RecNo = ANY (?::integer[])"),
+                  fClrListedItemsCondition(),
                   {fSqlIntArray(fFreeObjects())}, false, at.y(), at.x(), false);
     list.ConfigForm(width);
     const int line = ADO_InCountObject->value(QStringLiteral("AutoNumber")).toInt();
@@ -460,7 +460,7 @@ void TForm_Clr_InCountObject::AclBarcodeExecute()
     const QPoint at = fBesideCell(QSize(770, 500));
     try {
         list.FormInit(fClrScanSource(true), QStringLiteral("لیست کالاها"),
-                      QStringLiteral(" AND NOT (ID = ANY (?::integer[]))"), {fSqlIntArray(onList)}, true,
+                      fClrScansNotListedCondition(), {fSqlIntArray(onList)}, true,
                       at.y(), at.x(), true, false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
@@ -514,7 +514,7 @@ void TForm_Clr_InCountObject::AclBarcodeListExecute()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     const QPoint at = fBesideCell(QSize(650, 440));
     list.FormInit(fClrScanSource(false), QStringLiteral("لیست کالاها"),
-                  QStringLiteral(" AND RNObject IS NOT NULL"), true, at.y(), at.x(), true);
+                  fClrScansOfItemsCondition(), true, at.y(), at.x(), true);
     list.ConfigForm(650);
     fShowFormModal(list);
 }
