@@ -14,6 +14,11 @@ QString fClrActiveRowsCondition()
     return QStringLiteral(" AND Active = 1");
 }
 
+QString fClrCounterpartsCondition()
+{
+    return QStringLiteral(" And StateFormal IN (2,3,4,5,9)");
+}
+
 QString fClrCellarPlacesCondition()
 {
     return QStringLiteral(" AND RNCellar = ?");

@@ -22,6 +22,8 @@ QString fUserCellarsCondition(const QString &right, QVariantList &values);
 
 // The condition that keeps a pick list to its table's active rows.
 QString fClrActiveRowsCondition();
+// The condition that keeps a pick list of detail accounts to the kinds a document names as counterpart.
+QString fClrCounterpartsCondition();
 // The condition that keeps a pick list of physical places to one warehouse's (its key bound after).
 QString fClrCellarPlacesCondition();
 

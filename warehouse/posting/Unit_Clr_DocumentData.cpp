@@ -100,11 +100,6 @@ QString fClrDocumentKindsCondition(bool cellar)
                   : QStringLiteral(" And IndexKind Between 1167 And 1169");
 }
 
-QString fClrDocumentFormalsCondition()
-{
-    return QStringLiteral(" And StateFormal In (2,3,4,5,9)");
-}
-
 QString fClrPostingSearchSql()
 {
     // A document stays when one of its rows, with the row's warehouse, item, counterpart, account, inventory

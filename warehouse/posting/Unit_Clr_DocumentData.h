@@ -25,7 +25,5 @@ QString fClrPostingDocumentsSql(bool cellar);
 QString fClrPostingRowsSql();
 // The filter's document kinds: the warehouse's, or the purchase invoices'.
 QString fClrDocumentKindsCondition(bool cellar);
-// The filter's counterparts: the detail accounts of the kinds a document names.
-QString fClrDocumentFormalsCondition();
 // The search's condition on the documents, the filter's condition at %1 (the company and the year first).
 QString fClrPostingSearchSql();
