@@ -149,8 +149,8 @@ int fPickMapElement(QWidget *parent, bool project)
     else
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
                       QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      fClrActiveRowsCondition(), false);
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), fClrActiveRowsCondition(),
+                      false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();

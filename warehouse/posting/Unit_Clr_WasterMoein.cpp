@@ -250,8 +250,8 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
     if (level == 1 || level == 5)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
                       QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      fClrActiveRowsCondition(), true);
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), fClrActiveRowsCondition(),
+                      true);
     else if (level == 2 || level == 6)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),

@@ -211,8 +211,7 @@ void TForm_Clr_InternalTransitPermit::pAddSearchItems(TForm_Main_Filter &filter)
     filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت"),
                          QStringLiteral("ثبت شده,تایید شده,اختتام"), QStringLiteral("3,4,6"));
     filter.pAddItemDBGrid(QStringLiteral("T10.AccDefineCompanyId"), QStringLiteral("شرکت حمل"),
-                          QStringLiteral("View_Acc_ListFormal"),
-                          fClrCarrierCompaniesCondition(),
+                          QStringLiteral("View_Acc_ListFormal"), fClrCarrierCompaniesCondition(),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemStr(QStringLiteral("T10.NoCustoms"), QStringLiteral("شماره پروانه گمرک"));
