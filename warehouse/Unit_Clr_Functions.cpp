@@ -9,6 +9,21 @@
 
 #include <QSqlQuery>
 
+QString fClrActiveRowsCondition()
+{
+    return QStringLiteral(" AND Active = 1");
+}
+
+QString fClrCounterpartsCondition()
+{
+    return QStringLiteral(" And StateFormal IN (2,3,4,5,9)");
+}
+
+QString fClrCellarPlacesCondition()
+{
+    return QStringLiteral(" AND RNCellar = ?");
+}
+
 QString fUserCellarsCondition(const QString &right, QVariantList &values)
 {
     // The company counts only for the installation's role; a user's role is kept to its own by the server.

@@ -20,6 +20,13 @@ constexpr int CorrectivePricingRight = 1358;
 // values.
 QString fUserCellarsCondition(const QString &right, QVariantList &values);
 
+// The condition that keeps a pick list to its table's active rows.
+QString fClrActiveRowsCondition();
+// The condition that keeps a pick list of detail accounts to the kinds a document names as counterpart.
+QString fClrCounterpartsCondition();
+// The condition that keeps a pick list of physical places to one warehouse's (its key bound after).
+QString fClrCellarPlacesCondition();
+
 // Why a pick list of the company's warehouses comes back empty, in the words of the window that mends it:
 // no warehouse defined, or none the session's user holds a right for. Empty when neither holds (the
 // caller's own conditions emptied the list). Every warehouse picker shows it (pRegisterWarehouseModule).

@@ -5,6 +5,7 @@
 #include "controls/MyDBGridColumns.h"
 #include "costing/Unit_Clr_ConfirmPriceCellar.h"
 #include "costing/Unit_Clr_StandardRate.h"
+#include "costing/Unit_Clr_StandardRateData.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
@@ -287,7 +288,7 @@ void TForm_Clr_CostRate::BitBtnSelectPeriodClick()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellarKind"), QStringLiteral("انواع موجودی"),
                   QStringLiteral("RecNo"), QStringLiteral("ردیف"), QStringLiteral("NameKind"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND RecNo > 0"), false);
+                  QStringLiteral("عنوان"), fClrRateKindsCondition(), false);
     const QList<int> chosen = list.exec() == QDialog::Accepted ? list.fChosenRecNos() : QList<int>();
     if (chosen.isEmpty()) {
         // Leaving without a choice clears the kind and keeps the warehouses listed.

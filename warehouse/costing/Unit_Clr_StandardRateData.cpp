@@ -219,3 +219,8 @@ QString fClrActualPriceFromCosts(int mode, int period, int kind, const QList<int
                                     "?::integer[])::text"),
                      {mode, period, kind, fSqlIntArray(cellars), fSqlIntArray(marked)});
 }
+
+QString fClrRateKindsCondition()
+{
+    return QStringLiteral(" AND RecNo > 0");
+}

@@ -60,3 +60,5 @@ void pClrRealRateFromCosts(int period, const QList<int> &marked);
 // rows: the server's outcome as JSON text (AdvertNo, Problems); empty when the call failed. Does not throw.
 QString fClrActualPriceFromCosts(int mode, int period, int kind, const QList<int> &cellars,
                                  const QList<int> &marked);
+// The kind picker's condition: the inventory kinds a rate is kept for (not the zero kind).
+QString fClrRateKindsCondition();

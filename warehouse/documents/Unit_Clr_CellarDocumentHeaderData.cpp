@@ -221,3 +221,8 @@ void pClrUpdateOpeningDocuments(const QString &fiscalYear, const QList<int> &doc
     pExecSQL(QStringLiteral("SELECT dbo.SP_Clr_UpdateingStartYearDocument(?, ?::integer[], ?, ?, ?, ?)"),
              {fiscalYear, fSqlIntArray(documents), formal, costCenter, project, deleting ? 1 : 0});
 }
+
+QString fClrCarriersCondition()
+{
+    return QStringLiteral(" And StateFormal = 3");
+}

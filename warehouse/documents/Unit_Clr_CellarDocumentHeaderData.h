@@ -22,6 +22,8 @@ SqlStatement fClrHeadList(int kind, const QString &fiscalYear, const QString &co
 // kinds as k., the shipment as c., a row's weighing ticket as wh.); the company bound before the
 // condition's values.
 QString fClrDocumentFilterExists(const QString &recNo, const QString &condition);
+// The search's carriers: the companies' detail accounts.
+QString fClrCarriersCondition();
 // The advanced search's barcode list (RecNo, BarCode, NameObject), as the shared list's source.
 QString fClrFilterBarcodesSource();
 

@@ -222,7 +222,7 @@ void TForm_Clr_CellarDocuments::pDefaultPlace()
 void TForm_Clr_CellarDocuments::pObject(bool byName)
 {
     QVariantList values;
-    QString term = QStringLiteral(" AND Active = 1");
+    QString term = fClrActiveRowsCondition();
     // Items kept in the document warehouse's places (services and requests name no warehouse).
     if (!fClrNoCellarKind(vIndexDocument) && vRNPhysical != 0)
         term += fPhysicalPlaceRecNoFilter(QStringLiteral("RecNo"), QString::number(vRNPhysical), values);
@@ -284,7 +284,7 @@ QStringList TForm_Clr_CellarDocuments::fChooseBarcodes(int onlyItem)
     QVariantList values;
     QString term;
     if (onlyItem != 0) {
-        term += QStringLiteral(" AND RNObject = ?");
+        term += fClrItemBarcodesCondition();
         values << onlyItem;
     }
     if (!fClrNoCellarKind(vIndexDocument))
@@ -345,8 +345,8 @@ void TForm_Clr_CellarDocuments::pPhysical()
     TForm_MultiList list(this);
     list.FormInit(fClrPlacesSource(), QStringLiteral("لیست محل های فیزیکی"), QStringLiteral("CodePhysical"),
                   QStringLiteral("کد محل فیزیکی"), QStringLiteral("NamePhysical"),
-                  QStringLiteral("عنوان محل فیزیکی"), QStringLiteral(" AND RNCellar = ?"),
-                  QVariantList{vRNCellar}, false);
+                  QStringLiteral("عنوان محل فیزیکی"), fClrCellarPlacesCondition(), QVariantList{vRNCellar},
+                  false);
     list.ConfigForm(496);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -387,7 +387,7 @@ void TForm_Clr_CellarDocuments::pDes()
     list.pPopupForm(QStringLiteral("Main.StandardDes"));
     list.FormInit(QStringLiteral("Tbl_Main_StandardDes"), QStringLiteral("لیست شرح های استاندارد"),
                   QStringLiteral("DesName"), QStringLiteral("عنوان"), QStringLiteral("Description"),
-                  QStringLiteral("شرح"), QStringLiteral(" AND SystemCode = 5"), false);
+                  QStringLiteral("شرح"), fClrStandardDescriptionsCondition(), false);
     if (list.exec() == QDialog::Accepted && !list.fChosenRecNos().isEmpty()) {
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
         const QScopedValueRollback<bool> completing(vCompleting, true);
@@ -404,7 +404,7 @@ void TForm_Clr_CellarDocuments::pMoein()
     list.pPopupForm(QStringLiteral("Acc_DefineMoein"));
     list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي معین"),
                   QStringLiteral("CodeMoein"), QStringLiteral("کد"), QStringLiteral("NameMoein"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+                  QStringLiteral("عنوان"), fClrActiveRowsCondition(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     const QScopedValueRollback<bool> completing(vCompleting, true);

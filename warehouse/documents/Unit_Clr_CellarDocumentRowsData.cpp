@@ -273,3 +273,13 @@ bool fClrUnselectStagingSerials(int key)
                        "AND RefDRecNo = ?"),
         {Session.CompanyCode, Session.UserCode, key});
 }
+
+QString fClrItemBarcodesCondition()
+{
+    return QStringLiteral(" AND RNObject = ?");
+}
+
+QString fClrStandardDescriptionsCondition()
+{
+    return QStringLiteral(" AND SystemCode = 5");
+}

@@ -92,6 +92,10 @@ bool fClrItemGivesRowSpecials(int item);
 bool fClrItemHasSerials(int item);
 // Whether the company uses specials in documents.
 bool fClrUsesSpecialsInDocuments();
+// The barcode picker's condition: one item's barcodes (its key bound after).
+QString fClrItemBarcodesCondition();
+// The standard descriptions' picker: the warehouse's.
+QString fClrStandardDescriptionsCondition();
 // The item's name, code and whether its group takes its specials on a single row; none when it is gone.
 struct ClrSpecialItem
 {

@@ -890,10 +890,10 @@ void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcod
                           QStringLiteral("RecNo,CodeCellar,NameCellar"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     if (formal)
-        filter.pAddItemDBGrid(
-            QStringLiteral("t.RNFormal"), QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
-            QStringLiteral(" And StateFormal IN (2,3,4,5,9)"), QStringLiteral("RecNo,CodeFormal,NameFormal"),
-            QStringLiteral("ردیف,کد,عنوان"), QStringLiteral("0,80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("t.RNFormal"), QStringLiteral("طرف مقابل"),
+                              QStringLiteral("View_Acc_ListFormal"), fClrCounterpartsCondition(),
+                              QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
+                              QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("d.RNObject"), QStringLiteral("کالا"),
                           QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                           QStringLiteral("RecNo,CodeObject,NameObject"), QStringLiteral("ردیف,کد,عنوان"),
@@ -904,7 +904,7 @@ void pAddDocumentFilterItems(TForm_Main_Filter &filter, bool formal, bool barcod
                               QStringLiteral("RecNo,BarCode,NameObject"),
                               QStringLiteral("ردیف,بارکد کالا,نام کالا"), QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("c.RNCompany"), QStringLiteral("شرکت حمل کننده"),
-                          QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal = 3"),
+                          QStringLiteral("View_Acc_ListFormal"), fClrCarriersCondition(),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(

@@ -184,7 +184,7 @@ QString TForm_Clr_ListDocBase::fHeadSql(QVariantList &values) const
     values << Session.CompanyCode;
     QString sql = fClrOpenHeadsSql(openRows);
     if (!vFilter.isEmpty()) {
-        sql += QStringLiteral(" WHERE ") + fClrDocumentFilterExists(QStringLiteral("o.RecNo"), vFilter.sql);
+        sql += fClrOpenHeadsFilter(vFilter.sql);
         values << Session.CompanyCode << vFilter.values;
     }
     return sql;
@@ -197,7 +197,7 @@ void TForm_Clr_ListDocBase::CADO_HeadDocument()
         ADO_HeadDocument.close();
         QVariantList values;
         const QString sql = fHeadSql(values);
-        ADO_HeadDocument.setSql(sql + QStringLiteral(" ORDER BY o.DocumentDate, o.DocumentNo"), values);
+        ADO_HeadDocument.setSql(sql + fClrOpenHeadsOrder(), values);
         ADO_HeadDocument.open();
     } catch (const SqlError &error) {
         pMsgSqlError(error);

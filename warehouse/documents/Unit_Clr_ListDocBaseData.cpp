@@ -1,5 +1,7 @@
 #include "documents/Unit_Clr_ListDocBaseData.h"
 
+#include "documents/Unit_Clr_CellarDocumentHeaderData.h"
+
 QString fClrOpenHeadsSql(const QString &openRows)
 {
     return QStringLiteral(
@@ -42,4 +44,14 @@ QString fClrOpenExportSql(const QString &heads, const QString &openRows)
 QString fClrOpenRowsOfSql(const QString &openRows)
 {
     return QStringLiteral("SELECT * FROM ") + openRows + QStringLiteral(" f WHERE f.RecNo = ?");
+}
+
+QString fClrOpenHeadsFilter(const QString &condition)
+{
+    return QStringLiteral(" WHERE ") + fClrDocumentFilterExists(QStringLiteral("o.RecNo"), condition);
+}
+
+QString fClrOpenHeadsOrder()
+{
+    return QStringLiteral(" ORDER BY o.DocumentDate, o.DocumentNo");
 }

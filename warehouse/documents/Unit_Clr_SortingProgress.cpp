@@ -77,7 +77,7 @@ void TForm_Clr_SortingProgress::AclSelectCellarExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
                   QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("NameCellar"),
-                  QStringLiteral("عنوان انبار"), QStringLiteral(" AND Company = ?"),
+                  QStringLiteral("عنوان انبار"), fClrCompanyCellarsCondition(),
                   QVariantList{Session.CompanyCode}, false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

@@ -26,3 +26,8 @@ void pClrSortDocuments(const QString &fiscalYear, int kind, int rnCellar)
     fOpenQuery(QStringLiteral("SELECT Clr.SP_SortClrDocumentAndAdverts(?, ?, ?)"),
                {fiscalYear, kind, rnCellar});
 }
+
+QString fClrCompanyCellarsCondition()
+{
+    return QStringLiteral(" AND Company = ?");
+}

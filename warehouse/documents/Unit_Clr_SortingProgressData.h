@@ -6,6 +6,8 @@
 
 #include "data/Unit_Sql.h"
 
+// The warehouse picker's condition: the company's (its code bound after).
+QString fClrCompanyCellarsCondition();
 // The kinds that occur among the company's documents of the fiscal year, by their names.
 IdNames fClrSortableKinds(const QString &fiscalYear);
 // True when a document of the kind in the warehouse and fiscal year is posted (states 4 and 5); false also

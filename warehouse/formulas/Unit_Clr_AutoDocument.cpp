@@ -1,6 +1,8 @@
 #include "formulas/Unit_Clr_AutoDocument.h"
 #include "formulas/Unit_Clr_AutoDocumentData.h"
 
+#include "Unit_Clr_Functions.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/Unit_UiHelpers.h"
 #include "data/DataSet.h"
@@ -313,10 +315,10 @@ void TForm_Clr_AutoDocument::AclFilterExecute()
                               QStringLiteral("Tbl_Clr_DefineCellar"), QString(),
                               QStringLiteral("CodeCellar,NameCellar"), QStringLiteral("کد,عنوان"),
                               QStringLiteral("80,200"));
-        filter.pAddItemDBGrid(
-            QStringLiteral("f.CodeFormal"), QStringLiteral("طرف مقابل"),
-            QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal IN (2,3,4,5,9) "),
-            QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
+        filter.pAddItemDBGrid(QStringLiteral("f.CodeFormal"), QStringLiteral("طرف مقابل"),
+                              QStringLiteral("View_Acc_ListFormal"), fClrCounterpartsCondition(),
+                              QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"),
+                              QStringLiteral("80,200"));
         filter.pAddItemDBGrid(QStringLiteral("T3.CodeObject"), QStringLiteral("کالا"),
                               QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                               QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),

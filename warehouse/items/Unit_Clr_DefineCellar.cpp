@@ -385,8 +385,7 @@ void TForm_Clr_DefineCellar::pConfCellarageList(TForm_MultiList &list) const
     list.pPopupForm(QStringLiteral("Acc_DefinePersona"));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست اشخاص"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal IN (2, 3) ORDER BY NameFormal"),
-                  false);
+                  QStringLiteral("عنوان"), fClrCellaragePersonsCondition(), false);
     list.ADO_MultiList->first();
 }
 

@@ -174,3 +174,8 @@ void pClrDeleteCellar(int recNo)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = ? AND RecNo = ?"),
              {Session.CompanyCode, recNo});
 }
+
+QString fClrCellaragePersonsCondition()
+{
+    return QStringLiteral(" AND StateFormal IN (2, 3) ORDER BY NameFormal");
+}

@@ -56,3 +56,5 @@ void pClrUpdateCellar(int recNo, const ClrCellar &cellar);
 void pClrSetCellarKinds(int recNo, QList<int> ticked);
 // Its kind links and places go with it.
 void pClrDeleteCellar(int recNo);
+// The warehouse keeper's pick list: the persons' and companies' detail accounts by name.
+QString fClrCellaragePersonsCondition();

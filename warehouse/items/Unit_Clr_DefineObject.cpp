@@ -620,15 +620,10 @@ void TForm_Clr_DefineObject::AclNewExecute()
 void TForm_Clr_DefineObject::pConfGroupPicker(TForm_Main_TreeView &picker) const
 {
     picker.setWindowTitle(QStringLiteral("گروه بندي کالا"));
-    picker.pConfTreeView({"Tbl_Clr_DefineGroupObject",
-                          "RecNo",
-                          "NameGroup",
-                          "RNChild",
-                          {},
-                          " AND left(K1.CodeGroup, ?) = ?",
-                          "CodeGroup"},
-                         [](const QString &key) { return fItemGroupHasChildren(key.toInt()); },
-                         {ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
+    picker.pConfTreeView(
+        {"Tbl_Clr_DefineGroupObject", "RecNo", "NameGroup", "RNChild", {}, fClrKindGroupsTail(), "CodeGroup"},
+        [](const QString &key) { return fItemGroupHasChildren(key.toInt()); },
+        {ClrSession.ClrLenKind, MyEdit_CodeKind->text()});
     picker.pSetParam(QStringLiteral("CodeGroup"), QStringLiteral("کد گروه"));
 }
 
@@ -675,9 +670,7 @@ void TForm_Clr_DefineObject::pConfCodeList(TForm_MultiList &list) const
 {
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
                   QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
-                  QStringLiteral("عنوان"),
-                  QStringLiteral(" AND Active = 1 AND left(CodeObject, length(?)) = ? ORDER BY CodeObject"),
-                  {vCodeGroup, vCodeGroup}, false);
+                  QStringLiteral("عنوان"), fClrGroupItemsCondition(), {vCodeGroup, vCodeGroup}, false);
     list.ADO_MultiList->last();
 }
 

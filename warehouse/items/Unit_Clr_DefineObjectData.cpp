@@ -234,3 +234,13 @@ void pClrPickItems(const QList<int> &keys)
             QStringLiteral("INSERT INTO Tbl_Clr_TempListRecNo (RecNo, Company, UserID) VALUES (?, ?, ?)"),
             {key, Session.CompanyCode, Session.UserCode});
 }
+
+const char *fClrKindGroupsTail()
+{
+    return " AND left(K1.CodeGroup, ?) = ?";
+}
+
+QString fClrGroupItemsCondition()
+{
+    return QStringLiteral(" AND Active = 1 AND left(CodeObject, length(?)) = ? ORDER BY CodeObject");
+}

@@ -79,3 +79,7 @@ void pClrSetItemSpecials(int item, const QString &name, const QString &des, cons
 // The user's picked items for the printed lists: cleared, or set to keys.
 void pClrClearPickedItems();
 void pClrPickItems(const QList<int> &keys);
+// The group picker's tail: the groups of a kind (the code's length and the kind's code bound after).
+const char *fClrKindGroupsTail();
+// The code list's condition: a group's active items by code (the group's code bound twice after).
+QString fClrGroupItemsCondition();

@@ -1,5 +1,7 @@
 #include "posting/Unit_Clr_AccountMaps.h"
 
+#include "Unit_Clr_Functions.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -98,7 +100,7 @@ std::optional<ChosenMoein> fPickMoein(QWidget *parent, const QString &title)
     list.pPopupForm(QStringLiteral("Acc_DefineMoein"));
     list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), title, QStringLiteral("CodeMoein"),
                   QStringLiteral("کد"), QStringLiteral("NameMoein"), QStringLiteral("عنوان"),
-                  QStringLiteral(" AND Active = 1"), false);
+                  fClrActiveRowsCondition(), false);
     if (list.exec() != QDialog::Accepted) return ChosenMoein{};
     if (list.fChosenRecNos().isEmpty()) return ChosenMoein{};
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -143,12 +145,12 @@ int fPickMapElement(QWidget *parent, bool project)
     if (project)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), false);
+                      QStringLiteral("عنوان"), fClrActiveRowsCondition(), false);
     else
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
                       QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND Active = 1"), false);
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), fClrActiveRowsCondition(),
+                      false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();

@@ -1,5 +1,6 @@
 #include "posting/Unit_Clr_Document.h"
 
+#include "Unit_Clr_Functions.h"
 #include "controls/Unit_UiHelpers.h"
 #include "posting/Unit_Clr_DocumentMoein.h"
 
@@ -315,9 +316,7 @@ TForm_Main_Filter *TForm_Clr_Document::fFilter()
     filter->pAddItemReal(QStringLiteral("(coalesce(T19.CostCarryGeneric, 0) + coalesce(T19.CostCarry, 0))"),
                          QStringLiteral("هزینه حمل"));
     filter->pAddItemDBGrid(QStringLiteral("T10.IndexDocument"), QStringLiteral("نوع سند"),
-                           QStringLiteral("Tbl_Clr_SetupDocuments"),
-                           vIsCellar ? QStringLiteral(" And IndexKind Between 1001 And 1160")
-                                     : QStringLiteral(" And IndexKind Between 1167 And 1169"),
+                           QStringLiteral("Tbl_Clr_SetupDocuments"), fClrDocumentKindsCondition(vIsCellar),
                            QStringLiteral("IndexKind,NameKind"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T16.CodeKind"), QStringLiteral("نوع انبار"),
                            QStringLiteral("Tbl_Clr_DefineCellarKind"), {},
@@ -326,8 +325,7 @@ TForm_Main_Filter *TForm_Clr_Document::fFilter()
                            QStringLiteral("Tbl_Clr_DefineCellar"), {},
                            QStringLiteral("CodeCellar,NameCellar"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T13.CodeFormal"), QStringLiteral("طرف مقابل"),
-                           QStringLiteral("View_Acc_ListFormal"),
-                           QStringLiteral(" And StateFormal In (2,3,4,5,9)"),
+                           QStringLiteral("View_Acc_ListFormal"), fClrCounterpartsCondition(),
                            QStringLiteral("CodeFormal,NameFormal"), titles, widths);
     filter->pAddItemDBGrid(QStringLiteral("T12.CodeObject"), QStringLiteral("کالا"),
                            QStringLiteral("Tbl_Clr_DefineObject"), {},

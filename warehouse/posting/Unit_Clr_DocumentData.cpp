@@ -94,6 +94,12 @@ QString fClrPostingRowsSql()
         "c.RecNo");
 }
 
+QString fClrDocumentKindsCondition(bool cellar)
+{
+    return cellar ? QStringLiteral(" And IndexKind Between 1001 And 1160")
+                  : QStringLiteral(" And IndexKind Between 1167 And 1169");
+}
+
 QString fClrPostingSearchSql()
 {
     // A document stays when one of its rows, with the row's warehouse, item, counterpart, account, inventory

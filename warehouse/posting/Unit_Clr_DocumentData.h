@@ -23,5 +23,7 @@ bool fClrAutoVoucherDate(int document, QString *date);
 QString fClrPostingDocumentsSql(bool cellar);
 // A document's stock-card rows (the year, the company, the document).
 QString fClrPostingRowsSql();
+// The filter's document kinds: the warehouse's, or the purchase invoices'.
+QString fClrDocumentKindsCondition(bool cellar);
 // The search's condition on the documents, the filter's condition at %1 (the company and the year first).
 QString fClrPostingSearchSql();

@@ -1,5 +1,6 @@
 #include "posting/Unit_Clr_WasterMoein.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 
 #include "controls/MyDBGrid.h"
@@ -244,16 +245,17 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
     const int kindLength = std::max(1, ClrSession.ClrLenKind);
     // The kind's groups without sub-groups: a group's items are in its leaves.
     const SqlStatement leafGroups = fClrWasterLeafGroups(kindLength, kindCode);
+    const SqlStatement kindItems = fClrWasterKindItems(kindLength, kindCode);
     TForm_MultiList list(this);
     if (level == 1 || level == 5)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineCostCenter"), QStringLiteral("لیست مراکز مسئولیت"),
                       QStringLiteral("CodeCostCenter"), QStringLiteral("کد"),
-                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"),
-                      QStringLiteral(" AND Active = 1"), true);
+                      QStringLiteral("NameCostCenter"), QStringLiteral("عنوان"), fClrActiveRowsCondition(),
+                      true);
     else if (level == 2 || level == 6)
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت ها"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND Active = 1"), true);
+                      QStringLiteral("عنوان"), fClrActiveRowsCondition(), true);
     else if (level == 3)
         list.FormInit(QStringLiteral("Tbl_Clr_DefineGroupObject g"), QStringLiteral("ليست گروه کالا"),
                       QStringLiteral("CodeGroup"), QStringLiteral("کد"), QStringLiteral("NameGroup"),
@@ -261,8 +263,7 @@ void TForm_Clr_WasterMoein::AclAddExecute(int level)
     else
         list.FormInit(QStringLiteral("Tbl_Clr_DefineObject o"), QStringLiteral("ليست کالا"),
                       QStringLiteral("CodeObject"), QStringLiteral("کد"), QStringLiteral("NameObject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND left(o.CodeObject, ?) = ?"),
-                      {kindLength, kindCode}, true);
+                      QStringLiteral("عنوان"), kindItems.sql, kindItems.values, true);
     if (list.exec() != QDialog::Accepted) return;
     QJsonArray changes;
     for (int recNo : list.fChosenRecNos()) {

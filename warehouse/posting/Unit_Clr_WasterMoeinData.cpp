@@ -106,6 +106,11 @@ void pClrSaveWasterMoein(const QJsonArray &changes)
              {Session.CompanyCode, QString::fromUtf8(QJsonDocument(changes).toJson(QJsonDocument::Compact))});
 }
 
+SqlStatement fClrWasterKindItems(int kindLength, const QString &kindCode)
+{
+    return {QStringLiteral(" AND left(o.CodeObject, ?) = ?"), {kindLength, kindCode}};
+}
+
 SqlStatement fClrWasterLeafGroups(int kindLength, const QString &kindCode)
 {
     return {QStringLiteral(" AND left(g.CodeGroup, ?) = ? AND NOT EXISTS (SELECT 1 FROM "

@@ -23,5 +23,7 @@ SqlStatement fClrWasterListing();
 // The rules every kind and type takes, made where missing. Does not throw.
 void pClrPrepareWasterMoein();
 void pClrSaveWasterMoein(const QJsonArray &changes);
+// The item pick list's condition on o: the kind's items.
+SqlStatement fClrWasterKindItems(int kindLength, const QString &kindCode);
 // The group pick list's condition on g: the kind's groups without sub-groups.
 SqlStatement fClrWasterLeafGroups(int kindLength, const QString &kindCode);

@@ -173,3 +173,29 @@ QString fClrCarryAnalyzeSql()
 {
     return QStringLiteral("SELECT * FROM Clr.Fun_CarryAnalyze(%1, ?::int[], ?, ?, ?)");
 }
+
+SqlStatement fClrSeveranceUsedCondition(const QString &column)
+{
+    QString term;
+    if (column == QLatin1String("Kind"))
+        term = QStringLiteral(
+            " And RecNo In (Select x.RefKind From Tbl_Clr_CellarKind x Where x.Company = ? And "
+            "x.RefCellar In (Select h.RNCellar From Tbl_Clr_HeadDocument h Where h.Company = ? "
+            "And h.IndexDocument < 1160))");
+    else if (column == QLatin1String("Cellar"))
+        term = QStringLiteral(
+            " And RecNo In (Select h.RNCellar From Tbl_Clr_HeadDocument h Where h.Company = ? And "
+            "h.IndexDocument < 1160)");
+    else if (column == QLatin1String("Object"))
+        term = QStringLiteral(
+            " And RecNo In (Select d.RNObject From Tbl_Clr_DetailDocument d Where d.Company = ? "
+            "And d.DIndexDocument < 1160)");
+    else if (column == QLatin1String("Formal"))
+        term = QStringLiteral(
+            " And RecNo In (Select d.RNDFormal From Tbl_Clr_DetailDocument d Where d.Company = "
+            "? And d.DIndexDocument < 1160)");
+    else if (column == QLatin1String("Document"))
+        term = QStringLiteral(" And IndexKind In (Select h.IndexDocument From Tbl_Clr_HeadDocument h Where "
+                              "h.Company = ? And h.IndexDocument < 1160)");
+    return {term, QVariantList(term.count(u'?'), Session.CompanyCode)};
+}

@@ -70,3 +70,6 @@ QString fClrPerusalPrintSql(const QString &review);
 QString fClrCellarCircuitSql();
 QString fClrBuyCircuitSql();
 QString fClrCarryAnalyzeSql();
+// The filter's pick list of a column (Kind, Cellar, Object, Formal, Document) kept to what the company's
+// warehouse documents use (each "?" the company, bound).
+SqlStatement fClrSeveranceUsedCondition(const QString &column);

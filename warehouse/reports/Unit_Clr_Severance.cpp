@@ -33,24 +33,13 @@ struct ColumnFilter
     const char *caption;
     const char *table;
     const char *fields;
-    const char *term;
 };
 const ColumnFilter ColumnFilters[] = {
-    {"Kind", "CodeKind", "نوع انبار", "Tbl_Clr_DefineCellarKind", "CodeKind,NameKind",
-     " And RecNo In (Select x.RefKind From Tbl_Clr_CellarKind x Where x.Company = ? And x.RefCellar In "
-     "(Select h.RNCellar From Tbl_Clr_HeadDocument h Where h.Company = ? And h.IndexDocument < 1160))"},
-    {"Cellar", "RecNo", "انبار", "Tbl_Clr_DefineCellar", "CodeCellar,NameCellar",
-     " And RecNo In (Select h.RNCellar From Tbl_Clr_HeadDocument h Where h.Company = ? And h.IndexDocument "
-     "< 1160)"},
-    {"Object", "RecNo", "کالا", "Tbl_Clr_DefineObject", "CodeObject,NameObject",
-     " And RecNo In (Select d.RNObject From Tbl_Clr_DetailDocument d Where d.Company = ? And "
-     "d.DIndexDocument < 1160)"},
-    {"Formal", "RecNo", "طرف مقابل", "View_Acc_ListFormal", "CodeFormal,NameFormal",
-     " And RecNo In (Select d.RNDFormal From Tbl_Clr_DetailDocument d Where d.Company = ? And "
-     "d.DIndexDocument < 1160)"},
-    {"Document", "IndexKind", "اسناد", "Tbl_Clr_SetupDocuments", "IndexKind,NameKind",
-     " And IndexKind In (Select h.IndexDocument From Tbl_Clr_HeadDocument h Where h.Company = ? And "
-     "h.IndexDocument < 1160)"},
+    {"Kind", "CodeKind", "نوع انبار", "Tbl_Clr_DefineCellarKind", "CodeKind,NameKind"},
+    {"Cellar", "RecNo", "انبار", "Tbl_Clr_DefineCellar", "CodeCellar,NameCellar"},
+    {"Object", "RecNo", "کالا", "Tbl_Clr_DefineObject", "CodeObject,NameObject"},
+    {"Formal", "RecNo", "طرف مقابل", "View_Acc_ListFormal", "CodeFormal,NameFormal"},
+    {"Document", "IndexKind", "اسناد", "Tbl_Clr_SetupDocuments", "IndexKind,NameKind"},
 };
 } // namespace
 
@@ -125,11 +114,10 @@ TForm_Main_Filter *TForm_Clr_Severance::fFilter(const QString &column)
     for (const ColumnFilter &f : ColumnFilters) {
         if (column != QLatin1String(f.column)) continue;
         auto filter = std::make_unique<TForm_Main_Filter>(this);
-        // Each "?" of the condition is the company.
-        const QVariantList company(QLatin1String(f.term).count(u'?'), Session.CompanyCode);
+        const SqlStatement used = fClrSeveranceUsedCondition(column);
         filter->pAddItemDBGrid(QStringLiteral("ColKey;") + QLatin1String(f.key), QString::fromUtf8(f.caption),
-                               QLatin1String(f.table), QLatin1String(f.term), QLatin1String(f.fields),
-                               QStringLiteral("کد,عنوان"), QStringLiteral("80,200"), company);
+                               QLatin1String(f.table), used.sql, QLatin1String(f.fields),
+                               QStringLiteral("کد,عنوان"), QStringLiteral("80,200"), used.values);
         return vFilters.emplace(column, std::move(filter)).first->second.get();
     }
     return nullptr;

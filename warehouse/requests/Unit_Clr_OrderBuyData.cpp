@@ -143,3 +143,13 @@ QString OrderBuyData::fLineStatesSql()
 {
     return QStringLiteral("SELECT 2 AS RecNo, 'تاييد' AS Status UNION ALL SELECT 3, 'ابطال'");
 }
+
+QString fClrRqstOrderBy(const QString &columns)
+{
+    return QStringLiteral(" ORDER BY ") + columns;
+}
+
+QString fClrRequestersCondition()
+{
+    return QStringLiteral(" And StateFormal In (2,3)");
+}

@@ -67,3 +67,7 @@ public:
     // cancelled.
     static QString fLineStatesSql();
 };
+// The headers' order (the columns a window names); the search's requesters: persons' and companies' detail
+// accounts.
+QString fClrRqstOrderBy(const QString &columns);
+QString fClrRequestersCondition();

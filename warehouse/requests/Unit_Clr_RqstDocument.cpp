@@ -228,7 +228,7 @@ bool TForm_Clr_RqstDocument::fOpenHeaders(QString sql, QVariantList values, cons
     }
     try {
         ADO_Head.close();
-        ADO_Head.setSql(sql + QStringLiteral(" ORDER BY ") + order, values);
+        ADO_Head.setSql(sql + fClrRqstOrderBy(order), values);
         ADO_Head.open();
         return true;
     } catch (const SqlError &error) {
@@ -265,10 +265,10 @@ void TForm_Clr_RqstDocument::pOrderFilter(const QString &captions, const QString
             filter.pAddItemDate(QStringLiteral("h.ConfDate"), QStringLiteral("تاریخ تایید"));
             filter.pAddItemCheck(QStringLiteral("h.IndexStatus"), QStringLiteral("وضعیت"),
                                  QStringLiteral("موقت,تایید,ابطال ,اختتام"), QStringLiteral("1,2,3,4"));
-            filter.pAddItemDBGrid(
-                QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
-                QStringLiteral("View_Acc_ListFormal"), QStringLiteral(" And StateFormal In (2,3)"),
-                QStringLiteral("RecNo,CodeFormal,NameFormal"), captions, QStringLiteral("0,80,200"));
+            filter.pAddItemDBGrid(QStringLiteral("h.RefFormal"), QStringLiteral("درخواست کننده"),
+                                  QStringLiteral("View_Acc_ListFormal"), fClrRequestersCondition(),
+                                  QStringLiteral("RecNo,CodeFormal,NameFormal"), captions,
+                                  QStringLiteral("0,80,200"));
             filter.pAddItemDBGrid(QStringLiteral("d.DRefCostCenter"), QStringLiteral("مراکز مسئولیت"),
                                   QStringLiteral("Tbl_Acc_DefineCostCenter"), QString(),
                                   QStringLiteral("RecNo,CodeCostCenter,NameCostCenter"), captions,

@@ -840,11 +840,10 @@ void TForm_Clr_RqstObject::AclFilterExecute()
                                  QStringLiteral("0,1,2,3,4,5,6,7"));
             for (const auto &[field, caption] :
                  {std::pair{"T11.CodeFormal", "درخواست کننده"}, std::pair{"T12.CodeFormal", "مصرف کننده"}})
-                filter.pAddItemDBGrid(QLatin1String(field), QString::fromUtf8(caption),
-                                      QStringLiteral("View_Acc_ListFormal"),
-                                      QStringLiteral(" And Active=1 And StateFormal In (2,4)"),
-                                      QStringLiteral("CodeFormal,NameFormal"), QStringLiteral("کد,عنوان"),
-                                      QStringLiteral("80,200"));
+                filter.pAddItemDBGrid(
+                    QLatin1String(field), QString::fromUtf8(caption), QStringLiteral("View_Acc_ListFormal"),
+                    RqstObjectData::fRequestersCondition(), QStringLiteral("CodeFormal,NameFormal"),
+                    QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
             filter.pAddItemDBGrid(QStringLiteral("T13.CodeObject"), QStringLiteral("کالا"),
                                   QStringLiteral("Tbl_Clr_DefineObject"), QString(),
                                   QStringLiteral("CodeObject,NameObject"), QStringLiteral("کد,عنوان"),

@@ -215,3 +215,8 @@ SqlStatement RqstObjectData::fImportRows()
                            "WHERE Company = ? AND UserID = ? ORDER BY AutoNumber"),
             {Session.CompanyCode, Session.UserCode}};
 }
+
+QString RqstObjectData::fRequestersCondition()
+{
+    return QStringLiteral(" And Active=1 And StateFormal In (2,4)");
+}

@@ -52,6 +52,8 @@ public:
                               QString *name);
     // The warehouse pick list's condition: the warehouses the user may issue documents in.
     static QString fIssueCellarsCondition();
+    // The search's requester and consumer: the active persons' and units' detail accounts.
+    static QString fRequestersCondition();
     // The user's rows of the import table in the company, in the order they were read (AutoNumber, F1, F2).
     static SqlStatement fImportRows();
     // A request's printed rows, each with its header and the item's technical code, Latin name and

@@ -35,9 +35,6 @@
 #include <QToolButton>
 
 namespace {
-const QString BalanceTerms[] = {QString(), QStringLiteral(" WHERE EffectValue > 0"),
-                                QStringLiteral(" WHERE EffectValue = 0")};
-
 const AttributeReportKind SerialKind{
     "FrmSerial_ReportPivot",   " گزارش تحليلي سریال ",       "سریال",
     "کالا و سریال انتخاب شده", "کالای انتخاب شده",           "سریال انتخاب شده",
@@ -281,7 +278,7 @@ void TFrmSerial_ReportPivot::pBalanceFilter(int which)
     vBalance = which;
     if (!vApplied) return;
     MyDBGrid_Summary->ClearFilter();
-    pOpen(ADO_Summary, Label_SummarySums, BalanceTerms[which], fRowsValues(false, false, false));
+    pOpen(ADO_Summary, Label_SummarySums, fSerialPivotBalanceTerm(which), fRowsValues(false, false, false));
     Button_Circuit->setEnabled(ADO_Summary->isOpen() && !ADO_Summary->isEmpty());
 }
 

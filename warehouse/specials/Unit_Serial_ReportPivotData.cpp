@@ -59,3 +59,10 @@ QString fSpecialPivotGroupPath(int group)
                                 {Session.CompanyCode, group});
     return path.next() ? path.value(0).toString() : QString();
 }
+
+QString fSerialPivotBalanceTerm(int which)
+{
+    if (which == 1) return QStringLiteral(" WHERE EffectValue > 0");
+    if (which == 2) return QStringLiteral(" WHERE EffectValue = 0");
+    return {};
+}

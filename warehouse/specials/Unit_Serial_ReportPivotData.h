@@ -26,3 +26,5 @@ std::optional<QPair<QString, QString>> fPivotCellar(int recNo);
 QList<int> fSpecialPivotColumnKinds(int group);
 // The group's path shown beside its picker.
 QString fSpecialPivotGroupPath(int group);
+// The summary's rows kept by their balance: 0 all, 1 those left, 2 those used up.
+QString fSerialPivotBalanceTerm(int which);

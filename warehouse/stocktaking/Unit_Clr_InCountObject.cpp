@@ -428,8 +428,7 @@ void TForm_Clr_InCountObject::AclShowListExecute()
     const int width = fItemPickColumns(list, false);
     const QPoint at = fBesideCell(QSize(width, 440));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineObject"), QStringLiteral("لیست کالاها"),
-                  QStringLiteral(" AND Active = 1 AND RecNo = ANY (?::integer[])"),
-                  {fSqlIntArray(fFreeObjects())}, false, at.y(), at.x(), false);
+                  fClrListedItemsCondition(), {fSqlIntArray(fFreeObjects())}, false, at.y(), at.x(), false);
     list.ConfigForm(width);
     const int line = ADO_InCountObject->value(QStringLiteral("AutoNumber")).toInt();
     fShowFormModal(list);
@@ -459,9 +458,8 @@ void TForm_Clr_InCountObject::AclBarcodeExecute()
     TForm_BarcodeList list(this);
     const QPoint at = fBesideCell(QSize(770, 500));
     try {
-        list.FormInit(fClrScanSource(true), QStringLiteral("لیست کالاها"),
-                      QStringLiteral(" AND NOT (ID = ANY (?::integer[]))"), {fSqlIntArray(onList)}, true,
-                      at.y(), at.x(), true, false);
+        list.FormInit(fClrScanSource(true), QStringLiteral("لیست کالاها"), fClrScansNotListedCondition(),
+                      {fSqlIntArray(onList)}, true, at.y(), at.x(), true, false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;
@@ -513,8 +511,8 @@ void TForm_Clr_InCountObject::AclBarcodeListExecute()
     list.ColumnAdd(QStringLiteral("DateFarsi"), QStringLiteral("تاریخ"), QStringLiteral("150"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
     const QPoint at = fBesideCell(QSize(650, 440));
-    list.FormInit(fClrScanSource(false), QStringLiteral("لیست کالاها"),
-                  QStringLiteral(" AND RNObject IS NOT NULL"), true, at.y(), at.x(), true);
+    list.FormInit(fClrScanSource(false), QStringLiteral("لیست کالاها"), fClrScansOfItemsCondition(), true,
+                  at.y(), at.x(), true);
     list.ConfigForm(650);
     fShowFormModal(list);
 }

@@ -77,3 +77,18 @@ QString fClrItemCodeByTechnicalSpecs(const QString &specs)
                                     "AND TechnicalSpecs = ? ORDER BY RecNo LIMIT 1"),
                      {Session.CompanyCode, specs});
 }
+
+QString fClrListedItemsCondition()
+{
+    return QStringLiteral(" AND Active = 1 AND RecNo = ANY (?::integer[])");
+}
+
+QString fClrScansNotListedCondition()
+{
+    return QStringLiteral(" AND NOT (ID = ANY (?::integer[]))");
+}
+
+QString fClrScansOfItemsCondition()
+{
+    return QStringLiteral(" AND RNObject IS NOT NULL");
+}

@@ -40,3 +40,8 @@ QList<ClrCountLineSpecials> fClrCountEntrySpecials(const QJsonArray &rows);
 QString fClrItemTechnicalSpecs(const QVariant &item);
 QString fClrItemCodeByBarcode(const QString &barcode);
 QString fClrItemCodeByTechnicalSpecs(const QString &specs);
+// The pick lists' conditions: the active items of a key list, the scans not in a list of their IDs (each
+// list bound after as one array), the scans of barcodes an item has.
+QString fClrListedItemsCondition();
+QString fClrScansNotListedCondition();
+QString fClrScansOfItemsCondition();

@@ -545,8 +545,7 @@ void TForm_Clr_CellarWeight::pSelectFormal()
     list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
-                  QStringLiteral(" And Active=1 And StateFormal In (2,3) And CodeFormal<>''"), false, 0, 0,
-                  false);
+                  fClrWeighedPartiesCondition(), false, 0, 0, false);
     list.ConfigForm(600);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -909,8 +908,7 @@ void TForm_Clr_CellarWeight::pAddSearchItems(TForm_Main_Filter &filter) const
     filter.pAddItemDate(QStringLiteral("T10.DocumentDate"), QStringLiteral("تاریخ توزین"));
     // The party is matched by its key, as the ticket keeps it.
     filter.pAddItemDBGrid(QStringLiteral("T10.RefFormal"), QStringLiteral("طرف مقابل"),
-                          QStringLiteral("View_Acc_ListFormal"),
-                          QStringLiteral(" And Active=1 And StateFormal In (2,3,4,5,9) And CodeFormal<>''"),
+                          QStringLiteral("View_Acc_ListFormal"), fClrWeighingCounterpartsCondition(),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemCheck(QStringLiteral("T10.IndexStatus"), QStringLiteral("وضعیت"),
@@ -920,8 +918,7 @@ void TForm_Clr_CellarWeight::pAddSearchItems(TForm_Main_Filter &filter) const
                           QStringLiteral("Tbl_Clr_DefineObject"), {}, QStringLiteral("CodeObject,NameObject"),
                           QStringLiteral("کد,عنوان"), QStringLiteral("80,200"));
     filter.pAddItemDBGrid(QStringLiteral("T12.RNCompany"), QStringLiteral("شرکت حمل کننده"),
-                          QStringLiteral("View_Acc_ListFormal"),
-                          QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("View_Acc_ListFormal"), fClrCarrierCompaniesCondition(),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemDBGrid(QStringLiteral("T12.RNEmployee"), QStringLiteral("راننده"),

@@ -286,3 +286,13 @@ SqlStatement fClrWeightPrintRows(bool base, const QList<qint64> &tickets)
         keys << QString::number(recNo);
     return {sql, {Session.CompanyCode, QStringLiteral("{%1}").arg(keys.join(u','))}};
 }
+
+QString fClrWeighedPartiesCondition()
+{
+    return QStringLiteral(" And Active=1 And StateFormal In (2,3) And CodeFormal<>''");
+}
+
+QString fClrWeighingCounterpartsCondition()
+{
+    return QStringLiteral(" And Active=1 And StateFormal In (2,3,4,5,9) And CodeFormal<>''");
+}

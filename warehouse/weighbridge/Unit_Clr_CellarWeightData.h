@@ -51,3 +51,7 @@ QSqlQuery fClrWeightBaseRow(int base, int advert);
 // One line per ticket row of the tickets (and, for the base layout, per warehouse document row made from
 // it).
 SqlStatement fClrWeightPrintRows(bool base, const QList<qint64> &tickets);
+// The ticket's party pick list: the active persons' and companies' detail accounts that have a code.
+QString fClrWeighedPartiesCondition();
+// The search's counterparts: the active detail accounts of the kinds a document names that have a code.
+QString fClrWeighingCounterpartsCondition();

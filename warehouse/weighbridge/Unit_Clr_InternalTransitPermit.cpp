@@ -1,5 +1,7 @@
 #include "weighbridge/Unit_Clr_InternalTransitPermit.h"
 
+#include "Unit_Clr_Functions.h"
+
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -209,8 +211,7 @@ void TForm_Clr_InternalTransitPermit::pAddSearchItems(TForm_Main_Filter &filter)
     filter.pAddItemCheck(QStringLiteral("T10.IndexState"), QStringLiteral("وضعیت"),
                          QStringLiteral("ثبت شده,تایید شده,اختتام"), QStringLiteral("3,4,6"));
     filter.pAddItemDBGrid(QStringLiteral("T10.AccDefineCompanyId"), QStringLiteral("شرکت حمل"),
-                          QStringLiteral("View_Acc_ListFormal"),
-                          QStringLiteral(" And Active = 1 And StateFormal=3"),
+                          QStringLiteral("View_Acc_ListFormal"), fClrCarrierCompaniesCondition(),
                           QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral("ردیف,کد,عنوان"),
                           QStringLiteral("0,80,200"));
     filter.pAddItemStr(QStringLiteral("T10.NoCustoms"), QStringLiteral("شماره پروانه گمرک"));
@@ -448,7 +449,7 @@ void TForm_Clr_InternalTransitPermit::pSelectFormal()
     list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("100"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
-                  QStringLiteral(" And Active = 1 And StateFormal In (2, 3)"), false, 0, 0, false);
+                  fClrPermitOwnersCondition(), false, 0, 0, false);
     list.ConfigForm(500);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -522,7 +523,7 @@ void TForm_Clr_InternalTransitPermit::pShowList()
     else if (column == ColNamePhysical &&
              ADO_Exportation.value(QStringLiteral("DefineCellarId")).toInt() != 0) {
         pick = {"Tbl_Clr_PhysicalPlace", "PhysicalPlaceId", "NamePhysical", "لیست محل های فیزیکی"};
-        condition = QStringLiteral(" AND RNCellar = ?");
+        condition = fClrCellarPlacesCondition();
         values << ADO_Exportation.value(QStringLiteral("DefineCellarId"));
     } else {
         return;

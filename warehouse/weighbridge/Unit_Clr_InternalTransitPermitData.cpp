@@ -111,3 +111,8 @@ bool fClrMovePermitState(qint64 key, int action)
         QStringLiteral("SELECT Clr.SP_SetInternalTransitState(?, ?, ?)"), {key, action, Session.CompanyCode});
     return result.rows() > 0 && result.text(0, 0) == QLatin1String("t");
 }
+
+QString fClrPermitOwnersCondition()
+{
+    return QStringLiteral(" And Active = 1 And StateFormal In (2, 3)");
+}

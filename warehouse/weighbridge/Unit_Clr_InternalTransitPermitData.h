@@ -27,6 +27,8 @@ struct ClrPermitItem
     QVariant recNo, code, name, unit, unitName;
 };
 bool fClrPermitItem(bool byName, const QString &text, ClrPermitItem *item);
+// The owner's pick list: the active persons' and companies' detail accounts.
+QString fClrPermitOwnersCondition();
 // Saves a permit (its header and lines by column) read at version (null for a new one); its key.
 qint64 fClrSavePermit(const QVariantMap &header, const QList<QVariantMap> &lines, const QVariant &version);
 void pClrDeletePermit(qint64 recNo);

@@ -4,14 +4,19 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
+QString fClrCarrierCompaniesCondition()
+{
+    return QStringLiteral(" And Active = 1 And StateFormal=3");
+}
+
 int WeightData::fSave(const QVariantMap &header, const QList<QVariantMap> &lines, const QVariantMap &carry)
 {
     QVariantMap h = header;
     h.insert(QStringLiteral("Company"), Session.CompanyCode);
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT Clr.SP_SaveWeight(?::jsonb, ?::jsonb, ?::jsonb)"),
-        {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines),
-         CellarDocumentsData::fJson(carry)});
+    const PgResult result =
+        CellarDocumentsData::fCall(QStringLiteral("SELECT Clr.SP_SaveWeight(?::jsonb, ?::jsonb, ?::jsonb)"),
+                                   {CellarDocumentsData::fJson(h), CellarDocumentsData::fJson(lines),
+                                    CellarDocumentsData::fJson(carry)});
     return result.rows() > 0 ? result.text(0, 0).toInt() : 0;
 }
 

@@ -10,6 +10,9 @@
 #include <QList>
 #include <QVariantMap>
 
+// The carriers' pick list and filter condition: the active detail accounts of companies.
+QString fClrCarrierCompaniesCondition();
+
 struct WeightNet
 {
     Money NetWeight;
