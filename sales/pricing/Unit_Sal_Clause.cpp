@@ -919,7 +919,7 @@ void TForm_Sal_Clause::AclSelectCustomerExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتری ها"),
                   QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+                  QStringLiteral("عنوان"), SalClauseData::fActiveCustomersTerm(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     MyEdit_CustomerCode->setText(list.ADO_MultiList->value(QStringLiteral("CustomerCode")).toString());
