@@ -237,7 +237,7 @@ std::pair<int, QString> fPickShopUser(QWidget *owner, const QString &leaveOut)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     try {
         // (no position: the list places itself over its owner)
-        list.FormInit(fStoreShopUsers(), QStringLiteral("ليست کاربران"), QStringLiteral(" AND Active = 1") + leaveOut, false, 0,
+        list.FormInit(fStoreShopUsers(), QStringLiteral("ليست کاربران"), fStoreActiveUsersTerm() + leaveOut, false, 0,
                       0, false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -63,3 +63,8 @@ QString fStoreNotCashiersOf(int box)
         .arg(Session.CompanyCode)
         .arg(box);
 }
+
+QString fStoreActiveUsersTerm()
+{
+    return QStringLiteral(" AND Active = 1");
+}

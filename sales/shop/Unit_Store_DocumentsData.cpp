@@ -110,3 +110,13 @@ SqlStatement ShopSettlementData::fLines(int id)
                            " Order By Row"),
             {Session.CompanyCode, id}};
 }
+
+QString ShopSettlementData::fBankAccountsTerm()
+{
+    return QStringLiteral(" And Active = 1");
+}
+
+SqlStatement ShopSettlementData::fCustomerReturnsTerm(int customer)
+{
+    return {QStringLiteral(" And RecNo_Customer = ? And coalesce(Remind, 0) > 0"), {customer}};
+}
