@@ -244,11 +244,6 @@ void pSalCopyCustomerGroupMoeins(int group)
     fOpenQuery(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(?, ?)"), {Session.CompanyCode, group});
 }
 
-QString fSalActiveMoeinsTerm()
-{
-    return QStringLiteral(" AND Active = 1");
-}
-
 const char *fSalCustomerGroupsOfTreeTail()
 {
     return " AND K1.IndexKind = ?";

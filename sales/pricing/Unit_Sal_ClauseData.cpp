@@ -251,9 +251,4 @@ void pDelete(const QVariant &recNo)
 {
     pExecSQL(QStringLiteral("SELECT Sal.SP_DeleteClause(?, ?)"), {Session.CompanyCode, recNo});
 }
-
-QString fActiveCustomersTerm()
-{
-    return QStringLiteral(" AND IsActive = 1");
-}
 } // namespace SalClauseData

@@ -73,6 +73,4 @@ struct Save
 };
 int fSave(const Save &save);
 void pDelete(const QVariant &recNo);
-// The customer picker's condition over Sal.View_DefineCustomer: the active customers.
-QString fActiveCustomersTerm();
 } // namespace SalClauseData

@@ -63,8 +63,3 @@ QString fStoreNotCashiersOf(int box)
         .arg(Session.CompanyCode)
         .arg(box);
 }
-
-QString fStoreActiveUsersTerm()
-{
-    return QStringLiteral(" AND Active = 1");
-}

@@ -30,5 +30,3 @@ void pStoreLinkCashBoxUser(int box, int user, bool link);
 // out the box's cashiers.
 QString fStoreShopUsers();
 QString fStoreNotCashiersOf(int box);
-// The shop user picker's condition over fStoreShopUsers, before what it leaves out: the active users.
-QString fStoreActiveUsersTerm();

@@ -1,6 +1,7 @@
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include "Unit_Clr_Functions.h"
+#include "Unit_Sal_PickTerms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -1728,7 +1729,7 @@ void TSal_TradeRows::pBarCode()
 {
     QVariantList values;
     const QString term = fItemTerm(QStringLiteral("RNObject"), values);
-    const QStringList codes = fPickItemBarcodes(this, TradeRowsData::fActiveTerm() + term, values);
+    const QStringList codes = fPickItemBarcodes(this, fSalActiveTerm() + term, values);
     // Each barcode chosen becomes a row; the first the current one.
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
@@ -1757,7 +1758,7 @@ void TSal_TradeRows::pObject(bool byName)
     } else {
         TForm_MultiList list(this);
         QVariantList values;
-        QString term = TradeRowsData::fActiveTerm();
+        QString term = fSalActiveTerm();
         if (kind == tkGoods) {
             term += fItemTerm(QStringLiteral("RecNo"), values);
             list.pPopupForm(QStringLiteral("Clr_DefineObject"));
@@ -1849,7 +1850,7 @@ void TSal_TradeRows::pSaleCenter()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleCenter"), QStringLiteral("لیست مراکز فروش"),
                   QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("SaleCenterCode"),
-                  QStringLiteral("کد مرکز"), TradeRowsData::fIsActiveTerm(), false);
+                  QStringLiteral("کد مرکز"), fSalIsActiveTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeSaleCenter"), fChosen(list, QStringLiteral("SaleCenterCode")));
     pManageData(tcDCodeSaleCenter);
@@ -1897,7 +1898,7 @@ void TSal_TradeRows::pSaleMethod()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("لیست نحوه فروش"),
                   QStringLiteral("MethodCode"), QStringLiteral("کد"), QStringLiteral("MethodName"),
-                  QStringLiteral("عنوان"), TradeRowsData::fIsActiveTerm(), false);
+                  QStringLiteral("عنوان"), fSalIsActiveTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefSaleMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("SaleMethodName"), fChosen(list, QStringLiteral("MethodName"))}});
@@ -1909,7 +1910,7 @@ void TSal_TradeRows::pDeliverySite()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("ليست مکان تحويل"),
                   QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
-                  QStringLiteral("عنوان"), TradeRowsData::fIsActiveTerm(), false);
+                  QStringLiteral("عنوان"), fSalIsActiveTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefDeliverySite"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("DeliverySiteName"), fChosen(list, QStringLiteral("SiteName"))}});

@@ -362,16 +362,6 @@ QString fOwnCellarsTerm()
     return QStringLiteral(" AND Active = 1 AND IsAmani = 0");
 }
 
-QString fActiveTerm()
-{
-    return QStringLiteral(" AND Active = 1");
-}
-
-QString fIsActiveTerm()
-{
-    return QStringLiteral(" AND IsActive = 1");
-}
-
 QString fActiveProjectsTerm()
 {
     return QStringLiteral(" AND StateFormal = 5 AND Active = 1");

@@ -75,10 +75,6 @@ QString fNarrowingTerm(const QString &term);
 // The kinds without fixed assets; the active cellars not held in trust.
 QString fKindsWithoutAssetsTerm();
 QString fOwnCellarsTerm();
-// The active rows of a list flagged Active (items, barcodes, services) or IsActive (sale centres, sale
-// methods, delivery sites).
-QString fActiveTerm();
-QString fIsActiveTerm();
 // Over View_Acc_ListFormal: the active projects, cost centres, and detail accounts of the kinds.
 QString fActiveProjectsTerm();
 QString fActiveCostCentresTerm();
