@@ -1,6 +1,7 @@
 #include "contracts/Unit_Sal_DefineTreaty.h"
 
 #include "Unit_Clr_ListForm.h"
+#include "Unit_Sal_PickTerms.h"
 #include "contracts/Unit_Sal_DetailTreaty.h"
 #include "contracts/Unit_Sal_TreatyData.h"
 #include "controls/MyDBGrid.h"
@@ -117,7 +118,7 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), fSalTreatyProjectsTerm(), false);
+                      QStringLiteral("عنوان"), fSalActiveAndTerm(), false);
         if (!fTreatyPick(list)) return;
         MyEdit_ProjectCode->setText(list.ADO_MultiList->value(QStringLiteral("CodeProject")).toString());
         fTakeProject(MyEdit_ProjectCode->text());

@@ -54,11 +54,6 @@ SqlStatement fSalTreatyEmployeesTerm(int company)
     return {QStringLiteral(" And RefRecNo = ?"), {company}};
 }
 
-QString fSalTreatyProjectsTerm()
-{
-    return QStringLiteral(" And Active = 1");
-}
-
 bool fSalTreatyNumberHeld(const QString &number, int recNo)
 {
     return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineTreaty WHERE Company = ? AND RecNo <> ? AND "

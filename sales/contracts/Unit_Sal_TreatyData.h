@@ -23,8 +23,6 @@ bool fSalTreatyHasLines(int treaty);
 SqlStatement fSalTreatyPartyTerm();
 // The representative picker's condition over View_Acc_DefineEmployee: the employees of the chosen company.
 SqlStatement fSalTreatyEmployeesTerm(int company);
-// The activity picker's condition over Tbl_Acc_DefineProject: the active activities.
-QString fSalTreatyProjectsTerm();
 // True when another contract (RecNo other than recNo) holds the number; false too when the check could not
 // be made.
 bool fSalTreatyNumberHeld(const QString &number, int recNo);

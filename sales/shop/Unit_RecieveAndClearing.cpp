@@ -1,5 +1,6 @@
 #include "Unit_RecieveAndClearing.h"
 
+#include "Unit_Sal_PickTerms.h"
 #include "Unit_Store_DocumentsData.h"
 #include "Unit_Store_SendToSaleData.h"
 #include "controls/MyDBGrid.h"
@@ -551,7 +552,7 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
                            QStringLiteral("150"), QStringLiteral("Char"), QStringLiteral("edNone"),
                            QStringLiteral("50"));
             list.FormInit(QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("لیست حسابهای بانکی"),
-                          ShopSettlementData::fBankAccountsTerm(), false, 0, 0, false);
+                          fSalActiveAndTerm(), false, 0, 0, false);
             key = QStringLiteral("RecNoAccountBank");
         } else if (field == QLatin1String("StoreDocumentNo")) {
             list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),

@@ -111,11 +111,6 @@ SqlStatement ShopSettlementData::fLines(int id)
             {Session.CompanyCode, id}};
 }
 
-QString ShopSettlementData::fBankAccountsTerm()
-{
-    return QStringLiteral(" And Active = 1");
-}
-
 SqlStatement ShopSettlementData::fCustomerReturnsTerm(int customer)
 {
     return {QStringLiteral(" And RecNo_Customer = ? And coalesce(Remind, 0) > 0"), {customer}};
