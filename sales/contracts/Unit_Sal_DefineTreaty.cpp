@@ -1,6 +1,7 @@
 #include "contracts/Unit_Sal_DefineTreaty.h"
 
 #include "Unit_Clr_ListForm.h"
+#include "Unit_Sal_PickTerms.h"
 #include "contracts/Unit_Sal_DetailTreaty.h"
 #include "contracts/Unit_Sal_TreatyData.h"
 #include "controls/MyDBGrid.h"
@@ -102,11 +103,12 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
     });
     AclSelectEmployee = fAddAction("AclSelectEmployee", QStringLiteral("نماينده شرکت"), [this] {
         if (!fEditing() || vRNCompany == 0) return;
+        const SqlStatement employees = fSalTreatyEmployeesTerm(vRNCompany);
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("View_Acc_DefineEmployee"),
                       QString(QStringLiteral("لیست نمایندگان شرکت ") + MyEdit_FormalName->text()), QString(),
                       QString(), QStringLiteral("FullName"), QStringLiteral("عنوان"),
-                      QStringLiteral(" And RefRecNo = ?"), QVariantList{vRNCompany}, false);
+                      employees.sql, employees.values, false);
         if (!fTreatyPick(list)) return;
         pTakeEmployee(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt(),
                       list.ADO_MultiList->value(QStringLiteral("FullName")).toString());
@@ -116,7 +118,7 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And Active = 1"), false);
+                      QStringLiteral("عنوان"), fSalActiveAndTerm(), false);
         if (!fTreatyPick(list)) return;
         MyEdit_ProjectCode->setText(list.ADO_MultiList->value(QStringLiteral("CodeProject")).toString());
         fTakeProject(MyEdit_ProjectCode->text());

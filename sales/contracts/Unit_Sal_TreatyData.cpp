@@ -49,6 +49,11 @@ SqlStatement fSalTreatyPartyTerm()
             {Session.CompanyCode}};
 }
 
+SqlStatement fSalTreatyEmployeesTerm(int company)
+{
+    return {QStringLiteral(" And RefRecNo = ?"), {company}};
+}
+
 bool fSalTreatyNumberHeld(const QString &number, int recNo)
 {
     return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Sal.Tbl_DefineTreaty WHERE Company = ? AND RecNo <> ? AND "

@@ -21,6 +21,8 @@ bool fSalTreatyHasLines(int treaty);
 // The counterparty picker's condition over View_Acc_ListFormal: the active persons and companies that are
 // customers of the company.
 SqlStatement fSalTreatyPartyTerm();
+// The representative picker's condition over View_Acc_DefineEmployee: the employees of the chosen company.
+SqlStatement fSalTreatyEmployeesTerm(int company);
 // True when another contract (RecNo other than recNo) holds the number; false too when the check could not
 // be made.
 bool fSalTreatyNumberHeld(const QString &number, int recNo);

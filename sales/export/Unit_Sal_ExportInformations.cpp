@@ -103,7 +103,7 @@ TForm_Sal_ExportInformations::TForm_Sal_ExportInformations(QWidget *parent) : TF
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("ليست حسابهاي معین"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And StateFormal IN (2, 3)"), false);
+                      QStringLiteral("عنوان"), fSalExportClearanceTerm(), false);
         if (list.exec() != QDialog::Accepted) return;
         const QList<int> chosen = list.fChosenRecNos();
         if (chosen.isEmpty()) return;

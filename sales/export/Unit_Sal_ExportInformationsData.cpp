@@ -102,3 +102,8 @@ SqlStatement fSalExportPrintRows(int advert, const QStringList &deliveryTerms, c
                            "(?::text[])[p.PayInbdex + 1] AS PayTerm FROM Sal.Fun_PrintExportInformation(?) p"),
             {fSalExportTermsArray(deliveryTerms), fSalExportTermsArray(payTerms), advert}};
 }
+
+QString fSalExportClearanceTerm()
+{
+    return QStringLiteral(" And StateFormal IN (2, 3)");
+}

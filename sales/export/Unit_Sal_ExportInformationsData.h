@@ -46,3 +46,5 @@ void pSalApproveExport(int id, int kind, bool approve);
 
 // The print's rows of the chain's record, with its delivery and payment terms' titles (by their index).
 SqlStatement fSalExportPrintRows(int advert, const QStringList &deliveryTerms, const QStringList &payTerms);
+// The clearance picker's condition over View_Acc_ListFormal: the persons' and companies' accounts.
+QString fSalExportClearanceTerm();

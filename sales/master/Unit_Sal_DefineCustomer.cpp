@@ -573,7 +573,7 @@ TForm_Main_Filter &TForm_Sal_DefineCustomer::fFilterDialog()
         pAddInfoFilterItems(*Form_Filter, true);
         Form_Filter->pAddItemDBGrid(QStringLiteral("g.RefGroup;RecNo"), QStringLiteral("گروه اصلی"),
                                     QStringLiteral("Sal.Tbl_GroupCustomer"),
-                                    QStringLiteral(" And coalesce(IndexKind, 1) = 1"),
+                                    fSalCustomerMainGroupsTerm(),
                                     QStringLiteral("RecNo,GroupCode,GroupName"),
                                     QStringLiteral("کد,کد,عنوان"), QStringLiteral("0,80,200"));
         Form_Filter->pSetProcedure([this] {

@@ -184,3 +184,8 @@ bool fSalSaleRowBuyer(int saleRow, SalSaleRowBuyer *buyer)
               q.value(5).toString()};
     return true;
 }
+
+QString fSalCustomerMainGroupsTerm()
+{
+    return QStringLiteral(" And coalesce(IndexKind, 1) = 1");
+}

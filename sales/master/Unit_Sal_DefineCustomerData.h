@@ -77,3 +77,5 @@ struct SalSaleRowBuyer
     QString customer, code, name;
 };
 bool fSalSaleRowBuyer(int saleRow, SalSaleRowBuyer *buyer);
+// The filter's main group picker's condition over Sal.Tbl_GroupCustomer: the groups of the first tree.
+QString fSalCustomerMainGroupsTerm();

@@ -246,7 +246,7 @@ void TForm_Sal_DefineService::AclSelectGroupExecute()
          "GroupName",
          "RNChild",
          {},
-         " AND (K1.KindService = ? OR K1.RNChild = 0)",
+         fSalServiceGroupsTail(),
          "GroupCode"},
         [](const QString &key) {
             if (!fSalGroupHasChildren(QStringLiteral("Sal.Tbl_GroupService"), key.toInt())) return false;

@@ -63,3 +63,8 @@ void pSalDeleteService(int recNo)
     pExecSQL(QStringLiteral("DELETE FROM Sal.Tbl_DefineService WHERE Company = ? AND RecNo = ?"),
              {Session.CompanyCode, recNo});
 }
+
+const char *fSalServiceGroupsTail()
+{
+    return " AND (K1.KindService = ? OR K1.RNChild = 0)";
+}

@@ -40,3 +40,6 @@ struct SalService
 // The saved service's RecNo (0 when the server gave none).
 int fSalSaveService(const SalService &service);
 void pSalDeleteService(int recNo);
+// The group picker's tail over Sal.Tbl_GroupService (its value the window's kind): the groups of the kind,
+// and the root.
+const char *fSalServiceGroupsTail();

@@ -1,6 +1,7 @@
 #include "master/Unit_Sal_GroupCustomer.h"
 
 #include "Unit_DM_Sale.h"
+#include "Unit_Sal_PickTerms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/TreeModel.h"
@@ -78,7 +79,7 @@ TForm_Sal_GroupCustomer::TForm_Sal_GroupCustomer(QWidget *parent)
             TForm_MultiList list(this);
             list.FormInit(QStringLiteral("Tbl_Acc_DefineMoein"), QStringLiteral("ليست حسابهاي کل"),
                           QStringLiteral("NameMoein"), QStringLiteral("عنوان"), QStringLiteral("CodeMoein"),
-                          QStringLiteral("کد"), QStringLiteral(" AND Active = 1"), false);
+                          QStringLiteral("کد"), fSalActiveTerm(), false);
             if (fShowFormModal(list) != QDialog::Accepted) return;
             MyEdit_Moein[i]->setText(list.ADO_MultiList->asString(QStringLiteral("CodeMoein")));
             Label_Moein[i]->setText(list.ADO_MultiList->asString(QStringLiteral("NameMoein")));
@@ -157,7 +158,7 @@ void TForm_Sal_GroupCustomer::showEvent(QShowEvent *event)
 void TForm_Sal_GroupCustomer::pOpenTree()
 {
     Model->pOpen(
-        {"Sal.Tbl_GroupCustomer", "RecNo", "GroupName", "RNChild", {}, " AND K1.IndexKind = ?", "GroupCode"},
+        {"Sal.Tbl_GroupCustomer", "RecNo", "GroupName", "RNChild", {}, fSalCustomerGroupsOfTreeTail(), "GroupCode"},
         {vIndexKind});
     TreeView->expandAll();
     DM_Sale().CADO_GroupCustomer();

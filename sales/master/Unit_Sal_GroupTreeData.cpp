@@ -243,3 +243,8 @@ void pSalCopyCustomerGroupMoeins(int group)
 {
     fOpenQuery(QStringLiteral("SELECT Sal.SP_CopyGroupMoein(?, ?)"), {Session.CompanyCode, group});
 }
+
+const char *fSalCustomerGroupsOfTreeTail()
+{
+    return " AND K1.IndexKind = ?";
+}

@@ -71,3 +71,5 @@ QList<SalGroupMoein> fSalCustomerGroupMoeins(int group);
 void pSalSetCustomerGroupMoeins(int group, const QStringList &codes);
 // Copies the group's accounts to its sub-groups (Sal.SP_CopyGroupMoein).
 void pSalCopyCustomerGroupMoeins(int group);
+// The customer tree's tail over Sal.Tbl_GroupCustomer (its value the tree's kind): the groups of one tree.
+const char *fSalCustomerGroupsOfTreeTail();

@@ -1,5 +1,6 @@
 #include "pricing/Unit_Sal_Clause.h"
 
+#include "Unit_Sal_PickTerms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -919,7 +920,7 @@ void TForm_Sal_Clause::AclSelectCustomerExecute()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتری ها"),
                   QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+                  QStringLiteral("عنوان"), fSalIsActiveTerm(), false);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     MyEdit_CustomerCode->setText(list.ADO_MultiList->value(QStringLiteral("CustomerCode")).toString());

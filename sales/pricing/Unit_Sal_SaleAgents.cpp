@@ -855,7 +855,7 @@ TForm_Sal_ConditionCommission::TForm_Sal_ConditionCommission(int period, int cal
                                                              "GroupName",
                                                              "RNChild",
                                                              {},
-                                                             " AND K1.IndexKind = 1",
+                                                             SalAgentsData::fFirstCustomerTreeTail(),
                                                              "GroupCode"});
             else if (column == ColGroupObject)
                 chosen = tree(QStringLiteral("گروه کالا"),

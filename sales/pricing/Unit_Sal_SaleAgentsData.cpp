@@ -341,4 +341,9 @@ QList<int> fFindCustomerSellers(int customer, const QString &pattern)
         found << q.value(0).toInt();
     return found;
 }
+
+const char *fFirstCustomerTreeTail()
+{
+    return " AND K1.IndexKind = 1";
+}
 } // namespace SalAgentsData

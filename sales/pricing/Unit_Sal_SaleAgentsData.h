@@ -107,4 +107,6 @@ void pChangeCustomerSeller(int recNo, const QVariant &seller);
 void pDeleteCustomerSeller(int recNo);
 // The customer's nodes whose agent's name holds pattern (its % and _ escaped), in the tree's order.
 QList<int> fFindCustomerSellers(int customer, const QString &pattern);
+// The customer group picker's tail over Sal.Tbl_GroupCustomer: the groups of the first tree.
+const char *fFirstCustomerTreeTail();
 } // namespace SalAgentsData

@@ -255,4 +255,9 @@ void pRemoveChosen(qint64 filter, int itemIndex, const QVariant &recNo)
     pExecSQL(QStringLiteral("DELETE FROM Tbl_Main_TempFilter WHERE FilterID = ? AND ItemIndex = ? AND RecNo = ?"),
              {filter, itemIndex, recNo});
 }
+
+QString fOrder()
+{
+    return QStringLiteral(" ORDER BY r.Ordering DESC");
+}
 } // namespace SaleCollation

@@ -80,4 +80,6 @@ QList<FormKind> fFormKinds();
 SqlStatement fChosenValues(qint64 filter, int itemIndex);
 void pAddChosen(qint64 filter, int itemIndex, const QString &recNo, const QVariantList &fields);
 void pRemoveChosen(qint64 filter, int itemIndex, const QVariant &recNo);
+// The order the report's rows are shown in, after fSql: the last grouping item first.
+QString fOrder();
 } // namespace SaleCollation

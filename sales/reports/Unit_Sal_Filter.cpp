@@ -443,7 +443,7 @@ bool TForm_Sal_Filter::fRun()
         vRunSql = sql;
         vRunValues = values;
         ADO_ReportCollation->close();
-        ADO_ReportCollation->setSql(sql + QStringLiteral(" ORDER BY r.Ordering DESC"), values);
+        ADO_ReportCollation->setSql(sql + SaleCollation::fOrder(), values);
         ADO_ReportCollation->open();
         delete MyDBGrid_ReportUnderCollation;
         MyDBGrid_ReportUnderCollation = ::fListGrid(ADO_ReportCollation, columns, this);

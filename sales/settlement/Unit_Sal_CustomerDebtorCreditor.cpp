@@ -141,7 +141,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
             list.FormInit(QStringLiteral("Sal.Tbl_DefineBelong"), QStringLiteral("لیست عوامل فروش"),
                           QStringLiteral("BelongCode"), QStringLiteral("کد"), QStringLiteral("BelongName"),
                           QStringLiteral("عنوان"),
-                          QStringLiteral(" And IsActive=1 And IndexBelongType in(1,2)"), false);
+                          fSalNoteAgentsTerm(), false);
             list.ConfigForm(496);
             if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
             list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -153,7 +153,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Tbl_Acc_DefineValuta"), QStringLiteral("لیست ارزها"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameValuta"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And Active=1"), false);
+                      QStringLiteral("عنوان"), fSalNoteCurrenciesTerm(), false);
         list.ConfigForm(496);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -246,7 +246,7 @@ TForm_Sal_CustomerDebtorCreditor::TForm_Sal_CustomerDebtorCreditor(QWidget *pare
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
                       QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("CustomerName"),
-                      QStringLiteral("عنوان"), QStringLiteral(" And IsActive=1 And IndexClass In (3,1,2)"),
+                      QStringLiteral("عنوان"), fSalSettlementCustomersTerm(),
                       false);
         if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return;
         list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());

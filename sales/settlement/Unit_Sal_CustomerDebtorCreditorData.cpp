@@ -142,3 +142,18 @@ void pSalPostCustomerNote(int id, int arm, int costCentre, int project, bool pos
     if (post && !(q.next() && q.value(0).toInt() > 0)) throw SqlError(QStringLiteral("سند حسابداری صادر نشد"));
     work.commit();
 }
+
+QString fSalNoteAgentsTerm()
+{
+    return QStringLiteral(" And IsActive=1 And IndexBelongType in(1,2)");
+}
+
+QString fSalNoteCurrenciesTerm()
+{
+    return QStringLiteral(" And Active=1");
+}
+
+QString fSalSettlementCustomersTerm()
+{
+    return QStringLiteral(" And IsActive=1 And IndexClass In (3,1,2)");
+}

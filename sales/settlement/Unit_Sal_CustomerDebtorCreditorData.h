@@ -46,3 +46,10 @@ void pSalSetCustomerNoteStatus(int id, bool confirm);
 // Posts a confirmed note's voucher (post) with its branch (0 none), cost centre and project, or takes it
 // back, in one unit of work; a post that gives no voucher is refused.
 void pSalPostCustomerNote(int id, int arm, int costCentre, int project, bool post);
+// The agent picker's condition over Sal.Tbl_DefineBelong: the active agents of the first two types.
+QString fSalNoteAgentsTerm();
+// The currency picker's condition over Tbl_Acc_DefineValuta: the active currencies.
+QString fSalNoteCurrenciesTerm();
+// The customer pickers' condition over Sal.View_DefineCustomer, here and in the receipt window: the active
+// customers of the three classes.
+QString fSalSettlementCustomersTerm();

@@ -1,5 +1,6 @@
 #include "Unit_Sal_ReceiptAndRefined.h"
 #include "settlement/Unit_Sal_ReceiptAndRefinedData.h"
+#include "settlement/Unit_Sal_CustomerDebtorCreditorData.h"
 #include "settlement/Unit_Sal_ReceiptTreasury.h"
 
 #include "controls/MyDBGrid.h"
@@ -698,7 +699,7 @@ void TForm_Sal_ReceiptAndRefined::pChooseCustomer()
     list.ColumnAdd(QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("90"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
     list.FormInit(QStringLiteral("Sal.View_DefineCustomer"), QStringLiteral("لیست مشتریان"),
-                  QStringLiteral(" And IsActive=1 And IndexClass In (3,1,2)"), false, 0, 0, false);
+                  fSalSettlementCustomersTerm(), false, 0, 0, false);
     if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
     MyEdit_CustomerCode->setText(list.ADO_MultiList->value(QStringLiteral("CustomerCode")).toString());
     pSetCustomerCode(MyEdit_CustomerCode->text());
@@ -714,7 +715,7 @@ void TForm_Sal_ReceiptAndRefined::pChooseGroup()
     list.ColumnAdd(QStringLiteral("GroupName"), QStringLiteral("عنوان"), QStringLiteral("250"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.FormInit(QStringLiteral("Sal.Tbl_GroupObject"), QStringLiteral("گروه کالا"),
-                  QStringLiteral(" Order By GroupCode"), false, 0, 0, false);
+                  fSalReceiptGroupsOrder(), false, 0, 0, false);
     if (list.exec() == QDialog::Accepted && !list.ADO_MultiList->isEmpty()) {
         vRefGroup = list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
         MyEdit_GroupCode->setText(list.ADO_MultiList->value(QStringLiteral("GroupCode")).toString());

@@ -321,3 +321,8 @@ SqlStatement fSalReceiptCurrencyCondition(int kind, const QVariant &cash, const 
     }
     return condition;
 }
+
+QString fSalReceiptGroupsOrder()
+{
+    return QStringLiteral(" Order By GroupCode");
+}

@@ -82,3 +82,5 @@ QString fSalReceiptNoteLinesSource(int customer);
 QString fSalReceiptDocumentsSource(int customer);
 SqlStatement fSalReceiptCashCondition();
 SqlStatement fSalReceiptCurrencyCondition(int kind, const QVariant &cash, const QVariant &accountCurrency);
+// The goods group picker's order over Sal.Tbl_GroupObject.
+QString fSalReceiptGroupsOrder();

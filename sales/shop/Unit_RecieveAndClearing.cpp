@@ -1,5 +1,6 @@
 #include "Unit_RecieveAndClearing.h"
 
+#include "Unit_Sal_PickTerms.h"
 #include "Unit_Store_DocumentsData.h"
 #include "Unit_Store_SendToSaleData.h"
 #include "controls/MyDBGrid.h"
@@ -551,7 +552,7 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
                            QStringLiteral("150"), QStringLiteral("Char"), QStringLiteral("edNone"),
                            QStringLiteral("50"));
             list.FormInit(QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("لیست حسابهای بانکی"),
-                          QStringLiteral(" And Active = 1"), false, 0, 0, false);
+                          fSalActiveAndTerm(), false, 0, 0, false);
             key = QStringLiteral("RecNoAccountBank");
         } else if (field == QLatin1String("StoreDocumentNo")) {
             list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),
@@ -562,9 +563,10 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
                            QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
             list.ColumnAdd(QStringLiteral("Remind"), QStringLiteral("مبلغ مانده"), QStringLiteral("120"),
                            QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
+            const SqlStatement returns = ShopSettlementData::fCustomerReturnsTerm(vCustomer);
             list.FormInit(QStringLiteral("Sal.View_Store_ReturnDocuments"),
                           QStringLiteral("لیست فاکتورهای برگشتی"),
-                          QStringLiteral(" And RecNo_Customer = ? And coalesce(Remind, 0) > 0"), {vCustomer},
+                          returns.sql, returns.values,
                           false, 0, 0, false);
             key = QStringLiteral("Id_StoreHead");
         } else {

@@ -1,5 +1,6 @@
 #include "shop/Unit_Store_CashBox.h"
 
+#include "Unit_Sal_PickTerms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "controls/Unit_UiHelpers.h"
@@ -237,7 +238,7 @@ std::pair<int, QString> fPickShopUser(QWidget *owner, const QString &leaveOut)
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
     try {
         // (no position: the list places itself over its owner)
-        list.FormInit(fStoreShopUsers(), QStringLiteral("ليست کاربران"), QStringLiteral(" AND Active = 1") + leaveOut, false, 0,
+        list.FormInit(fStoreShopUsers(), QStringLiteral("ليست کاربران"), fSalActiveTerm() + leaveOut, false, 0,
                       0, false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);

@@ -110,3 +110,8 @@ SqlStatement ShopSettlementData::fLines(int id)
                            " Order By Row"),
             {Session.CompanyCode, id}};
 }
+
+SqlStatement ShopSettlementData::fCustomerReturnsTerm(int customer)
+{
+    return {QStringLiteral(" And RecNo_Customer = ? And coalesce(Remind, 0) > 0"), {customer}};
+}

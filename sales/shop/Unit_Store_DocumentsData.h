@@ -78,4 +78,6 @@ bool fHasCashBoxes();
 // The settlement's head and lines (in row order) as the window shows them.
 SqlStatement fHead(int id);
 SqlStatement fLines(int id);
+// The return picker's condition over Sal.View_Store_ReturnDocuments: the customer's returns with a remainder.
+SqlStatement fCustomerReturnsTerm(int customer);
 } // namespace ShopSettlementData

@@ -166,7 +166,7 @@ void TForm_Store_POS::AclChooseAccountExecute()
     try {
         list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست حساب های بانکی"),
                       QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                      QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 7 AND Active = 1"), false);
+                      QStringLiteral("عنوان"), fStorePOSBankAccountsTerm(), false);
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return;

@@ -50,3 +50,8 @@ void pStoreDeletePOS(int id, const QVariant &version)
 {
     pExecSQL(QStringLiteral("SELECT Sal.SP_Store_DeletePOS(?, ?, ?::bigint)"), {Session.CompanyCode, id, version});
 }
+
+QString fStorePOSBankAccountsTerm()
+{
+    return QStringLiteral(" AND StateFormal = 7 AND Active = 1");
+}

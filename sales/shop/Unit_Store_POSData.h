@@ -27,3 +27,5 @@ struct StorePOS
 // The saved terminal's Id (0 when the server gave none).
 int fStoreSavePOS(const StorePOS &pos);
 void pStoreDeletePOS(int id, const QVariant &version);
+// The bank account picker's condition over View_Acc_ListFormal: the active bank accounts.
+QString fStorePOSBankAccountsTerm();

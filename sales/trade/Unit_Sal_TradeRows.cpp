@@ -1,6 +1,7 @@
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include "Unit_Clr_Functions.h"
+#include "Unit_Sal_PickTerms.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Session.h"
@@ -1242,21 +1243,21 @@ QString TSal_TradeRows::fItemTerm(const QString &keyColumn, QVariantList &values
 {
     if (!vHooks.itemFilter) return {};
     const QString term = vHooks.itemFilter(keyColumn, values);
-    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+    return TradeRowsData::fNarrowingTerm(term);
 }
 
 QString TSal_TradeRows::fServiceTerm(const QString &keyColumn, QVariantList &values) const
 {
     if (!vHooks.serviceFilter) return {};
     const QString term = vHooks.serviceFilter(keyColumn, values);
-    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+    return TradeRowsData::fNarrowingTerm(term);
 }
 
 QString TSal_TradeRows::fCellarTerm(const QString &keyColumn, QVariantList &values) const
 {
     if (!vHooks.cellarFilter) return {};
     const QString term = vHooks.cellarFilter(keyColumn, values);
-    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+    return TradeRowsData::fNarrowingTerm(term);
 }
 
 bool TSal_TradeRows::fFillRow(const QString &word)
@@ -1651,7 +1652,7 @@ void TSal_TradeRows::pKindOfService()
         vSettings.kindListTitle.isEmpty() ? QStringLiteral("ليست محصولات قابل فروش")
                                           : vSettings.kindListTitle,
         QStringLiteral("RecNo"), QStringLiteral("کد"), QStringLiteral("ServiceName"), QStringLiteral("عنوان"),
-        vSettings.assets ? QString() : QStringLiteral(" AND RecNo <> 3"), kinds.values, false);
+        vSettings.assets ? QString() : TradeRowsData::fKindsWithoutAssetsTerm(), kinds.values, false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetKind(fChosen(list, QStringLiteral("RecNo")).toInt());
 }
@@ -1712,7 +1713,7 @@ void TSal_TradeRows::pCellar()
 {
     QVariantList values;
     QString term = fUserCellarsCondition(QStringLiteral("InsertDocument"), values);
-    term += QStringLiteral(" AND Active = 1 AND IsAmani = 0") + fCellarTerm(QStringLiteral("RecNo"), values);
+    term += TradeRowsData::fOwnCellarsTerm() + fCellarTerm(QStringLiteral("RecNo"), values);
     TForm_MultiList list(this);
     list.pPopupForm(QStringLiteral("Clr_DefineCellar"));
     list.FormInit(QStringLiteral("Tbl_Clr_DefineCellar"), QStringLiteral("لیست انبارها"),
@@ -1728,7 +1729,7 @@ void TSal_TradeRows::pBarCode()
 {
     QVariantList values;
     const QString term = fItemTerm(QStringLiteral("RNObject"), values);
-    const QStringList codes = fPickItemBarcodes(this, QStringLiteral(" AND Active = 1") + term, values);
+    const QStringList codes = fPickItemBarcodes(this, fSalActiveTerm() + term, values);
     // Each barcode chosen becomes a row; the first the current one.
     for (int i = 0; i < codes.size(); ++i) {
         if (i > 0) pAppendRow();
@@ -1757,7 +1758,7 @@ void TSal_TradeRows::pObject(bool byName)
     } else {
         TForm_MultiList list(this);
         QVariantList values;
-        QString term = QStringLiteral(" AND Active = 1");
+        QString term = fSalActiveTerm();
         if (kind == tkGoods) {
             term += fItemTerm(QStringLiteral("RecNo"), values);
             list.pPopupForm(QStringLiteral("Clr_DefineObject"));
@@ -1849,7 +1850,7 @@ void TSal_TradeRows::pSaleCenter()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleCenter"), QStringLiteral("لیست مراکز فروش"),
                   QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("SaleCenterCode"),
-                  QStringLiteral("کد مرکز"), QStringLiteral(" AND IsActive = 1"), false);
+                  QStringLiteral("کد مرکز"), fSalIsActiveTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeSaleCenter"), fChosen(list, QStringLiteral("SaleCenterCode")));
     pManageData(tcDCodeSaleCenter);
@@ -1862,7 +1863,7 @@ void TSal_TradeRows::pProject()
                   vSettings.projectListTitle.isEmpty() ? QStringLiteral("لیست فعالیت ها")
                                                        : vSettings.projectListTitle,
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 5 AND Active = 1"), false);
+                  QStringLiteral("عنوان"), TradeRowsData::fActiveProjectsTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("DCodeProject"), fChosen(list, QStringLiteral("CodeFormal")));
     pManageData(tcDCodeProject);
@@ -1871,14 +1872,11 @@ void TSal_TradeRows::pProject()
 void TSal_TradeRows::pFormal()
 {
     if (vSettings.formalKinds.isEmpty()) return;
-    QStringList kinds;
-    for (int kind : vSettings.formalKinds)
-        kinds << QString::number(kind);
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد"), QStringLiteral("NameFormal"),
                   QStringLiteral("عنوان"),
-                  QStringLiteral(" AND StateFormal IN (%1) AND Active = 1").arg(kinds.join(u',')), false);
+                  TradeRowsData::fActiveFormalsTerm(vSettings.formalKinds), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("CodeFormal"), fChosen(list, QStringLiteral("CodeFormal")));
     pManageData(tcCodeFormal);
@@ -1889,7 +1887,7 @@ void TSal_TradeRows::pCostCenter()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست مراکز مسئولیت"),
                   QStringLiteral("CodeFormal"), QStringLiteral("کد مراکز"), QStringLiteral("NameFormal"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND StateFormal = 4 AND Active = 1"), false);
+                  QStringLiteral("عنوان"), TradeRowsData::fActiveCostCentresTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValue(QStringLiteral("CodeCostCenter"), fChosen(list, QStringLiteral("CodeFormal")));
     pManageData(tcCodeCostCenter);
@@ -1900,7 +1898,7 @@ void TSal_TradeRows::pSaleMethod()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("لیست نحوه فروش"),
                   QStringLiteral("MethodCode"), QStringLiteral("کد"), QStringLiteral("MethodName"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+                  QStringLiteral("عنوان"), fSalIsActiveTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefSaleMethod"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("SaleMethodName"), fChosen(list, QStringLiteral("MethodName"))}});
@@ -1912,7 +1910,7 @@ void TSal_TradeRows::pDeliverySite()
     TForm_MultiList list(this);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("ليست مکان تحويل"),
                   QStringLiteral("SiteCode"), QStringLiteral("کد"), QStringLiteral("SiteName"),
-                  QStringLiteral("عنوان"), QStringLiteral(" AND IsActive = 1"), false);
+                  QStringLiteral("عنوان"), fSalIsActiveTerm(), false);
     if (!fChoose(list, MyDBGrid_Exportation)) return;
     pSetValues({{QStringLiteral("DRefDeliverySite"), fChosen(list, QStringLiteral("RecNo"))},
                 {QStringLiteral("DeliverySiteName"), fChosen(list, QStringLiteral("SiteName"))}});
@@ -1941,7 +1939,7 @@ TSal_TradeRows::DesSource TSal_TradeRows::fDesSource(int item, int system)
     return {QStringLiteral("Tbl_Main_StandardDes"),
             QStringLiteral("DesName"),
             QStringLiteral("عنوان"),
-            QStringLiteral(" AND SystemCode = ?"),
+            TradeRowsData::fStandardDescriptionsTerm(),
             {system}};
 }
 

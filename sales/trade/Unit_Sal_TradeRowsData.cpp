@@ -346,4 +346,42 @@ SqlStatement fItemAttributeDescriptions(int item)
                            "AND x.Value <> '') AS t"),
             {Session.CompanyCode, item}};
 }
+
+QString fNarrowingTerm(const QString &term)
+{
+    return term.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(term);
+}
+
+QString fKindsWithoutAssetsTerm()
+{
+    return QStringLiteral(" AND RecNo <> 3");
+}
+
+QString fOwnCellarsTerm()
+{
+    return QStringLiteral(" AND Active = 1 AND IsAmani = 0");
+}
+
+QString fActiveProjectsTerm()
+{
+    return QStringLiteral(" AND StateFormal = 5 AND Active = 1");
+}
+
+QString fActiveCostCentresTerm()
+{
+    return QStringLiteral(" AND StateFormal = 4 AND Active = 1");
+}
+
+QString fActiveFormalsTerm(const QList<int> &kinds)
+{
+    QStringList codes;
+    for (int kind : kinds)
+        codes << QString::number(kind);
+    return QStringLiteral(" AND StateFormal IN (%1) AND Active = 1").arg(codes.join(u','));
+}
+
+QString fStandardDescriptionsTerm()
+{
+    return QStringLiteral(" AND SystemCode = ?");
+}
 } // namespace TradeRowsData

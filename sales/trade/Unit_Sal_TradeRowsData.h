@@ -68,4 +68,17 @@ SqlStatement fReceiptMethodsList();
 // True when the company shows its items' attributes; the item's attribute values as a description's source.
 bool fItemAttributesShown();
 SqlStatement fItemAttributeDescriptions(int item);
+
+// The pick lists' conditions. A document's own narrowing of a list (its hooks' term), bracketed after AND;
+// none when empty.
+QString fNarrowingTerm(const QString &term);
+// The kinds without fixed assets; the active cellars not held in trust.
+QString fKindsWithoutAssetsTerm();
+QString fOwnCellarsTerm();
+// Over View_Acc_ListFormal: the active projects, cost centres, and detail accounts of the kinds.
+QString fActiveProjectsTerm();
+QString fActiveCostCentresTerm();
+QString fActiveFormalsTerm(const QList<int> &kinds);
+// Over Tbl_Main_StandardDes: the standard descriptions of the system bound after it.
+QString fStandardDescriptionsTerm();
 } // namespace TradeRowsData

@@ -1,0 +1,22 @@
+#pragma once
+
+// The conditions the sales windows hand to the shared pickers with the same text, one function each: the
+// active rows of a list flagged Active, or IsActive.
+
+#include <QString>
+
+inline QString fSalActiveTerm()
+{
+    return QStringLiteral(" AND Active = 1");
+}
+
+// The first, as the contracts' and the shop settlement's pickers spell it.
+inline QString fSalActiveAndTerm()
+{
+    return QStringLiteral(" And Active = 1");
+}
+
+inline QString fSalIsActiveTerm()
+{
+    return QStringLiteral(" AND IsActive = 1");
+}
