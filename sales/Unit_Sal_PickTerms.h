@@ -10,12 +10,6 @@ inline QString fSalActiveTerm()
     return QStringLiteral(" AND Active = 1");
 }
 
-// The first, as the contracts' and the shop settlement's pickers spell it.
-inline QString fSalActiveAndTerm()
-{
-    return QStringLiteral(" And Active = 1");
-}
-
 inline QString fSalIsActiveTerm()
 {
     return QStringLiteral(" AND IsActive = 1");

@@ -118,7 +118,7 @@ TForm_Sal_DefineTreaty::TForm_Sal_DefineTreaty(QWidget *parent) : TFormBase(pare
         TForm_MultiList list(this);
         list.FormInit(QStringLiteral("Tbl_Acc_DefineProject"), QStringLiteral("لیست فعالیت"),
                       QStringLiteral("CodeProject"), QStringLiteral("کد"), QStringLiteral("NameProject"),
-                      QStringLiteral("عنوان"), fSalActiveAndTerm(), false);
+                      QStringLiteral("عنوان"), fSalActiveTerm(), false);
         if (!fTreatyPick(list)) return;
         MyEdit_ProjectCode->setText(list.ADO_MultiList->value(QStringLiteral("CodeProject")).toString());
         fTakeProject(MyEdit_ProjectCode->text());

@@ -552,7 +552,7 @@ void TForm_RecieveAndClearing::pChoose(const QString &field)
                            QStringLiteral("150"), QStringLiteral("Char"), QStringLiteral("edNone"),
                            QStringLiteral("50"));
             list.FormInit(QStringLiteral("Tbl_Acc_DefineAccountBank"), QStringLiteral("لیست حسابهای بانکی"),
-                          fSalActiveAndTerm(), false, 0, 0, false);
+                          fSalActiveTerm(), false, 0, 0, false);
             key = QStringLiteral("RecNoAccountBank");
         } else if (field == QLatin1String("StoreDocumentNo")) {
             list.ColumnAdd(QStringLiteral("DocumentNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),
