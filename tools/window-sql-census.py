@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The window SQL census: the windows that still hold their own SQL. A window file is a .cpp outside a
 *Data.cpp that defines members (a definition at a line's start) of a TForm_* or TFrame_* class or of any
-class derived, directly or through others, from a Qt widget; it counts when one of its string literals
-holds SELECT, INSERT, UPDATE, DELETE, BEGIN, COMMIT or ROLLBACK as a word (a statement, a subquery or a
+class derived, directly or through others, from a Qt widget, or that includes the shared controls or forms
+or a Qt widget header (a window's helpers: its pickers, lists, prints and messages); it counts when one of
+its string literals holds SELECT, INSERT, UPDATE, DELETE, BEGIN, COMMIT or ROLLBACK as a word (a statement, a subquery or a
 picker's source) or begins with AND, OR, WHERE or ORDER BY (a condition or order handed to a shared picker or
 filter). Comments are left out.
 
@@ -19,6 +20,8 @@ MEMBER = re.compile(r'^(?:[\w:<>*&]+[ *&]+)*(\w+)::~?\w+\s*\(', re.M)
 WINDOW_NAME = re.compile(r'(?:TForm|TFrame)_\w+$')
 CLASS = re.compile(r'\bclass\s+(?:\w+\s+)?(\w+)\s*(?:final\s*)?:\s*([^{;]+)\{')
 BASE = re.compile(r'(?:public|protected|private)\s+([\w:]+)')
+WIDGET_INCLUDE = re.compile(r'^#include\s+(?:"(?:controls|forms)/|<Q(?:Widget|Dialog|Menu|Action|Label|LineEdit|ComboBox|'
+                            r'MessageBox|PushButton|ToolButton|CheckBox|TableView|TreeView)\b)', re.M)
 QT_WIDGETS = {'QWidget', 'QDialog', 'QMainWindow', 'QFrame', 'QScrollArea', 'QGroupBox', 'QTabWidget',
               'QStackedWidget', 'QSplitter', 'QTableView', 'QTreeView', 'QListView', 'QAbstractScrollArea'}
 STRING = re.compile(r'"(?:[^"\\\n]|\\.)*"')
@@ -64,7 +67,8 @@ def census(path, widget_classes):
     """(is a window file, SQL literals) of one .cpp."""
     with open(path, encoding='utf-8', errors='replace') as f:
         text = strip_comments(f.read())
-    if not any(WINDOW_NAME.match(c) or c in widget_classes for c in MEMBER.findall(text)):
+    if not (any(WINDOW_NAME.match(c) or c in widget_classes for c in MEMBER.findall(text)) or
+            WIDGET_INCLUDE.search(text)):
         return False, 0
     return True, sum(1 for s in STRING.findall(text) if SQL.search(s) or FRAGMENT.match(s))
 
