@@ -19,6 +19,7 @@
 #include "BenchSupport.h"
 #include "data/DataSet.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -136,8 +137,8 @@ std::vector<std::vector<double>> fScans(bool whole, int documents)
 {
     const QString buffer =
         QStringLiteral("SELECT b.* FROM Sal.Fun_RowBuffer(?) b CROSS JOIN (SELECT ?::integer AS Shown) k");
-    const QString rowsSql = TSal_TradeRows::fRowsSql(buffer);
-    const QString rowSql = TSal_TradeRows::fRowsSql(buffer + QStringLiteral(" WHERE b.AutoNumber = ?"));
+    const QString rowsSql = TradeRowsData::fRowsSql(buffer);
+    const QString rowSql = TradeRowsData::fRowsSql(buffer + QStringLiteral(" WHERE b.AutoNumber = ?"));
     std::vector<std::vector<double>> times(50);
     for (int d = 0; d < documents; ++d) {
         pExecSQL(QStringLiteral("SELECT Sal.SP_Store_ManageTempExportation('{DelTemp}', 0, ?)"), {Company});

@@ -14,6 +14,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_PrintSetup.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
@@ -90,8 +91,8 @@ TForm_Car_Factor::TForm_Car_Factor(QWidget *parent) : TForm_Sal_SaleDocuments(pa
 
     // Under the rows: the kind of a new row, and the contractor of the current service row.
     Rows->ADO_Exportation.setSql(
-        TSal_TradeRows::fRowsSql(CarBufferSql, {QStringLiteral("SellerCode varchar(20)"),
-                                                QStringLiteral("SellerName varchar(260)")}),
+        TradeRowsData::fRowsSql(CarBufferSql, {QStringLiteral("SellerCode varchar(20)"),
+                                               QStringLiteral("SellerName varchar(260)")}),
         {Session.CompanyCode});
     auto *panel = new QWidget(this);
     auto *line = new QHBoxLayout(panel);

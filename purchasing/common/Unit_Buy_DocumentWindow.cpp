@@ -20,6 +20,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -213,7 +214,7 @@ QToolBar *TBuy_DocumentWindow::pLayOutBars(const QList<QAction *> &main, const Q
 void TBuy_DocumentWindow::pFinishWindow(const QString &bufferSql, const QStringList &extraFields,
                                         const QList<QWidget *> &editControls, const QString &companionsHook)
 {
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(bufferSql, extraFields),
+    Rows->ADO_Exportation.setSql(TradeRowsData::fRowsSql(bufferSql, extraFields),
                                  {Session.CompanyCode, Session.UserCode});
     addEditControls(QList<QWidget *>{MyEdit_DocumentNo, MyEdit_DocumentDate, MyEdit_CodeFormal,
                                      MyEdit_CodeCostCenter, MyEdit_CodeProject, MyEdit_NoDetection,

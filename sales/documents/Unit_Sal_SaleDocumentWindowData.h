@@ -12,7 +12,7 @@
 #include <QString>
 #include <QVariantMap>
 
-// The session's row buffer as the rows' source (TSal_TradeRows::fRowsSql), read through the function that
+// The session's row buffer as the rows' source (TradeRowsData::fRowsSql), read through the function that
 // leaves out the amounts the user may not see. The header's key is bound only so that the rows are read
 // again when another document is shown.
 QString fSalDocumentRowsSource();

@@ -47,6 +47,7 @@
 #include "trade/Unit_Sal_TradeDocument.h"
 #include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QApplication>
@@ -551,7 +552,7 @@ TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFor
     layout->addWidget(PageControl);
 
     ADO_HeadDocument.setSql(TSal_SaleDocumentList::fListSql(), fHeadDocumentValues(0));
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(fSalDocumentRowsSource()), {Session.CompanyCode});
+    Rows->ADO_Exportation.setSql(TradeRowsData::fRowsSql(fSalDocumentRowsSource()), {Session.CompanyCode});
     addEditControls({MyEdit_RDocumentNo, MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode,
                      MyEdit_CellarCode, CheckBox_Reserve, MyEdit_SerialNo, DBLookupCombo_SaleCenter,
                      DBLookupCombo_SaleMethod, DBLookupCombo_DeliverySite, ComboBox_RcptMethod,

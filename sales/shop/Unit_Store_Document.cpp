@@ -31,6 +31,7 @@
 #include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeDocument.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 #include "trade/Unit_Sal_TradeWidgets.h"
 
 #include <QAction>
@@ -443,7 +444,7 @@ TForm_Store_Document::TForm_Store_Document(QWidget *parent) : TDocumentFormBase(
     pSetRight(Verb::Delete, StoreDocumentData::RightDelete);
     const SqlStatement head = StoreDocumentData::fHead(0);
     ADO_HeadDocument.setSql(head.sql, head.values);
-    Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(fSalDocumentRowsSource()), {Session.CompanyCode});
+    Rows->ADO_Exportation.setSql(TradeRowsData::fRowsSql(fSalDocumentRowsSource()), {Session.CompanyCode});
     addEditControls({MyEdit_DocumentDate, MyEdit_CustomerCode, MyEdit_SellerCode, MyEdit_FullDes, MyEdit_Tell,
                      ComboBox_Custom[0], ComboBox_Custom[1], ComboBox_Custom[2]});
     vKeyFields = QStringList{QStringLiteral("Id")};
@@ -1082,7 +1083,7 @@ int TForm_Store_Document::fSyncRow()
     if (key == 0) return 0;
     // The row read back as the whole buffer's read gives it.
     const SqlStatement written = StoreDocumentData::fBufferRow(key);
-    QSqlQuery row = fOpenQuery(TSal_TradeRows::fRowsSql(written.sql), written.values);
+    QSqlQuery row = fOpenQuery(TradeRowsData::fRowsSql(written.sql), written.values);
     if (!row.next()) return 0;
     const QSqlRecord read = row.record();
     rows.edit();

@@ -110,7 +110,7 @@ QStringList fLackLines(const Lacks &lacks);
 // the version its save sends back (fEditVersion); id 0 for none.
 SqlStatement fHead(int id);
 // One buffer row by its key as the rows' source (the sale window's, fSalDocumentRowsSource) gives it, for
-// the rows' query (TSal_TradeRows::fRowsSql); the header's key there only tells when to read.
+// the rows' query (TradeRowsData::fRowsSql); the header's key there only tells when to read.
 SqlStatement fBufferRow(int key);
 // The condition keeping a row's warehouse (keyColumn) to the shop's warehouses; its values appended.
 QString fShopCellarTerm(const QString &keyColumn, QVariantList &values);

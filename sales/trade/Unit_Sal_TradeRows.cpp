@@ -91,27 +91,6 @@ bool fChoose(TForm_MultiList &list, const TMyDBGrid *grid)
 }
 } // namespace
 
-QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, QVariantList &values)
-{
-    return TradeRowsData::fGoodsListSource(stock, cellar, values);
-}
-
-QString TSal_TradeRows::fGoodsListSource(bool stock, int cellar, const QString &price,
-                                         const QVariantList &priceValues, QVariantList &values)
-{
-    return TradeRowsData::fGoodsListSource(stock, cellar, price, priceValues, values);
-}
-
-QStringList TSal_TradeRows::fRowFields()
-{
-    return TradeRowsData::fRowFields();
-}
-
-QString TSal_TradeRows::fRowsSql(const QString &source, const QStringList &extraFields)
-{
-    return TradeRowsData::fRowsSql(source, extraFields);
-}
-
 void TSal_TradeRows::pPutUnderRows(QWidget *panel)
 {
     vBottom->addWidget(panel);
@@ -1782,8 +1761,8 @@ void TSal_TradeRows::pObject(bool byName)
                 list.ColumnAdd(QStringLiteral("LastPrice"), QStringLiteral("قیمت"), QStringLiteral("100"),
                                QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
             QVariantList sourceValues;
-            const QString source =
-                fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, price, priceValues, sourceValues);
+            const QString source = TradeRowsData::fGoodsListSource(vSettings.listStock, vDefaults.rnCellar, price,
+                                                                   priceValues, sourceValues);
             list.FormInit(source, QStringLiteral("لیست کالاها"), term, sourceValues + values, true, 0, 0,
                           false);
             list.pSetEmptyReason(QStringLiteral("کالای فعالی در این فهرست نیست؛ کالا را با «افزودن آیتم جدید "

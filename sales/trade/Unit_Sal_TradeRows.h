@@ -12,7 +12,7 @@
 // window's own source of saved rows) and binds it as the document's lines:
 //     Rows = new TSal_TradeRows(this);
 //     Rows->pSetSettings(settings);
-//     Rows->ADO_Exportation.setSql(TSal_TradeRows::fRowsSql(source), values);
+//     Rows->ADO_Exportation.setSql(TradeRowsData::fRowsSql(source), values);
 //     setDocument(&ADO_HeadDocument, &Rows->ADO_Exportation, Rows->MyDBGrid_Exportation, "RecNo", save);
 // The rows are in memory (cached) while the document is edited and go to the window's save function
 // whole. The component takes the document to be edited exactly while its grid is writable (the document
@@ -162,15 +162,6 @@ public:
     explicit TSal_TradeRows(QWidget *parent = nullptr);
     ~TSal_TradeRows() override;
 
-    // The rows' data twin's (TradeRowsData) rows query and goods list source, for the document windows.
-    // The fields of a row, with their types as the rows query gives them.
-    static QStringList fRowFields();
-    // The rows query over the window's source of saved rows (for example the document's detail rows
-    // joined with their codes and names, "?" values as the window binds them): every field of a row,
-    // null where the source has no column of its name (names compare in lower case), in Row order.
-    // A document may keep fields of its own on the rows ("Name type" each, a type of the server): they come
-    // from the source as the rest and travel with the row untouched (copied with it, sent to the save).
-    static QString fRowsSql(const QString &source, const QStringList &extraFields = {});
     // Where the description list of a row of this item reads (Tbl_Main_StandardDes, or the item's attribute
     // values under the company's ClrObjectSpecial): a table or derived table with its key column, the
     // condition after the company's and the values bound in it.
@@ -183,13 +174,6 @@ public:
         QVariantList values;
     };
     static DesSource fDesSource(int item, int system = 6);
-
-    // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock,
-    // in one warehouse when cellar is not 0) when stock is asked; its values appended.
-    static QString fGoodsListSource(bool stock, int cellar, QVariantList &values);
-    // With the price column: an expression over the goods row o, with its values.
-    static QString fGoodsListSource(bool stock, int cellar, const QString &price,
-                                    const QVariantList &priceValues, QVariantList &values);
 
     // Lays the grid out for the settings (columns, titles, the first column).
     void pSetSettings(const TradeRowSettings &settings);

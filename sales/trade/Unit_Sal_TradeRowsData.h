@@ -25,9 +25,11 @@ using Term = std::function<QString(QVariantList &values)>;
 
 // The fields of a row, with their types as the rows query gives them.
 QStringList fRowFields();
-// The rows query over a document's source of saved rows: every field of a row, null where the source has no
-// column of its name, in Row order, and the document's own fields ("Name type" each) after them
-// (TSal_TradeRows::fRowsSql).
+// The rows query over the window's source of saved rows (for example the document's detail rows joined with
+// their codes and names, "?" values as the window binds them): every field of a row, null where the source
+// has no column of its name (names compare in lower case), in Row order. A document may keep fields of its
+// own on the rows ("Name type" each, a type of the server): they come from the source as the rest and
+// travel with the row untouched (copied with it, sent to the save).
 QString fRowsSql(const QString &source, const QStringList &extraFields = {});
 // The goods list's source: the items, with their kept stock on hand as the user reads it (column Stock, in
 // one warehouse when cellar is not 0) when stock is asked, and with a price column (an expression over the

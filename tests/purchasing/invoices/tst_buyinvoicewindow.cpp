@@ -37,6 +37,7 @@
 #include "text/Money.h"
 #include "trade/Unit_Sal_TradeFigures.h"
 #include "trade/Unit_Sal_TradeRows.h"
+#include "trade/Unit_Sal_TradeRowsData.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -716,7 +717,7 @@ private Q_SLOTS:
                 sale->pSetSettings(settings);
                 sale->ADO_Exportation.setCachedUpdates(true);
                 sale->ADO_Exportation.setSql(
-                    TSal_TradeRows::fRowsSql(
+                    TradeRowsData::fRowsSql(
                         QStringLiteral("SELECT * FROM Sal.Fun_RowBuffer(1) WHERE ?::integer IS NOT NULL")),
                     {QVariant(QMetaType(QMetaType::Int))});
                 sale->ADO_Exportation.open();
