@@ -815,8 +815,8 @@ void TForm_Sal_ReceiptAndRefined::pChooseReturned()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("SumTot"), QStringLiteral("مبلغ سند"), QStringLiteral("120"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    list.FormInit(fSalReceiptReturnedSource(vCustomer),
-                  QStringLiteral("لیست اسناد برگشتی"), QString(), true, 0, 0, false, true);
+    const SqlStatement source = fSalReceiptReturnedSource(vCustomer);
+    list.FormInit(source.sql, QStringLiteral("لیست اسناد برگشتی"), QString(), source.values, true, 0, 0, false, true);
     list.ConfigForm(700);
     if (list.exec() != QDialog::Accepted) return;
     bool first = true;
@@ -849,8 +849,8 @@ void TForm_Sal_ReceiptAndRefined::pChooseNoteLines()
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("Amount"), QStringLiteral("مبلغ"), QStringLiteral("120"),
                    QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    list.FormInit(fSalReceiptNoteLinesSource(vCustomer),
-                  QStringLiteral("لیست اسناد برگشتی"), QString(), true, 0, 0, false, true);
+    const SqlStatement source = fSalReceiptNoteLinesSource(vCustomer);
+    list.FormInit(source.sql, QStringLiteral("لیست اسناد برگشتی"), QString(), source.values, true, 0, 0, false, true);
     list.ConfigForm(700);
     if (list.exec() != QDialog::Accepted) return;
     bool first = true;
@@ -890,8 +890,8 @@ void TForm_Sal_ReceiptAndRefined::pChooseDocuments()
               true}})
         list.ColumnAdd(field, title, width, amount ? QStringLiteral("Float") : QStringLiteral("Char"),
                        QStringLiteral("edNone"), QStringLiteral("30"), {}, amount);
-    list.FormInit(fSalReceiptDocumentsSource(vCustomer),
-                  QStringLiteral("لیست اسناد"), QString(), true, 0, 0, false, true);
+    const SqlStatement source = fSalReceiptDocumentsSource(vCustomer);
+    list.FormInit(source.sql, QStringLiteral("لیست اسناد"), QString(), source.values, true, 0, 0, false, true);
     // A sale form left «عادي» settles nothing: say which documents come here (Sal.Fun_ReceiptDebts).
     list.pSetEmptyReason(QStringLiteral(
         "سند تسویه نشده ای از این مشتری نیست؛ فاکتورهای فروش تایید شده (فرم از نوع «فاکتور فروش» در «معرفی "

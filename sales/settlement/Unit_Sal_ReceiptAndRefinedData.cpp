@@ -285,19 +285,19 @@ QString fSalReceiptAccountsSource()
         .arg(Session.CompanyCode);
 }
 
-QString fSalReceiptReturnedSource(int customer)
+SqlStatement fSalReceiptReturnedSource(int customer)
 {
-    return QStringLiteral("SELECT * FROM Sal.Fun_ReceiptReturnedDocuments(%1)").arg(customer);
+    return {QStringLiteral("SELECT * FROM Sal.Fun_ReceiptReturnedDocuments(?)"), {customer}};
 }
 
-QString fSalReceiptNoteLinesSource(int customer)
+SqlStatement fSalReceiptNoteLinesSource(int customer)
 {
-    return QStringLiteral("SELECT * FROM Sal.Fun_ReceiptNoteLines(%1)").arg(customer);
+    return {QStringLiteral("SELECT * FROM Sal.Fun_ReceiptNoteLines(?)"), {customer}};
 }
 
-QString fSalReceiptDocumentsSource(int customer)
+SqlStatement fSalReceiptDocumentsSource(int customer)
 {
-    return QStringLiteral("SELECT * FROM Sal.Fun_ReceiptDocuments(%1)").arg(customer);
+    return {QStringLiteral("SELECT * FROM Sal.Fun_ReceiptDocuments(?)"), {customer}};
 }
 
 SqlStatement fSalReceiptCashCondition()

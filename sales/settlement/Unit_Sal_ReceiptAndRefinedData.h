@@ -77,9 +77,9 @@ std::optional<IdName> fSalReceiptCustomer(const QString &code);
 // else every active one) for the shared list.
 QString fSalReceiptKindsSource();
 QString fSalReceiptAccountsSource();
-QString fSalReceiptReturnedSource(int customer);
-QString fSalReceiptNoteLinesSource(int customer);
-QString fSalReceiptDocumentsSource(int customer);
+SqlStatement fSalReceiptReturnedSource(int customer);
+SqlStatement fSalReceiptNoteLinesSource(int customer);
+SqlStatement fSalReceiptDocumentsSource(int customer);
 SqlStatement fSalReceiptCashCondition();
 SqlStatement fSalReceiptCurrencyCondition(int kind, const QVariant &cash, const QVariant &accountCurrency);
 // The goods group picker's order over Sal.Tbl_GroupObject.
