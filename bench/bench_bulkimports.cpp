@@ -266,12 +266,14 @@ Timing fSaleRows(int rows)
 
 // Sale invoice rows in one statement, each built on a row of a confirmed pro-forma (the basis rows locked in
 // key order and what is open on each checked), on a company whose sale rows were analysed while it had
-// none, as a new company's are: its pro-formas are written after the analyse, the invoices after them.
+// none, as a new company's are: its pro-formas are written after the analyse, the invoices after them. The
+// previous size's rows are vacuumed away first, as autovacuum leaves a table emptied by a delete: statistics
+// of no rows over the pages of dead ones would make the planner take every lookup for a read of nothing.
 Timing fSaleRowsOnBasis(int rows)
 {
     const QString c = QString::number(Company);
     pClearSaleDocuments();
-    pRun(QStringLiteral("ANALYZE Sal.Tbl_HeadDocument; ANALYZE Sal.Tbl_DetailDocument"));
+    pRun(QStringLiteral("VACUUM ANALYZE Sal.Tbl_HeadDocument, Sal.Tbl_DetailDocument"));
     pRunSwitched("Sal.SaveConfirmed",
                   QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, "
                                  "DocumentDate, DayNo, RefCellar, IndexStatus, SumAmount, SumAdd, SumDeduct, "
