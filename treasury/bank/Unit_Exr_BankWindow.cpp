@@ -1,4 +1,5 @@
 #include "bank/Unit_Exr_BankWindow.h"
+#include "bank/Unit_Exr_BankWindowData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
@@ -9,8 +10,6 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Unit_SolarDate.h"
-
-#include <QSqlQuery>
 
 TMyEdit *fExrBankEdit(const char *name, QWidget *parent, bool readOnly)
 {
@@ -66,17 +65,11 @@ bool fExrShowBankAccount(int recNo, TMyEdit *code, TMyEdit *name, QString *valut
     code->clear();
     name->clear();
     if (recNo == 0) return false;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT lf.CodeFormal, lf.NameFormal, v.NameValuta, b.IndexInvoice FROM View_Acc_ListFormal lf"
-            " JOIN Tbl_Acc_DefineAccountBank b ON b.Company = lf.Company AND b.RecNo = lf.RecNo"
-            " LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company AND v.RecNo = b.RNValuta"
-            " WHERE lf.Company = ? AND lf.RecNo = ? AND lf.StateFormal = 7"),
-        {Session.CompanyCode, recNo});
-    if (!q.next()) return false;
-    code->setText(q.value(0).toString());
-    name->setText(q.value(1).toString());
-    if (valuta) *valuta = q.value(2).toString();
-    if (bankFormat) *bankFormat = q.value(3).toInt();
+    const auto account = fExrBankAccountNames(recNo);
+    if (!account) return false;
+    code->setText(account->CodeFormal);
+    name->setText(account->NameFormal);
+    if (valuta) *valuta = account->NameValuta;
+    if (bankFormat) *bankFormat = account->IndexInvoice;
     return true;
 }

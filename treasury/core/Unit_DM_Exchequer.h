@@ -5,18 +5,10 @@
 // modules (the hooks "TDM_Exchequer.Create" and ".Free"); a list stays closed until its CADO_ routine reads
 // it. The lists are read-only: the windows save through fExrSaveDocument. While a list's "Tag" property is
 // 1, moving in it runs the search action (AclSearch) of its open window, which loads the current document.
+// The lists' statements are in Unit_DM_ExchequerData.
 
+#include "core/Unit_DM_ExchequerData.h"
 #include "data/DataSet.h"
-
-#include <optional>
-
-// The bank-advice window's date range and operation (deposit 0, withdrawal 1), all optional.
-struct ExrAdviceFilter
-{
-    std::optional<int> IndexKind;
-    QString FromDate;
-    QString ToDate;
-};
 
 class TDM_Exchequer
 {

@@ -1,8 +1,8 @@
 #include "core/Unit_Exr_Main.h"
+#include "core/Unit_Exr_MainData.h"
 
 #include "data/Registry.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "report/ReportEngine.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
@@ -10,7 +10,6 @@
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
 
-#include <QSqlQuery>
 #include <QWidget>
 #include <algorithm>
 
@@ -294,15 +293,11 @@ void pSet(ReportEngine &report, const QString &memo, const QString &text)
 // and each line with its bank and account from the cheque's receipt.
 void pFillTransfer(ReportEngine &report, const QVariantMap &values)
 {
-    QSqlQuery account = fOpenQuery(
-        QStringLiteral("SELECT A.NameArm, B.NumberAccount FROM Tbl_Acc_DefineAccountBank B"
-                       " LEFT JOIN Tbl_Acc_DefineArm A ON A.Company = B.Company AND A.RecNo = B.RefArm"
-                       " WHERE B.Company = ? AND B.CodeAccount = ?"),
-        {Session.CompanyCode, values.value(QStringLiteral("MyEdit_CodeFormal")).toString().trimmed()});
     QString number;
-    if (account.next()) {
-        pSet(report, QStringLiteral("Memo_NameArm"), account.value(0).toString());
-        number = account.value(1).toString();
+    if (const auto account =
+            fExrDepositAccount(values.value(QStringLiteral("MyEdit_CodeFormal")).toString().trimmed())) {
+        pSet(report, QStringLiteral("Memo_NameArm"), account->NameArm);
+        number = account->NumberAccount;
     }
     // Up to three parts before the last "-"; the rest, or the whole number without one, in the fourth.
     const QStringList parts = number.split(u'-');
@@ -321,19 +316,10 @@ void pFillTransfer(ReportEngine &report, const QVariantMap &values)
         pSet(report, QStringLiteral("Memo_Date%1").arg(n), line.value(QStringLiteral("Date")).toString());
         pSet(report, QStringLiteral("Memo_Serial%1").arg(n), line.value(QStringLiteral("Serial")).toString());
         pSet(report, QStringLiteral("Memo_Rial%1").arg(n), fFormatNumber(rial));
-        QSqlQuery receipt = fOpenQuery(
-            QStringLiteral(
-                "SELECT COALESCE(B.NameBank, '') || ' ' || COALESCE(D.NameArm, ''), D.NumberAccount"
-                " FROM Tbl_Exr_DetailDocument D JOIN Tbl_Exr_HeadDocument H"
-                "   ON H.Company = D.Company AND H.RecNo = D.RefRecNo AND H.IndexDocument = 207"
-                " LEFT JOIN Tbl_Acc_DefineBank B ON B.Company = D.Company AND B.RecNo::text = D.CodeAccount"
-                " WHERE D.Company = ? AND D.Serial = ? AND D.Series = coalesce(?, '')"
-                " ORDER BY D.DRecNo LIMIT 1"),
-            {Session.CompanyCode, line.value(QStringLiteral("Serial")).toLongLong(),
-             line.value(QStringLiteral("Series"))});
-        if (receipt.next()) {
-            pSet(report, QStringLiteral("Memo_Bank%1").arg(n), receipt.value(0).toString());
-            pSet(report, QStringLiteral("Memo_Account%1").arg(n), receipt.value(1).toString());
+        if (const auto receipt = fExrReceivedChequeBank(line.value(QStringLiteral("Serial")).toLongLong(),
+                                                        line.value(QStringLiteral("Series")))) {
+            pSet(report, QStringLiteral("Memo_Bank%1").arg(n), receipt->BankAndArm);
+            pSet(report, QStringLiteral("Memo_Account%1").arg(n), receipt->NumberAccount);
         }
     }
     pSet(report, QStringLiteral("Memo_S"), fPlainNumber(sum.toString()));

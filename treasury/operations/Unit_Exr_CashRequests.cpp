@@ -1,4 +1,5 @@
 #include "operations/Unit_Exr_CashRequests.h"
+#include "operations/Unit_Exr_CashRequestsData.h"
 
 #include "cheques/Unit_Exr_Instrument.h"
 #include "controls/MyEdit.h"
@@ -17,7 +18,6 @@
 #include "text/Unit_Numbers.h"
 
 #include <QButtonGroup>
-#include <QSqlQuery>
 #include <QToolButton>
 #include <functional>
 
@@ -180,21 +180,11 @@ bool fTotalsRefused(TForm_Exr_Instrument &form)
     const int key = form.fDocumentKey();
     const int picks = form.vPurposesOf == key ? key : -1;
     if (picks < 0 && named.isEmpty()) return false;
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT sum(v.DRemainAmount + coalesce(p.PaidAmount, 0)), max(coalesce(s.AmountControl, 0))"
-            " FROM View_Exr_RequestFromExchequer v LEFT JOIN Tbl_Exr_ExchequerPurpose p ON p.Company ="
-            " v.Company AND p.RefRecNo = ? AND p.AdvertIndex = 3990 AND p.AdvertRecNo = v.DId"
-            " LEFT JOIN Tbl_Exr_RequestSeconderStepsHead s ON s.Company = v.Company AND s.Id = v.RefIdSteps"
-            " WHERE v.Company = ? AND (v.DId = ANY (string_to_array(coalesce(?, ''), ',')::integer[]) OR "
-            "v.DId IN (SELECT"
-            " t.AdvertRecNo FROM Tbl_Exr_TempExchequerPurpose t WHERE t.Company = v.Company AND t.UserID = ?"
-            " AND t.RefRecNo = ?))"),
-        {key, Session.CompanyCode, named.join(u','), Session.UserCode, picks});
-    if (!q.next() || q.value(0).isNull()) return false;
-    const Money requested = fStrToMoney(q.value(0).toString());
+    const auto total = fExrRequestedTotal(key, named, picks);
+    if (!total) return false;
+    const Money requested = fStrToMoney(total->Requested);
     if (requested == paid) return false;
-    if (q.value(1).toInt() == 1) {
+    if (total->EqualAmounts) {
         pMsgError(QStringLiteral("جمع مبلغ برداشتی نمی تواند با جمع مبلغ درخواستی متفاوت باشد"));
         return true;
     }
@@ -223,10 +213,7 @@ void pSaved(TForm_Exr_Instrument &form)
 void pBases(TForm_Exr_Instrument &form)
 {
     if (!form.fEditing() || form.vRNCash == 0 || form.vRNPersona == 0) return;
-    if (fSqlIsEmpty(QStringLiteral(
-                        "SELECT 1 FROM Tbl_Acc_DefinePersona WHERE Company = ? AND RecNo = ? AND AsCash = 1"),
-                    {Session.CompanyCode, form.vRNPersona}))
-        return;
+    if (!fExrPersonaAsCash(form.vRNPersona)) return;
     TForm_MultiList list(&form);
     list.ColumnClear();
     list.ColumnAdd(QStringLiteral("FinalNo"), QStringLiteral("شماره سند"), QStringLiteral("80"),
@@ -242,26 +229,9 @@ void pBases(TForm_Exr_Instrument &form)
     list.ColumnAdd(QStringLiteral("Des"), QStringLiteral("شرح"), QStringLiteral("150"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ConfigForm(700);
-    list.FormInit(
-        QStringLiteral(
-            "(SELECT b.Company, b.RecNo, b.IndexDocument, b.DocumentNo AS FinalNo, b.DocumentDate,"
-            " CASE b.IndexDocument WHEN 200 THEN 'اعلامیه بانکی' ELSE 'صدور چک' END AS KindName,"
-            " min(coalesce(d.DRNValuta, b.RNValuta)) AS RNValuta, min(v.NameValuta) AS NameValuta,"
-            " sum(d.Num) AS Num, max(d.RateValuta) AS Rate, sum(d.Rial) AS Rial, min(d.Des) AS Des"
-            " FROM Tbl_Exr_HeadDocument b JOIN Tbl_Exr_DetailDocument d ON d.Company = b.Company AND "
-            "d.RefRecNo ="
-            " b.RecNo LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = b.Company AND v.RecNo = "
-            "coalesce(d.DRNValuta,"
-            " b.RNValuta) WHERE b.IndexDocument IN (200, 203) AND coalesce(b.RNCash, 0) = ? AND "
-            "b.DocumentDate <= ?"
-            " AND EXISTS (SELECT 1 FROM Tbl_Exr_DetailAccounting a WHERE a.Company = b.Company AND "
-            "a.RefRecNo ="
-            " b.RecNo AND a.RNPersona = ?) AND NOT EXISTS (SELECT 1 FROM Tbl_Exr_DetailDocument u WHERE "
-            "u.Company ="
-            " b.Company AND u.AdvertIndex = b.IndexDocument AND u.AdvertRecNo = b.RecNo)"
-            " GROUP BY b.Company, b.RecNo, b.IndexDocument, b.DocumentNo, b.DocumentDate) Tbl_Test"),
-        QStringLiteral("لیست اسناد مبنا"), QString(),
-        {form.vRNCash, form.MyEdit_DocumentDate->text(), form.vRNPersona}, true, 0, 0, false);
+    const SqlStatement bases =
+        fExrReceiptBasesSource(form.vRNCash, form.MyEdit_DocumentDate->text(), form.vRNPersona);
+    list.FormInit(bases.sql, QStringLiteral("لیست اسناد مبنا"), QString(), bases.values, true, 0, 0, false);
     fShowFormModal(list);
     DataSet &lines = form.ADO_Exportation;
     for (int recNo : list.fChosenRecNos()) {

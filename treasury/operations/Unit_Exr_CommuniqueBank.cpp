@@ -1,4 +1,5 @@
 #include "operations/Unit_Exr_CommuniqueBank.h"
+#include "operations/Unit_Exr_CommuniqueBankData.h"
 
 #include "data/DataSet.h"
 #include "data/Registry.h"
@@ -65,13 +66,7 @@ ExrInstrumentKind fExrCommuniqueBankKind(int mode)
     // A deposit comes from a person or company; a withdrawal may also go to another account or a box.
     kind.import = [](TForm_Exr_Instrument &form) { pExrImportDocuments(form, fExrAdviceImport()); };
     // A line's counter party and bank account.
-    kind.filterJoins = QStringLiteral(
-        "LEFT JOIN View_Acc_ListFormal LF ON LF.Company = T3.Company"
-        " AND LF.RecNo = coalesce(T3.DRNPersona, T3.DRNCompany, T3.DRNBankAccount, T3.DRNCash)"
-        " AND LF.StateFormal = CASE WHEN T3.DRNPersona IS NOT NULL THEN 2 WHEN T3.DRNCompany IS NOT NULL"
-        " THEN 3 WHEN T3.DRNBankAccount IS NOT NULL THEN 7 ELSE 11 END"
-        " LEFT JOIN Tbl_Acc_DefineAccountBank DAB ON DAB.Company = T3.Company AND DAB.RecNo = "
-        "T3.DRNAccountBank");
+    kind.filterJoins = fExrAdviceFilterJoins();
     kind.filterItems = [](TForm_Main_Filter &filter) {
         pExrFilterHead(filter, QStringLiteral("واریز / پرداخت کننده"), QStringLiteral("2,3,7,11"));
         filter.pAddItemStr(QStringLiteral("T3.NumberAccount"), QStringLiteral("شماره بانکی"));

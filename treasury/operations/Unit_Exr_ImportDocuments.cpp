@@ -3,18 +3,13 @@
 #include "cheques/Unit_Exr_Instrument.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "forms/Unit_FileDialogs.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSqlQuery>
 
 namespace {
 constexpr int FirstDataRow = 3; // row 4 of the sheet
@@ -166,24 +161,6 @@ QList<QVariantMap> fExrImportRows(const XlsxSheet &sheet, const ExrImportLayout 
         rows << values;
     }
     return rows;
-}
-
-QList<ExrImportRefusal> fExrImportDocuments(int IndexDocument, const QList<QVariantMap> &rows)
-{
-    QJsonArray array;
-    for (const QVariantMap &row : rows)
-        array << QJsonObject::fromVariantMap(row);
-    QList<ExrImportRefusal> refused;
-    TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RowNo, DocumentNo, DocumentDate, Address FROM "
-                                            "Exr.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb)"),
-                             {Session.CompanyCode, Session.FiscalYearStart, IndexDocument,
-                              QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact))});
-    while (q.next())
-        refused << ExrImportRefusal{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                                    q.value(3).toString()};
-    transaction.commit();
-    return refused;
 }
 
 void pExrImportDocuments(TForm_Exr_Instrument &form, const ExrImportLayout &layout)

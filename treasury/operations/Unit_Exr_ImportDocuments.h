@@ -3,7 +3,9 @@
 // Treasury documents imported from a workbook (bank advices, cash receipts and payments, other receipts): the
 // first sheet's rows from row 4 to the first whose required cells are empty, read as texts, saved by
 // Exr.SP_SaveDocumentFromExcell in one transaction, each document under its own savepoint, and every
-// refused row reported with its sheet row and reason.
+// refused row reported with its sheet row and reason. The save is in Unit_Exr_ImportDocumentsData.
+
+#include "operations/Unit_Exr_ImportDocumentsData.h"
 
 #include <QList>
 #include <QString>
@@ -31,21 +33,9 @@ ExrImportLayout fExrCashImport(int IndexDocument);
 // Other receipts: each row one payment of the payer to a receiver, whose code is the last column.
 ExrImportLayout fExrReceiptOtherImport();
 
-// A workbook row the import refused: its row on the sheet, its document's number and date, and why.
-struct ExrImportRefusal
-{
-    int Row = 0;
-    QString DocumentNo;
-    QString DocumentDate;
-    QString Address;
-};
-
 // The rows of a sheet by the layout's keys (spaces taken out of codes and numbers, not of names and
 // descriptions), each with its sheet row.
 QList<QVariantMap> fExrImportRows(const XlsxSheet &sheet, const ExrImportLayout &layout);
-// Saves the rows' documents; the rows refused. Throws SqlError when the import as a whole is refused (no
-// right, for one).
-QList<ExrImportRefusal> fExrImportDocuments(int IndexDocument, const QList<QVariantMap> &rows);
 // The window's import: the template offered, a workbook chosen and read, its documents saved, the list read
 // again and every refused row shown with its reason.
 void pExrImportDocuments(TForm_Exr_Instrument &form, const ExrImportLayout &layout);

@@ -1,21 +1,17 @@
 #include "operations/Unit_Exr_SaleReceipts.h"
+#include "operations/Unit_Exr_SaleReceiptsData.h"
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
 #include "data/Services.h"
 #include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "text/Money.h"
 #include "text/Unit_Numbers.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 // The customer's receipt rows of the document's kind with what is left of them, of the rows the user may see.
@@ -25,22 +21,7 @@ public:
     QList<SaleCustomerReceipt> fCustomerReceipts(int IndexDocument, const QString &codeFormal,
                                                  const QString &date, const QList<int> &taken) override
     {
-        QStringList held;
-        for (int row : taken)
-            held << QString::number(row);
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, FinalNo, Serial, Series, RNAccountBank, Num::text, Rate::text, Des,"
-                           " RNValuta, CodeValuta, NameValuta, Date, RefBank, NameBank, ArmName"
-                           " FROM Exr.Fun_SaleReceiptBases(?, ?, ?, ?::integer[])"),
-            {IndexDocument, codeFormal, date, QString(u'{' + held.join(u',') + u'}')});
-        QList<SaleCustomerReceipt> receipts;
-        while (q.next())
-            receipts.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                             q.value(3).toString(), q.value(4).toInt(), q.value(5).toString(),
-                             q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
-                             q.value(9).toString(), q.value(10).toString(), q.value(11).toString(),
-                             q.value(12).toInt(), q.value(13).toString(), q.value(14).toString()});
-        return receipts;
+        return fExrCustomerReceipts(IndexDocument, codeFormal, date, taken);
     }
 };
 
@@ -100,7 +81,8 @@ void pFillRow(TForm_Exr_Instrument &form, DataSet &chosen)
     } else {
         if (lines.isEmpty() || lines.value(QStringLiteral("AdvertIndex")).toInt() == 3999)
             form.AclInsert->trigger();
-        form.pSetValuta(chosen.value(QStringLiteral("rnvaluta")), chosen.asString(QStringLiteral("NameValuta")),
+        form.pSetValuta(chosen.value(QStringLiteral("rnvaluta")),
+                        chosen.asString(QStringLiteral("NameValuta")),
                         chosen.asString(QStringLiteral("CodeValuta")));
         if (IndexDocument == 207 || IndexDocument == 237) {
             for (const auto &[field, from] :
@@ -129,8 +111,8 @@ void pCustomerReceipts(TForm_Exr_Instrument &form)
     const int IndexDocument = form.vKind.IndexDocument;
     const bool deposit = IndexDocument == 200;
     if (!sales || !form.fEditing() || (deposit && lines.isEmpty())) return;
-    const QString customer = deposit ? lines.asString(QStringLiteral("CodeFormal"))
-                                     : form.MyEdit_CodeFormal->text().trimmed();
+    const QString customer =
+        deposit ? lines.asString(QStringLiteral("CodeFormal")) : form.MyEdit_CodeFormal->text().trimmed();
     if (customer.isEmpty())
         return pMsgError(deposit ? QStringLiteral("طرف مقابل مشخص را مشخص کنید.")
                                  : QStringLiteral("پرداخت کننده را مشخص کنید."));
@@ -141,41 +123,11 @@ void pCustomerReceipts(TForm_Exr_Instrument &form)
     try {
         const QList<SaleCustomerReceipt> receipts =
             sales->fCustomerReceipts(IndexDocument, customer, form.MyEdit_DocumentDate->text(), taken);
-        QJsonArray rows;
-        for (const SaleCustomerReceipt &r : receipts)
-            rows << QJsonObject{{QStringLiteral("company"), Session.CompanyCode},
-                                {QStringLiteral("recno"), r.RecNo},
-                                {QStringLiteral("finalno"), r.FinalNo},
-                                {QStringLiteral("serial"), r.Serial},
-                                {QStringLiteral("series"), r.Series},
-                                {QStringLiteral("rnaccountbank"), r.RNAccountBank},
-                                {QStringLiteral("num"), r.Num},
-                                {QStringLiteral("rate"), r.Rate},
-                                {QStringLiteral("des"), r.Des},
-                                {QStringLiteral("rnvaluta"), r.RNValuta},
-                                {QStringLiteral("codevaluta"), r.CodeValuta},
-                                {QStringLiteral("namevaluta"), r.NameValuta},
-                                {QStringLiteral("date"), r.Date},
-                                {QStringLiteral("refbank"), r.RefBank},
-                                {QStringLiteral("namebank"), r.NameBank},
-                                {QStringLiteral("armname"), r.ArmName}};
         TForm_MultiList list(&form);
         pLayOut(list, IndexDocument);
-        // The receipts as values; a bank row in its account's currency, another in the receipt's.
-        list.FormInit(
-            QStringLiteral(
-                "(SELECT r.company AS Company, r.recno, r.finalno, r.serial, r.series, r.rnaccountbank, r.num,"
-                " r.rate, r.des, r.date, nullif(r.refbank, 0) AS refbank, r.namebank, r.armname AS ArmName,"
-                " r.num AS ViewNum, coalesce(v.RecNo, nullif(r.rnvaluta, 0)) AS rnvaluta,"
-                " coalesce(v.CodeFormal, r.codevaluta) AS CodeValuta,"
-                " coalesce(v.NameValuta, r.namevaluta) AS NameValuta FROM jsonb_to_recordset(?::jsonb) AS"
-                " r(company integer, recno integer, finalno text, serial text, series text, rnaccountbank"
-                " integer, num numeric, rate numeric, des text, rnvaluta integer, codevaluta text, namevaluta"
-                " text, date text, refbank integer, namebank text, armname text) LEFT JOIN"
-                " Tbl_Acc_DefineAccountBank b ON b.Company = r.company AND b.RecNo = r.rnaccountbank LEFT JOIN"
-                " Tbl_Acc_DefineValuta v ON v.Company = r.company AND v.RecNo = b.RNValuta) Tbl_Test"),
-            QStringLiteral("لیست وصولی های مشتری"), QStringLiteral(" Order By finalno"),
-            {QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))}, true, 0, 0, false);
+        const SqlStatement source = fExrCustomerReceiptsSource(receipts);
+        list.FormInit(source.sql, QStringLiteral("لیست وصولی های مشتری"), fExrCustomerReceiptsOrder(),
+                      source.values, true, 0, 0, false);
         fShowFormModal(list);
         DataSet &chosen = *list.ADO_MultiList;
         for (int recNo : list.fChosenRecNos()) {

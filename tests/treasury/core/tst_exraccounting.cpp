@@ -250,6 +250,40 @@ private Q_SLOTS:
                  QStringLiteral("D 10 40000, C 11 40000, D 10 40000, C 11 40000, D 10 40000, C 11 40000"));
     }
 
+    // Each line of a voucher pasted from the voucher window fills a manual row of its own after the
+    // document's automatic ones, with the line's account, party and amount.
+    void voucherLinesPasted()
+    {
+        const int posted = fReceipt();
+        {
+            TransactionScope transaction;
+            QVERIFY(fExrPostDocuments({posted}, {}) > 0);
+            transaction.commit();
+        }
+        const int recNo = fReceipt();
+        TForm_Exr_Accounting form;
+        DataSet head;
+        openEditor(form, head, recNo);
+        TForm_Exr_ShowDocument picker(&form);
+        picker.pRefresh();
+        picker.pChooseVoucher();
+        QCOMPARE(picker.ADO_Lines->recordCount(), 2);
+        for (int line : {2, 1}) {
+            picker.ADO_Lines->setRecNo(line);
+            QTest::keySequence(form.MyDBGrid_ListDetail, QKeySequence::Paste);
+        }
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(
+            fSqlValue(QStringLiteral(
+                "SELECT string_agg(Row || ':' || (coalesce(RefDRecNo, 0) > 0) || ':' || CodeMoein || ':' ||"
+                " coalesce(NameFormal, '-') || ':' || (Debtor - Creditor)::numeric(19,0), ', ' ORDER BY Row)"
+                " FROM Tbl_Exr_TempDetailAccounting")),
+            QStringLiteral("1:true:1101:صندوقدار:40000, 2:true:1201:مشتری:-40000, 3:false:1201:مشتری:-40000,"
+                           " 4:false:1101:صندوقدار:40000"));
+        form.AclOk->trigger();
+        QCOMPARE(articles(recNo), QStringLiteral("D 10 40000, C 11 40000, C 11 40000, D 10 40000"));
+    }
+
     // The batch issue: the chosen documents' articles shown together, a voucher date before the latest
     // chosen document refused, one voucher for the chosen ones, and all of them temporary again when it
     // is taken back.
