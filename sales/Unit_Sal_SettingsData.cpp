@@ -8,14 +8,16 @@
 
 bool fSalTransferHasMaster()
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 1"),
-                        {Session.CompanyCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 1"),
+        {Session.CompanyCode});
 }
 
 bool fSalTransferHasSlave()
 {
-    return !fSqlIsEmpty(QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
-                        {Session.CompanyCode});
+    return !fSqlIsEmpty(
+        QStringLiteral("SELECT 1 FROM Clr.Tbl_TransferData WHERE Company = ? AND IsMaster = 0"),
+        {Session.CompanyCode});
 }
 
 void pSalReadOptionsRow(SalesSettings &settings, bool &relatedProject)

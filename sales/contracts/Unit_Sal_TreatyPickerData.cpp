@@ -9,10 +9,11 @@
 namespace SaleTreaty {
 SqlStatement fOfferedTerm(int customer, int project)
 {
-    return {QStringLiteral(
-                " And IsActive = 1 And HasLines And RefFormal = (SELECT c.RefFormal FROM Sal.Tbl_DefineCustomer c"
-                " WHERE c.Company = ? AND c.RecNo = ?) And (? = 0 OR RefProject = ?)"),
-            {Session.CompanyCode, customer, project, project}};
+    return {
+        QStringLiteral(
+            " And IsActive = 1 And HasLines And RefFormal = (SELECT c.RefFormal FROM Sal.Tbl_DefineCustomer c"
+            " WHERE c.Company = ? AND c.RecNo = ?) And (? = 0 OR RefProject = ?)"),
+        {Session.CompanyCode, customer, project, project}};
 }
 
 std::optional<Pick> fFind(const QString &number, int customer, int project)

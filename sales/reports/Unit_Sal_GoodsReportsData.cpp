@@ -16,10 +16,11 @@ SpecialShape fSpecialShape(const SqlStatement &call)
             name.compare(QLatin1String("vals"), Qt::CaseInsensitive) != 0)
             shape.own << name;
     }
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT t.title FROM (SELECT r.Titles FROM (") + call.sql +
-                                 QStringLiteral(") r LIMIT 1) x, unnest(x.Titles) WITH ORDINALITY t(title, n) "
-                                                "ORDER BY t.n"),
-                             call.values);
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT t.title FROM (SELECT r.Titles FROM (") + call.sql +
+                       QStringLiteral(") r LIMIT 1) x, unnest(x.Titles) WITH ORDINALITY t(title, n) "
+                                      "ORDER BY t.n"),
+                   call.values);
     while (q.next())
         shape.specials << q.value(0).toString();
     return shape;
@@ -32,8 +33,8 @@ SqlStatement fSpecialRows(const SqlStatement &call, const QStringList &own, int 
         columns << QStringLiteral("r.%1").arg(fQuotedIdent(name));
     for (int i = 1; i <= specials; ++i)
         columns << QStringLiteral("r.Vals[%1] AS S%1").arg(i);
-    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + call.sql +
-                QStringLiteral(") r ORDER BY 1"),
+    return {QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
+                call.sql + QStringLiteral(") r ORDER BY 1"),
             call.values};
 }
 } // namespace SalGoodsReportsData

@@ -407,7 +407,8 @@ private Q_SLOTS:
             "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNPersona, IsActive)"
             " VALUES (1, 701, 'T-701', 600, 300, 0);"
             "INSERT INTO Sal.Tbl_DetailTreaty (Company, RecNo, RefTreaty, DTreatyNo, DocumentDate, StartDate,"
-            " EndDate, Priority) VALUES (1, 91, 701, 'T-701', '1403/01/01', '1403/01/01', '1403/12/29', 1)")));
+            " EndDate, Priority) VALUES (1, 91, 701, 'T-701', '1403/01/01', '1403/01/01', '1403/12/29',"
+            " 1)")));
         QStringList shown;
         pAnswerNextList([&shown, take](TForm_MultiList &list) {
             shown = fListColumn(list, QStringLiteral("TreatyNo"));

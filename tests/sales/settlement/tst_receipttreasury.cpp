@@ -334,10 +334,11 @@ private Q_SLOTS:
         static QVariantList shown;
         static bool registered = false;
         if (!registered) {
-            Registry::pRegisterHook(QStringLiteral("TForm_Exr_Main.pShowDocument"), [](const QVariantList &a) {
+            const auto open = [](const QVariantList &a) {
                 shown = {a.value(1), a.value(2)};
                 return QVariant(true);
-            });
+            };
+            Registry::pRegisterHook(QStringLiteral("TForm_Exr_Main.pShowDocument"), open);
             registered = true;
         }
         shown.clear();
