@@ -2,8 +2,6 @@
 
 #include "data/Registry.h"
 #include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_DM_Reopen.h"
 
@@ -13,11 +11,10 @@ namespace {
 TDM_Sale *currentSale = nullptr;
 std::unique_ptr<TDM_Sale> ownedSale;
 
-bool fRefreshSale(DataSet &dataSet, const QString &sql, const QVariantList &values,
-                  const QString &uniqueTable = {})
+bool fRefreshSale(DataSet &dataSet, const SqlStatement &list, const QString &uniqueTable = {})
 {
     dataSet.setProperty("Tag", 0);
-    return fReopen(dataSet, sql, values, uniqueTable);
+    return fReopen(dataSet, list.sql, list.values, uniqueTable);
 }
 } // namespace
 
@@ -52,46 +49,13 @@ void pRegisterSaleHooks()
 
 bool TDM_Sale::CADO_DefineForm(const SaleFormFilter &filter)
 {
-    QString sql =
-        QStringLiteral(
-            "SELECT f.*,"
-            " CASE WHEN f.IndexKind BETWEEN 3000 AND 3499 THEN 'فروش' ELSE 'انبار' END AS Package,"
-            " CASE WHEN coalesce(f.ImageIndex, 0) = 0 THEN 'ندارد' ELSE 'دارد' END AS Image,"
-            " CASE WHEN f.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active,"
-            " CASE WHEN f.Interim = 1 OR f.Conf = 1 THEN"
-            "   CASE WHEN f.Warning = 1 THEN 'در حد هشدار' ELSE 'جلوگيري از عمليات' END END AS Control,"
-            " CASE WHEN f.Interim = 1 AND f.Conf = 1 THEN 'موقت / تاييد' WHEN f.Interim = 1 THEN 'موقت'"
-            "   WHEN f.Conf = 1 THEN 'تاييد' END AS ControlTime, ") +
-        fRecordVersionSql(SaleFormFamily, QStringLiteral("f.Company"), {QStringLiteral("f.RecNo")}) +
-        QStringLiteral(
-            " FROM Sal.Tbl_DefineForm f WHERE f.Company = ? AND f.IndexKind IS DISTINCT FROM 1121");
-    QVariantList values{Session.CompanyCode};
-    if (filter.returnKinds) sql += QStringLiteral(" AND f.IndexKind NOT IN (1044, 1130, 1122)");
-    if (!filter.specials.isEmpty()) {
-        QStringList specials;
-        for (int special : filter.specials)
-            specials << QString::number(special);
-        sql += QStringLiteral(" AND coalesce(f.IndexSpecial, 1) IN (%1)").arg(specials.join(u','));
-    }
-    const QString steps = QStringLiteral(
-        "EXISTS (SELECT 1 FROM Sal.Tbl_ProcessForm p WHERE p.Company = f.Company AND p.RefForm = f.RecNo"
-        " AND p.RefProcess = ?)");
-    if (filter.process != 0) {
-        sql += QStringLiteral(" AND ") + steps;
-        values << filter.process;
-    }
-    if (filter.exceptProcess != 0) {
-        sql += QStringLiteral(" AND NOT ") + steps;
-        values << filter.exceptProcess;
-    }
-    sql += QStringLiteral(" ORDER BY f.RecNo");
-    return fRefreshSale(ADO_DefineForm, sql, values, QStringLiteral("Sal.Tbl_DefineForm"));
+    return fRefreshSale(ADO_DefineForm, fSalFormList(filter), QStringLiteral("Sal.Tbl_DefineForm"));
 }
 
 void pPutDefaultSaleForms()
 {
     try {
-        pExecSQL(QStringLiteral("SELECT Sal.SP_PutDefaultForms(?)"), {Session.CompanyCode});
+        pSalPutDefaultForms();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
@@ -103,114 +67,43 @@ void pSetCustomerPaging(DataSet &list)
     list.setKeyFields({QStringLiteral("RecNo")});
 }
 
-QString fCustomerListSql(const FilterClause &filter, QVariantList &values)
-{
-    // GroupName: the customer's group of the main grouping.
-    QString sql = QStringLiteral(
-        "SELECT v.*, (SELECT g.GroupName FROM Sal.Tbl_GroupCustomerDetail d JOIN Sal.Tbl_GroupCustomer g"
-        " ON g.Company = d.Company AND g.RecNo = d.RefGroup WHERE d.Company = v.Company AND d.RefCustomer ="
-        " v.RecNo AND coalesce(g.IndexKind, 1) = 1 ORDER BY g.RecNo LIMIT 1) AS GroupName"
-        " FROM Sal.View_DefineCustomer v WHERE Company = ?");
-    values = {Session.CompanyCode};
-    if (!filter.isEmpty()) {
-        sql += QStringLiteral(
-                   " AND RecNo IN (SELECT c.RecNo FROM Sal.View_DefineCustomer c"
-                   " LEFT JOIN Sal.Tbl_InfoCustomer i ON i.Company = c.Company AND i.RefCustomer = c.RecNo"
-                   " LEFT JOIN Sal.Tbl_GroupCustomerDetail g ON g.Company = c.Company AND g.RefCustomer = "
-                   "c.RecNo"
-                   " WHERE c.Company = ? AND (") +
-               filter.sql + QStringLiteral("))");
-        values << Session.CompanyCode;
-        values += filter.values;
-    }
-    return sql;
-}
-
 bool TDM_Sale::CADO_DefineCustomer(const FilterClause &filter)
 {
-    QVariantList values;
-    const QString sql = fCustomerListSql(filter, values);
-    return fRefreshSale(ADO_DefineCustomer, sql, values, QStringLiteral("Sal.Tbl_DefineCustomer"));
+    SqlStatement list;
+    list.sql = fCustomerListSql(filter, list.values);
+    return fRefreshSale(ADO_DefineCustomer, list, QStringLiteral("Sal.Tbl_DefineCustomer"));
 }
 
 bool TDM_Sale::CADO_DefineSaleCenter(bool onlyActive, bool onlySelf)
 {
-    // A centre joins its owning server's row and the source server's; one row a centre all the same. Its
-    // own columns come from its table, so that the list posts to it; the rest from the view.
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT ON (c.SaleCenterCode, c.RecNo) c.*, v.FormalCode, v.SaleCenterName, "
-        "v.SaleCenterNameEN,"
-        " v.StateFormal, v.ServerDes, CASE WHEN c.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
-        " FROM Sal.Tbl_DefineSaleCenter c"
-        " JOIN Sal.View_DefineSaleCenter v ON v.Company = c.Company AND v.RecNo = c.RecNo"
-        " LEFT JOIN Rep.Tbl_DefineServer s ON s.Company = c.Company"
-        "  AND (s.ServerCode = c.ServerCodeOwner OR s.ServerSource = 1)"
-        " WHERE c.Company = ?");
-    if (onlyActive) sql += QStringLiteral(" AND c.IsActive = 1");
-    if (onlySelf) sql += QStringLiteral(" AND s.Self = 1");
-    sql += QStringLiteral(" ORDER BY c.SaleCenterCode, c.RecNo");
-    return fRefreshSale(ADO_DefineSaleCenter, sql, {Session.CompanyCode},
+    return fRefreshSale(ADO_DefineSaleCenter, fSalCentreList(onlyActive, onlySelf),
                         QStringLiteral("Sal.Tbl_DefineSaleCenter"));
 }
 
-namespace {
-QString fActiveList(const QString &table, const QString &codeColumn, bool onlyActive)
-{
-    return QStringLiteral("SELECT t.*, CASE WHEN t.IsActive = 1 THEN 'فعال' ELSE 'غيرفعال' END AS Active"
-                          " FROM %1 t WHERE t.Company = ?%2 ORDER BY t.%3, t.RecNo")
-        .arg(table, onlyActive ? QStringLiteral(" AND t.IsActive = 1") : QString(), codeColumn);
-}
-} // namespace
-
 bool TDM_Sale::CADO_DefineSaleMethod(bool onlyActive)
 {
-    return fRefreshSale(
-        ADO_DefineSaleMethod,
-        fActiveList(QStringLiteral("Sal.Tbl_DefineSaleMethod"), QStringLiteral("MethodCode"), onlyActive),
-        {Session.CompanyCode}, QStringLiteral("Sal.Tbl_DefineSaleMethod"));
+    return fRefreshSale(ADO_DefineSaleMethod, fSalMethodList(onlyActive),
+                        QStringLiteral("Sal.Tbl_DefineSaleMethod"));
 }
 
 bool TDM_Sale::CADO_DefineDeliverySite(bool onlyActive)
 {
-    return fRefreshSale(
-        ADO_DefineDeliverySite,
-        fActiveList(QStringLiteral("Sal.Tbl_DefineDeliverySite"), QStringLiteral("SiteCode"), onlyActive),
-        {Session.CompanyCode}, QStringLiteral("Sal.Tbl_DefineDeliverySite"));
+    return fRefreshSale(ADO_DefineDeliverySite, fSalDeliverySiteList(onlyActive),
+                        QStringLiteral("Sal.Tbl_DefineDeliverySite"));
 }
 
 bool TDM_Sale::CADO_GroupObject(bool saleReportCollation)
 {
     // The sales reports read the service groups beside the goods groups, told apart by KindOfService.
-    const QString goods =
-        QStringLiteral("SELECT g.RecNo, g.Company, g.RNChild, g.GroupCode, g.GroupName, g.Router,"
-                       " g.CodeFormal, 1 AS KindOfService, 28 AS IndexIcon FROM"
-                       " Sal.Tbl_GroupObject g WHERE g.Company = ?");
-    if (!saleReportCollation)
-        return fRefreshSale(ADO_GroupObject, goods + QStringLiteral(" ORDER BY g.GroupCode"),
-                            {Session.CompanyCode});
-    return fRefreshSale(ADO_GroupObject,
-                        goods +
-                            QStringLiteral(" UNION ALL SELECT s.RecNo, s.Company, s.RNChild, s.GroupCode,"
-                                           " s.GroupName, s.Router, NULL, 2, 28 FROM Sal.Tbl_GroupService s"
-                                           " WHERE s.Company = ? ORDER BY 4, 8"),
-                        {Session.CompanyCode, Session.CompanyCode});
+    return fRefreshSale(ADO_GroupObject, fSalGoodsGroupList(saleReportCollation));
 }
 
 bool TDM_Sale::CADO_GroupCustomer()
 {
-    return fRefreshSale(
-        ADO_GroupCustomer,
-        QStringLiteral("SELECT g.*, 28 AS IndexIcon FROM Sal.Tbl_GroupCustomer g WHERE g.Company = ?"
-                       " ORDER BY g.IndexKind, g.GroupCode"),
-        {Session.CompanyCode});
+    return fRefreshSale(ADO_GroupCustomer, fSalCustomerGroupList());
 }
 
 bool TDM_Sale::CADO_GroupCustomerDetail()
 {
-    return fRefreshSale(
-        ADO_GroupCustomerDetail,
-        QStringLiteral("SELECT d.*, g.GroupName FROM Sal.Tbl_GroupCustomerDetail d JOIN"
-                       " Sal.Tbl_GroupCustomer g ON g.Company = d.Company AND g.RecNo = d.RefGroup"
-                       " WHERE d.Company = ? ORDER BY d.RecNo"),
-        {Session.CompanyCode});
+    return fRefreshSale(ADO_GroupCustomerDetail, fSalCustomerGroupMemberList());
 }

@@ -4,24 +4,10 @@
 // warehouse windows reopen and read, each for the session's company. Created at start with the other data
 // modules (the hooks "TDM_Sale.Create" and ".Free"). A refresh sets the list's "Tag" to 0 while it
 // reopens (so it never drives the window that set it), shows the standard SQL-error message on failure and
-// returns false, the list then closed.
+// returns false, the list then closed. The statements are its twin's (Unit_DM_SaleData.h).
 
+#include "Unit_DM_SaleData.h"
 #include "data/DataSet.h"
-#include "forms/Unit_Main_Filter.h"
-
-#include <QList>
-
-// Which sale forms the forms list holds. Every list leaves out kind 1121.
-struct SaleFormFilter
-{
-    bool returnKinds = false; // leave out the warehouse kinds 1044, 1130 and 1122 as well
-    QList<int> specials;      // keep only these roles (IndexSpecial; empty counts as 1); empty: every role
-    int process = 0;          // keep only the steps of this process; 0: any
-    int exceptProcess = 0;    // leave out the steps of this process; 0: none
-};
-
-// A sale form with its structure and inventory kinds (Main.Tbl_RecordFamily).
-inline const QString SaleFormFamily = QStringLiteral("sal.form");
 
 class TDM_Sale
 {
@@ -64,12 +50,6 @@ public:
     bool CADO_GroupCustomerDetail();
 };
 
-// The customers list of the company: every column of Sal.View_DefineCustomer and GroupName, the group of
-// the main grouping. A filter (bound values
-// only) is a condition on the customer's columns as "c.<column>", its supplementary rows' as "i.<column>"
-// and its group memberships' as "g.<column>"; a customer is listed when it or any of its rows meets it. Plain
-// SELECT without ORDER BY, for paging on demand by RecNo.
-QString fCustomerListSql(const FilterClause &filter, QVariantList &values);
 // A list of customers (Sal.View_DefineCustomer) or of detail accounts (View_Acc_ListFormal), whose RecNo
 // names one row, read on demand in pages by RecNo: the lists and the pickers (TForm_MultiList's
 // ADO_MultiList, set before FormInit) over these views, which have no key of their own.

@@ -3,18 +3,16 @@
 #include "accounts/Unit_Sal_BelongMoein.h"
 #include "accounts/Unit_Sal_FormalGroup.h"
 #include "accounts/Unit_Sal_GroupAccount.h"
+#include "accounts/Unit_Sal_MoeinBoxData.h"
 #include "accounts/Unit_Sal_SelectObject.h"
 #include "accounts/Unit_Sal_SelectSaleMethod.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "posting/Unit_Clr_AccountMaps.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QSqlQuery>
 #include <QToolButton>
 
 TSal_MoeinBox::TSal_MoeinBox(int number, QWidget *parent, const QString &pickTitle) : QObject(parent)
@@ -42,30 +40,16 @@ TSal_MoeinBox::TSal_MoeinBox(int number, QWidget *parent, const QString &pickTit
 void TSal_MoeinBox::pLookUp()
 {
     vRecNo = 0;
-    QString name;
+    SalActiveMoein moein;
     const QString code = MyEdit_Code->text().trimmed();
-    if (!code.isEmpty()) {
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT RecNo, NameMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? "
-                                      "AND CodeMoein = ? AND Active = 1"),
-                       {Session.CompanyCode, code});
-        if (q.next()) {
-            vRecNo = q.value(0).toInt();
-            name = q.value(1).toString();
-        }
-    }
-    MyEdit_Name->setText(name);
+    if (!code.isEmpty()) moein = fSalActiveMoeinByCode(code);
+    vRecNo = moein.recNo;
+    MyEdit_Name->setText(moein.name);
 }
 
 void TSal_MoeinBox::setRecNo(int recNo)
 {
-    QString code;
-    if (recNo != 0)
-        code = fSqlValue(
-            QStringLiteral("SELECT CodeMoein FROM Tbl_Acc_DefineMoein WHERE Company = ? AND RecNo = ? "
-                           "AND Active = 1"),
-            {Session.CompanyCode, recNo});
-    MyEdit_Code->setText(code);
+    MyEdit_Code->setText(recNo != 0 ? fSalActiveMoeinCode(recNo) : QString());
     pLookUp();
 }
 

@@ -171,3 +171,16 @@ QList<SalProcessDocument> fSalProcessDocuments(int process)
         forms.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()});
     return forms;
 }
+
+QList<SaleProcess> fSalViewableProcesses()
+{
+    QList<SaleProcess> processes;
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo, ProcessName, coalesce(ImageIndex, 0) FROM Sal.Tbl_DefineProcess"
+                       " WHERE Company = ? AND RecNo <> ALL (Sal.Fun_HiddenProcesses())"
+                       " ORDER BY ProcessCode, RecNo"),
+        {Session.CompanyCode});
+    while (q.next())
+        processes << SaleProcess{q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
+    return processes;
+}

@@ -7,6 +7,7 @@
 // Sal.SP_SaveProcessAccess, each checking the rights and the record version it is sent. Every call throws
 // SqlError unless it says otherwise.
 
+#include "data/Services.h"
 #include "data/Unit_Sql.h"
 
 #include <QList>
@@ -92,3 +93,6 @@ struct SalProcessDocument
     int icon = 0;
 };
 QList<SalProcessDocument> fSalProcessDocuments(int process);
+// The sales menu's processes: those whose documents the session's user may view (all but
+// Sal.Fun_HiddenProcesses), in code order.
+QList<SaleProcess> fSalViewableProcesses();

@@ -68,3 +68,10 @@ const char *fSalServiceGroupsTail()
 {
     return " AND (K1.KindService = ? OR K1.RNChild = 0)";
 }
+
+QString fSalServiceCaption(int recNo)
+{
+    return fSqlValue(QStringLiteral("SELECT ServiceCode || ' - ' || ServiceName FROM Sal.Tbl_DefineService "
+                                    "WHERE Company = ? AND RecNo = ?"),
+                     {Session.CompanyCode, recNo});
+}

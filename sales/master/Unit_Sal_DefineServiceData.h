@@ -43,3 +43,6 @@ void pSalDeleteService(int recNo);
 // The group picker's tail over Sal.Tbl_GroupService (its value the window's kind): the groups of the kind,
 // and the root.
 const char *fSalServiceGroupsTail();
+// A service's code and name as one text ("code - name"), for a window of another module that names the
+// service; empty when there is none ("0" when it cannot be read).
+QString fSalServiceCaption(int recNo);

@@ -1,18 +1,18 @@
 #include "master/Unit_Sal_ServicePicker.h"
 
+#include "Unit_Sal_PickTerms.h"
 #include "data/DataSet.h"
 #include "data/Registry.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MultiList.h"
+#include "master/Unit_Sal_DefineServiceData.h"
 
 int SaleServices::fPickService(QWidget *owner)
 {
     TForm_MultiList list(owner);
     list.FormInit(QStringLiteral("Sal.Tbl_DefineService"), QStringLiteral("لیست سرویس ها"),
                   QStringLiteral("ServiceCode"), QStringLiteral("کد سرویس"), QStringLiteral("ServiceName"),
-                  QStringLiteral("عنوان سرویس"), QStringLiteral(" AND Active = 1"), false);
+                  QStringLiteral("عنوان سرویس"), fSalActiveTerm(), false);
     if (fShowFormModal(list) != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return 0;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
     return list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt();
@@ -21,9 +21,7 @@ int SaleServices::fPickService(QWidget *owner)
 QString SaleServices::fServiceCaption(int recNo)
 {
     if (recNo <= 0) return {};
-    return fSqlValue(QStringLiteral("SELECT ServiceCode || ' - ' || ServiceName FROM Sal.Tbl_DefineService "
-                                    "WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo});
+    return fSalServiceCaption(recNo);
 }
 
 void pRegisterSalServicePicker()

@@ -6,14 +6,12 @@
 #include "data/Unit_Sql.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "reports/Unit_Sal_CircuitWithSpecials.h"
+#include "reports/Unit_Sal_GoodsReportsData.h"
 #include "reports/Unit_Sal_ReportInformationObject.h"
 #include "reports/Unit_Sal_ValueAdded.h"
 #include "session/Unit_Main_PrintManagement.h"
 
 #include <QHash>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 // The titles of the reports' own columns; a column not named here is titled by its name.
@@ -43,42 +41,20 @@ namespace SalGoodsReports {
 QStringList fOpenSpecialRows(DataSet *rows, TMyDBGrid *grid, const QString &call, const QVariantList &values,
                              int width, QStringList *titles)
 {
-    QStringList own;
-    QStringList specials;
     rows->close();
     grid->ClearFilter();
     rows->clearFilter();
     grid->Columns().Clear();
+    const SqlStatement report{call, values};
+    SalGoodsReportsData::SpecialShape shape;
     try {
-        // The result's columns, then the specials' titles of its first row (every row has the same).
-        QSqlQuery shape =
-            fOpenQuery(QStringLiteral("SELECT * FROM (") + call + QStringLiteral(") r LIMIT 0"), values);
-        const QSqlRecord record = shape.record();
-        for (int i = 0; i < record.count(); ++i) {
-            const QString name = record.fieldName(i);
-            if (name.compare(QLatin1String("titles"), Qt::CaseInsensitive) != 0 &&
-                name.compare(QLatin1String("vals"), Qt::CaseInsensitive) != 0)
-                own << name;
-        }
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT t.title FROM (SELECT r.Titles FROM (") + call +
-                           QStringLiteral(") r LIMIT 1) x, unnest(x.Titles) WITH ORDINALITY t(title, n) "
-                                          "ORDER BY t.n"),
-                       values);
-        while (q.next())
-            specials << q.value(0).toString();
+        shape = SalGoodsReportsData::fSpecialShape(report);
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
         return {};
     }
-    QStringList columns;
-    for (const QString &name : own)
-        columns << QStringLiteral("r.%1").arg(fQuotedIdent(name));
-    for (int i = 1; i <= specials.size(); ++i)
-        columns << QStringLiteral("r.Vals[%1] AS S%1").arg(i);
-    rows->setSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") +
-                     call + QStringLiteral(") r ORDER BY 1"),
-                 values);
+    const SqlStatement list = SalGoodsReportsData::fSpecialRows(report, shape.own, shape.specials.size());
+    rows->setSql(list.sql, list.values);
     const auto add = [grid, width](const QString &field, const QString &caption) {
         TColumn *column = grid->Columns().Add();
         column->SetFieldName(field);
@@ -86,17 +62,17 @@ QStringList fOpenSpecialRows(DataSet *rows, TMyDBGrid *grid, const QString &call
         column->Title().SetAlignment(Qt::AlignCenter);
         column->SetWidth(width);
     };
-    for (const QString &name : own)
+    for (const QString &name : shape.own)
         add(name, fCaption(name));
-    for (int i = 0; i < specials.size(); ++i)
-        add(QStringLiteral("S%1").arg(i + 1), specials[i]);
+    for (int i = 0; i < shape.specials.size(); ++i)
+        add(QStringLiteral("S%1").arg(i + 1), shape.specials[i]);
     try {
         rows->open();
     } catch (const SqlError &e) {
         pMsgServerRefusal(e);
     }
-    if (titles) *titles = specials;
-    return own;
+    if (titles) *titles = shape.specials;
+    return shape.own;
 }
 
 QString fSearchText(const QString &typed)

@@ -10,7 +10,6 @@
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
-#include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
@@ -20,30 +19,6 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QTabWidget>
-
-namespace ReceiptTreasury {
-int fExport(const QList<int> &receipts, const QList<int> &rows)
-{
-    const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral("SELECT Sal.SP_ExportReceipts(?::integer[], ?::integer[], ?)"),
-        {fSqlIntArray(receipts), fSqlIntArray(rows), Session.CompanyCode});
-    return result.text(0, 0).toInt();
-}
-
-QString fPrintSql()
-{
-    return QStringLiteral(
-        "SELECT * FROM Sal.Fun_PrintReceipts(?::integer[]) ORDER BY DocumentDate, DocumentNo, RowNo");
-}
-
-int fDocumentKind(int recNo)
-{
-    return fSqlValue(QStringLiteral(
-                         "SELECT IndexDocument FROM Tbl_Exr_HeadDocument WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo})
-        .toInt();
-}
-} // namespace ReceiptTreasury
 
 TSal_ReceiptTreasury::TSal_ReceiptTreasury(TForm_Sal_ReceiptAndRefined *window)
     : QObject(window), vWindow(window)

@@ -6,24 +6,15 @@
 // money rows only, the receipt then held until the treasury deletes its documents); the view opens a row's
 // treasury document in the treasury's own window (through the registry hook the treasury offers). The
 // window's prints (template "Rep_Sal_ReceiptAndRefined", right 31) and its Excel export (right 30) are here
-// too.
+// too. Their statements are in the twin Unit_Sal_ReceiptTreasuryData.h.
+
+#include "settlement/Unit_Sal_ReceiptTreasuryData.h"
 
 #include <QList>
 #include <QObject>
 
 class QAction;
 class TForm_Sal_ReceiptAndRefined;
-
-namespace ReceiptTreasury {
-// Sends rows (of one receipt, in receipts) or, with no rows, the receipts whole, in the caller's transaction
-// or its own; the number of treasury documents written. A refusal throws SqlError with the server's message.
-int fExport(const QList<int> &receipts, const QList<int> &rows);
-// The kind (IndexDocument) of the session company's treasury document recNo, 0 when there is none.
-int fDocumentKind(int recNo);
-// The print's rows: one a receipt row of the receipts, in date and number order, amounts only with right
-// 3341 (Sal.Fun_PrintReceipts), and its bound values.
-QString fPrintSql();
-} // namespace ReceiptTreasury
 
 class TSal_ReceiptTreasury : public QObject
 {

@@ -379,6 +379,47 @@ private Q_SLOTS:
         QCOMPARE(pick ? pick->recNo : 0, found);
         if (pick) QCOMPARE(pick->name, QStringLiteral("ساخت پل"));
     }
+
+    // The header's pick list offers the same contracts; the row chosen is the document's contract, none
+    // when the list is left.
+    void documentContractList_data()
+    {
+        QTest::addColumn<int>("customer");
+        QTest::addColumn<int>("project");
+        QTest::addColumn<bool>("take");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("the customer's") << 100 << 0 << true << QStringList{QStringLiteral("T-700")} << 700;
+        QTest::newRow("left") << 100 << 600 << false << QStringList{QStringLiteral("T-700")} << 0;
+        QTest::newRow("another project") << 100 << 601 << true << QStringList() << 0;
+        QTest::newRow("another customer") << 101 << 0 << true << QStringList() << 0;
+    }
+    void documentContractList()
+    {
+        QFETCH(int, customer);
+        QFETCH(int, project);
+        QFETCH(bool, take);
+        QFETCH(QStringList, offered);
+        QFETCH(int, picked);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailTreaty (Company, RecNo, RefTreaty, DTreatyNo, DocumentDate, StartDate,"
+            " EndDate, Priority) VALUES (1, 90, 700, 'T-700', '1403/01/01', '1403/01/01', '1403/12/29', 1);"
+            "INSERT INTO Sal.Tbl_DefineTreaty (Company, RecNo, TreatyNo, RefProject, RNPersona, IsActive)"
+            " VALUES (1, 701, 'T-701', 600, 300, 0);"
+            "INSERT INTO Sal.Tbl_DetailTreaty (Company, RecNo, RefTreaty, DTreatyNo, DocumentDate, StartDate,"
+            " EndDate, Priority) VALUES (1, 91, 701, 'T-701', '1403/01/01', '1403/01/01', '1403/12/29',"
+            " 1)")));
+        QStringList shown;
+        pAnswerNextList([&shown, take](TForm_MultiList &list) {
+            shown = fListColumn(list, QStringLiteral("TreatyNo"));
+            return take;
+        });
+        const auto pick = SaleTreaty::fPick(nullptr, customer, project);
+        QCOMPARE(shown, offered);
+        QCOMPARE(pick ? pick->recNo : 0, picked);
+        if (pick) QCOMPARE(pick->number, QStringLiteral("T-700"));
+        QCOMPARE(fShownMessages(), QStringList());
+    }
 };
 
 QTEST_MAIN(tst_SaleContractWindows)

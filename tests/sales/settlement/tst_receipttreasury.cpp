@@ -6,6 +6,7 @@
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
+#include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Sql.h"
@@ -313,6 +314,51 @@ private Q_SLOTS:
         form.PageControl->setCurrentIndex(0);
         form.Treasury->AdvGBtn_Ok->trigger();
         QCOMPARE(fShownMessages(), QStringList{QStringLiteral("ردیفی انتخاب نشده")});
+    }
+
+    void showsDocument_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("cash") << 5001 << 201;
+        QTest::newRow("bank advice") << 5002 << 200;
+        QTest::newRow("cheque") << 5003 << 207;
+        QTest::newRow("not sent") << 5004 << 0;
+    }
+    // «مشاهده سند خزانه داری» opens the treasury's window on the row's document with its kind; a row that
+    // names none is told so.
+    void showsDocument()
+    {
+        QFETCH(int, row);
+        QFETCH(int, kind);
+        static QVariantList shown;
+        static bool registered = false;
+        if (!registered) {
+            const auto open = [](const QVariantList &a) {
+                shown = {a.value(1), a.value(2)};
+                return QVariant(true);
+            };
+            Registry::pRegisterHook(QStringLiteral("TForm_Exr_Main.pShowDocument"), open);
+            registered = true;
+        }
+        shown.clear();
+        asUser(Clerk);
+        QCOMPARE(exported({500}, {5001, 5002, 5003}), QStringLiteral("3"));
+        TForm_Sal_ReceiptAndRefined form;
+        QVERIFY(form.ADO_HeadRecieveInfo->locate({QStringLiteral("RecNo")}, {500}));
+        QVERIFY(form.ADO_RecieveInfo->locate({QStringLiteral("RecNo")}, {row}));
+        form.Treasury->AdvGBtn_Del->trigger();
+        if (kind == 0) {
+            QCOMPARE(fShownMessages(), QStringList{QStringLiteral("سند خزانه داری یافت نشد")});
+            QCOMPARE(shown, QVariantList());
+        } else {
+            QCOMPARE(fShownMessages(), QStringList());
+            QCOMPARE(shown, (QVariantList{fValue(QStringLiteral("SELECT RefExchange FROM Sal.Tbl_RecieveInfo"
+                                                                " WHERE RecNo = ?"),
+                                                 {row})
+                                              .toInt(),
+                                          kind}));
+        }
     }
 
     void sendRightChangedWhileOpen_data()
