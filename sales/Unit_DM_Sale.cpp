@@ -102,8 +102,3 @@ bool TDM_Sale::CADO_GroupCustomer()
 {
     return fRefreshSale(ADO_GroupCustomer, fSalCustomerGroupList());
 }
-
-bool TDM_Sale::CADO_GroupCustomerDetail()
-{
-    return fRefreshSale(ADO_GroupCustomerDetail, fSalCustomerGroupMemberList());
-}

@@ -41,13 +41,11 @@ public:
     // The goods groups (KindOfService 1, IndexIcon 28) in code order; the service groups join them for the
     // sales filter once they exist.
     DataSet ADO_GroupObject;
-    // The customer groups of both groupings in code order, and their members with their group's name.
+    // The customer groups of both groupings in code order.
     DataSet ADO_GroupCustomer;
-    DataSet ADO_GroupCustomerDetail;
 
     bool CADO_GroupObject(bool saleReportCollation = false);
     bool CADO_GroupCustomer();
-    bool CADO_GroupCustomerDetail();
 };
 
 // A list of customers (Sal.View_DefineCustomer) or of detail accounts (View_Acc_ListFormal), whose RecNo

@@ -105,14 +105,6 @@ SqlStatement fSalCustomerGroupList()
             {Session.CompanyCode}};
 }
 
-SqlStatement fSalCustomerGroupMemberList()
-{
-    return {QStringLiteral("SELECT d.*, g.GroupName FROM Sal.Tbl_GroupCustomerDetail d JOIN"
-                           " Sal.Tbl_GroupCustomer g ON g.Company = d.Company AND g.RecNo = d.RefGroup"
-                           " WHERE d.Company = ? ORDER BY d.RecNo"),
-            {Session.CompanyCode}};
-}
-
 QString fCustomerListSql(const FilterClause &filter, QVariantList &values)
 {
     // GroupName: the customer's group of the main grouping.

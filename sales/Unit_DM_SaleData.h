@@ -33,9 +33,8 @@ SqlStatement fSalDeliverySiteList(bool onlyActive);
 // The goods groups (KindOfService 1, IndexIcon 28) in code order; withServices: the service groups
 // (KindOfService 2) beside them, as the sales reports read them.
 SqlStatement fSalGoodsGroupList(bool withServices);
-// The customer groups of both groupings in code order, and their members with their group's name.
+// The customer groups of both groupings in code order.
 SqlStatement fSalCustomerGroupList();
-SqlStatement fSalCustomerGroupMemberList();
 
 // The customers list of the company: every column of Sal.View_DefineCustomer and GroupName, the group of
 // the main grouping. A filter (bound values
