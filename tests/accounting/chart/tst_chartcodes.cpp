@@ -293,10 +293,11 @@ private Q_SLOTS:
         QFETCH(bool, committed);
         QFETCH(QString, stored);
         const QString path = m_dir.filePath(QStringLiteral("refused.xlsx"));
-        QVERIFY(writeWorkbook(path, QJsonArray{QJsonArray{"کد گروه", "کد کل", "عنوان", "لاتین", "فعال", "ماهیت"},
-                                               QJsonArray{1, 11, "صندوق", "Cash", "1", 1},
-                                               QJsonArray{1, 12, "بانک", QString(60, u'B'), "1", 0},
-                                               QJsonArray{1, 13, "تنخواه", "", "1", 0}}));
+        QVERIFY(
+            writeWorkbook(path, QJsonArray{QJsonArray{"کد گروه", "کد کل", "عنوان", "لاتین", "فعال", "ماهیت"},
+                                           QJsonArray{1, 11, "صندوق", "Cash", "1", 1},
+                                           QJsonArray{1, 12, "بانک", QString(60, u'B'), "1", 0},
+                                           QJsonArray{1, 13, "تنخواه", "", "1", 0}}));
         XlsxWorkbook book;
         QString error;
         QVERIFY2(fReadXlsx(path, book, error), qPrintable(error));
@@ -307,8 +308,10 @@ private Q_SLOTS:
         QCOMPARE(result.committed, committed);
         QCOMPARE(result.taken, committed ? 2 : 0);
         QCOMPARE(result.errors.size(), 1);
-        QVERIFY2(result.errors.first().startsWith(QStringLiteral("در سطر 5 ")), qPrintable(result.errors.first()));
-        QCOMPARE(rowsOf(QStringLiteral("SELECT CodeTotal || '/' || NameTotal FROM Tbl_Acc_DefineTotal")), stored);
+        QVERIFY2(result.errors.first().startsWith(QStringLiteral("در سطر 5 ")),
+                 qPrintable(result.errors.first()));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT CodeTotal || '/' || NameTotal FROM Tbl_Acc_DefineTotal")),
+                 stored);
     }
 
     void exportReadsBackEqual()
