@@ -1,10 +1,10 @@
 #pragma once
 
-// The code rules of the chart of accounts as the windows apply them (the server holds the same rules in
-// the triggers of Tbl_Acc_DefineTotal and Tbl_Acc_DefineMoein), and the workbook layouts of the Kol and
-// Moein lists: their export columns and their import, one transaction per workbook.
+// The window helpers of the chart's code rules and the Kol and Moein workbooks: the code boxes, the workbook
+// chosen, the legend and guide, the imports with the standard question and the report of their result. The
+// rules, layouts and statements are the twin's (Unit_Acc_ChartCodesData).
 
-#include "data/Unit_XlsxReader.h"
+#include "chart/Unit_Acc_ChartCodesData.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,11 +14,6 @@
 class QPlainTextEdit;
 class QWidget;
 class TMyEdit;
-
-// Why a Kol code may not be saved under the group code (AccLenGroup, AccLenTotal), empty when it may.
-QString fTotalCodeError(const QString &code, const QString &groupCode);
-// Why a full Moein code may not be saved under the Kol code (AccLenTotal, AccLenMoein), empty when it may.
-QString fMoeinCodeError(const QString &code, const QString &totalCode);
 
 // A code box that starts from a parent's code (a new Kol's group digit, the Kol code before a Moein's own
 // digits) takes the whole code typed there as well: past the box's own length, a text that begins with the
@@ -34,28 +29,11 @@ bool fReadChosenWorkbook(QWidget *parent, const QString &title, const QString &p
 // group and Moein windows); hidden at first, and again by a double click.
 QPlainTextEdit *fImportLegendNote(QWidget *parent);
 
-// The export columns of the lists, in the order the imports read them back.
-QList<ExportColumn> fTotalExportColumns();
-QList<ExportColumn> fMoeinExportColumns();
-// The list queries the exports read (the company's rows; a Kol RecNo above 0 limits the Moeins to it).
-QString fTotalListSql();
-QString fMoeinListSql();
-
-struct ChartImportResult
-{
-    bool committed = false; // false: nothing was written (the user stopped, or the commit failed)
-    int taken = 0;          // rows inserted
-    QStringList errors;     // one line per refused row: "در سطر <n> <why>"
-};
-
 // The guide the Kol import opens first: the six columns of the Kol workbook and their codes, as text.
 QString fTotalImportGuide();
-// The Kol rows of the sheet from row 4 on (A group code, B Kol code, C title, D Latin title, E active,
-// F nature), each checked and inserted in one transaction. A row refused by the server asks whether to
-// go on; No undoes the whole import.
+// The twin's imports (fAccImportTotalRows, fAccImportMoeinRows), a row refused by the server asking whether
+// to go on; No undoes the whole import.
 ChartImportResult fImportTotals(const XlsxSheet &sheet);
-// The Moein rows (A..Z as fMoeinExportColumns); totalCode, when not empty, is the only Kol allowed.
-// False in layoutOk when the titles of row 3 are not the export's.
 ChartImportResult fImportMoeins(const XlsxSheet &sheet, const QString &totalCode, bool &layoutOk);
 // The result as the windows report it: the success text, or the error text with the refused rows.
 void pShowImportResult(const ChartImportResult &result);

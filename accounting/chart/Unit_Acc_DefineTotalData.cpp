@@ -1,6 +1,6 @@
 #include "chart/Unit_Acc_DefineTotalData.h"
 
-#include "chart/Unit_Acc_ChartCodes.h"
+#include "chart/Unit_Acc_ChartCodesData.h"
 #include "data/Session.h"
 #include "data/Unit_RecordVersion.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The workbook exchange of persons, cost centres and projects: the columns of each kind's sheet (captions
-// in row 3, data from row 4), the import of new rows, and the two guide files of the cost-centre types.
+// in row 3, data from row 4), the import of new rows, and the two guide files of the cost-centre types. The
+// columns and the rows' checks and writes are the twin's (Unit_Acc_ExcelFormalsData).
 
-#include "chart/Unit_Acc_FormalKinds.h"
+#include "chart/Unit_Acc_ExcelFormalsData.h"
 
 #include <QList>
 #include <QPair>
@@ -12,22 +13,11 @@
 class QProgressBar;
 class XlsxSheet;
 
-// The exchange columns of a kind, in sheet order: field of the list and caption ("*" marks a required one).
-QList<QPair<QString, QString>> fExchangeColumns(const FormalKind &kind);
-
-struct FormalImport
-{
-    bool read = false; // the sheet could be taken (layout, at least one row)
-    int imported = 0;  // rows written
-    QStringList lines; // one line per refused or failed row, and notices
-};
-
 // Imports the rows of the sheet from row 4 to its last row as new detail accounts of the kind. Every row
 // is checked on its own: an empty row is passed over, a refused or failed one gets a report line and the
-// next row goes on; each row is written in a transaction of its own. A persons sheet whose captions in
-// row 3 differ from the layout, or a sheet without any filled row, stops with a message before anything is
-// written. The report is shown with the shared message dialog; askOnError asks whether to go on after an
-// unexpected error (the standard question).
+// next row goes on (fAccImportFormalRows). A persons sheet whose captions in row 3 differ from the layout,
+// or a sheet without any filled row, stops with a message before anything is written. The report is shown
+// with the shared message dialog; an unexpected error asks the standard question whether to go on.
 FormalImport fImportFormals(const FormalKind &kind, const XlsxSheet &sheet);
 
 // The workbook at path read and its first sheet imported as above, the gauge shown meanwhile; false (the

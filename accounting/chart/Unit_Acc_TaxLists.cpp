@@ -1,22 +1,22 @@
 #include "chart/Unit_Acc_TaxLists.h"
 
-#include "data/Unit_Sql.h"
+#include "chart/Unit_Acc_TaxListsData.h"
 #include "forms/FieldBinder.h"
 
 #include <QComboBox>
-#include <QSqlQuery>
+
+#include <functional>
 
 namespace {
-// Fills a list with (key, title) rows of a query; the first entry is "none" with the key 0.
-void pFillList(QComboBox *box, const QString &sql, const QVariantList &values = {})
+// Fills a list with the (key, title) rows read; the first entry is "none" with the key 0.
+void pFillTaxList(QComboBox *box, const std::function<KeyNames()> &read)
 {
     const QVariant kept = FieldBinder::fLookupKey(box);
     const QSignalBlocker blocker(box);
     box->clear();
     box->addItem(QString(), 0);
-    QSqlQuery q = fOpenQuery(sql, values);
-    while (q.next())
-        box->addItem(q.value(1).toString(), q.value(0));
+    for (const KeyName &row : read())
+        box->addItem(row.name, row.key);
     FieldBinder::pSetLookupKey(box, kept);
 }
 
@@ -39,26 +39,20 @@ TaxDomainLists::TaxDomainLists(QWidget *form) : QObject(form)
 
 void TaxDomainLists::pOpen()
 {
-    pFillList(ComboBox_Ostan, QStringLiteral("SELECT OstanCode, Name FROM Acc.Tbl_DefineFiscalDomain"
-                                             " WHERE Code = OstanCode * 100000 ORDER BY Code"));
+    pFillTaxList(ComboBox_Ostan, fAccTaxProvinces);
     pOpenDomains();
 }
 
 void TaxDomainLists::pOpenDomains()
 {
-    pFillList(ComboBox_Domain,
-              QStringLiteral("SELECT ID, Name FROM Acc.Tbl_DefineFiscalDomain"
-                             " WHERE OstanCode = ? AND Code <> OstanCode * 100000 ORDER BY Code"),
-              {FieldBinder::fLookupKey(ComboBox_Ostan).toInt()});
+    pFillTaxList(ComboBox_Domain,
+                 [this] { return fAccTaxDomains(FieldBinder::fLookupKey(ComboBox_Ostan).toInt()); });
 }
 
 void TaxDomainLists::pShowDomain(int domain)
 {
     int province = 0;
-    if (domain != 0)
-        province = fSqlValue(QStringLiteral("SELECT OstanCode FROM Acc.Tbl_DefineFiscalDomain WHERE ID = ?"),
-                             {domain})
-                       .toInt();
+    if (domain != 0) province = fAccTaxDomainProvince(domain);
     FieldBinder::pSetLookupKey(ComboBox_Ostan, province);
     pOpenDomains();
     FieldBinder::pSetLookupKey(ComboBox_Domain, domain);
@@ -98,21 +92,18 @@ QStringList TaxLists::fKindPersonaCaptions()
 
 void TaxLists::pOpen()
 {
-    pFillList(ComboBox_KindId,
-              QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 1 ORDER BY Code, Id"));
-    pFillList(ComboBox_CategoryId,
-              QStringLiteral("SELECT Id, Title FROM Tbl_Main_Consts WHERE GroupId = 2 ORDER BY Code, Id"));
-    pFillList(ComboBox_TTMSOstan, QStringLiteral("SELECT DISTINCT F5, F4 FROM Tbl_TTMS_Base WHERE F1 = 'Zone'"
-                                                 " ORDER BY F4"));
+    pFillTaxList(ComboBox_KindId, fAccTaxPersonKinds);
+    pFillTaxList(ComboBox_CategoryId, fAccTaxPersonCategories);
+    pFillTaxList(ComboBox_TTMSOstan, fAccTaxSystemProvinces);
     vDomains->pOpen();
     pOpenTTMSCities();
 }
 
 void TaxLists::pOpenTTMSCities()
 {
-    pFillList(ComboBox_TTMSShahr,
-              QStringLiteral("SELECT F2, F3 FROM Tbl_TTMS_Base WHERE F1 = 'Zone' AND F5 = ? ORDER BY F3"),
-              {FieldBinder::fLookupKey(ComboBox_TTMSOstan).toString()});
+    pFillTaxList(ComboBox_TTMSShahr, [this] {
+        return fAccTaxSystemCities(FieldBinder::fLookupKey(ComboBox_TTMSOstan).toString());
+    });
 }
 
 void TaxLists::pShowDomain(int domain)

@@ -1,37 +1,27 @@
 #include "vouchers/Unit_Acc_SortDocument.h"
 
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_Localize.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
-
-#include <QSqlQuery>
+#include "vouchers/Unit_Acc_SortDocumentData.h"
 
 namespace {
 constexpr int SortRight = 459;
-
-QVariant fDateOrNull(const QString &date)
-{
-    return date.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(date);
-}
 
 // The refusal when a note or temporary voucher lies on or before the last checked or final one; empty
 // when renumbering may run.
 QString fOffence(const QString &vDate)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT DocumentNo, AdvertNo, DocumentDate, OnLimitDate "
-                                            "FROM dbo.Fun_Acc_SortOffender(?, ?, ?)"),
-                             {Session.CompanyCode, Session.FiscalYearStart, fDateOrNull(vDate)});
-    if (!q.next()) return {};
-    if (!q.value(3).toBool()) return fMessageText(45);
+    const std::optional<AccSortOffender> offender = fAccSortOffender(vDate);
+    if (!offender) return {};
+    if (!offender->onLimitDate) return fMessageText(45);
     return fMessageText(44) + QStringLiteral("\n\n") + fMessageText(41) + QStringLiteral(": ") +
-           q.value(0).toString() + QStringLiteral("\n") + fMessageText(42) + QStringLiteral(" : ") +
-           q.value(1).toString() + QStringLiteral("\n") + fMessageText(43) + QStringLiteral(" : ") +
-           q.value(2).toString();
+           offender->documentNo + QStringLiteral("\n") + fMessageText(42) + QStringLiteral(" : ") +
+           offender->advertNo + QStringLiteral("\n") + fMessageText(43) + QStringLiteral(" : ") +
+           offender->documentDate;
 }
 } // namespace
 
@@ -49,14 +39,10 @@ bool SortDocument(const QString &vDate, bool *declined)
             pMsgError(offence);
             return false;
         }
-        TransactionScope transaction;
-        QSqlQuery q = fOpenQuery(QStringLiteral("SELECT dbo.SP_Acc_SortDocument(?, ?, ?)"),
-                                 {Session.FiscalYearStart, fDateOrNull(vDate), Session.CompanyCode});
-        if (!q.next() || q.value(0).toInt() < 0) {
+        if (!fAccSortDocuments(vDate)) {
             pMsgInfo(fMessageText(39));
             return false;
         }
-        transaction.commit();
     } catch (const SqlError &e) {
         pMsgSqlError(e);
         return false;

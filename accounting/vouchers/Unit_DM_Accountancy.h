@@ -8,17 +8,14 @@
 //
 // Each list carries the follow flag of the window that edits it, the property "Tag": that window follows
 // the list's current row only while it is 1, and every refresh sets it to 0, so reading rows never reaches
-// the window.
+// the window. The lists' statements are the twin's, Unit_DM_AccountancyData.
 
 #include "data/DataSet.h"
+#include "vouchers/Unit_DM_AccountancyData.h"
 
 #include <QList>
 #include <QPair>
 #include <QVariant>
-
-// Conditions column = value, all of them holding; the columns are checked against the table and the
-// values bound, so nothing of a filter becomes SQL text.
-using ColumnFilter = QList<QPair<QString, QVariant>>;
 
 class TDM_Accountancy
 {

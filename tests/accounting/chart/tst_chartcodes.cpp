@@ -277,6 +277,43 @@ private Q_SLOTS:
                               QStringLiteral("در سطر 9 کد گروه باید \"1\" باشد.")}));
     }
 
+    // A row the checks let through but the server refuses (a Latin title past its column) asks whether to
+    // go on: yes takes the other rows and names the refused one, no leaves the whole workbook unwritten.
+    void serverRefusalAsksToGoOn_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("go on") << "Yes" << true << "11/صندوق;13/تنخواه";
+        QTest::newRow("stop") << "No" << false << "";
+    }
+    void serverRefusalAsksToGoOn()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, committed);
+        QFETCH(QString, stored);
+        const QString path = m_dir.filePath(QStringLiteral("refused.xlsx"));
+        QVERIFY(
+            writeWorkbook(path, QJsonArray{QJsonArray{"کد گروه", "کد کل", "عنوان", "لاتین", "فعال", "ماهیت"},
+                                           QJsonArray{1, 11, "صندوق", "Cash", "1", 1},
+                                           QJsonArray{1, 12, "بانک", QString(60, u'B'), "1", 0},
+                                           QJsonArray{1, 13, "تنخواه", "", "1", 0}}));
+        XlsxWorkbook book;
+        QString error;
+        QVERIFY2(fReadXlsx(path, book, error), qPrintable(error));
+        ScriptedResponder::queueAnswer(answer);
+        const ChartImportResult result = fImportTotals(book.sheets.first());
+        QCOMPARE(ScriptedResponder::shown().size(), 1);
+        QVERIFY(ScriptedResponder::shown().first().buttons.contains(QStringLiteral("No")));
+        QCOMPARE(result.committed, committed);
+        QCOMPARE(result.taken, committed ? 2 : 0);
+        QCOMPARE(result.errors.size(), 1);
+        QVERIFY2(result.errors.first().startsWith(QStringLiteral("در سطر 5 ")),
+                 qPrintable(result.errors.first()));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT CodeTotal || '/' || NameTotal FROM Tbl_Acc_DefineTotal")),
+                 stored);
+    }
+
     void exportReadsBackEqual()
     {
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal, "

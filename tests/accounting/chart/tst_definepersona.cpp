@@ -4,6 +4,7 @@
 #include "UserRoles.h"
 #include "XlsxCheck.h"
 #include "chart/Unit_Acc_DefinePersona.h"
+#include "chart/Unit_Acc_TaxLists.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonObject>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -680,6 +682,71 @@ private Q_SLOTS:
             w.form.resize(1340, 760);
         }
         QCOMPARE(places(), before);
+    }
+
+    // The tax lists as a clerk sees them: each stored choice shown, the domains and cities only those of
+    // the province chosen, and a change of both provinces saved as chosen.
+    void taxListsFollowTheirProvince()
+    {
+        QVERIFY(run(QStringLiteral("DELETE FROM Acc.Tbl_DefineFiscalDomain")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_Main_Consts")));
+        QVERIFY(run(QStringLiteral("DELETE FROM Tbl_TTMS_Base")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Acc.Tbl_DefineFiscalDomain (ID, Name, Code, OstanCode) VALUES"
+            " (1, 'تهران', 100000, 1), (12, 'تهران شرق', 100002, 1), (11, 'تهران غرب', 100001, 1),"
+            " (2, 'اصفهان', 200000, 2), (21, 'کاشان', 200001, 2)")));
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Main_Consts (Id, GroupId, Code, Title) VALUES"
+                                   " (1, 1, '1', 'حقیقی'), (2, 1, '2', 'حقوقی'), (3, 2, '1', 'تولیدی'),"
+                                   " (4, 2, '2', 'خدماتی')")));
+        QVERIFY(run(QStringLiteral(
+            "INSERT INTO Tbl_TTMS_Base (F1, F2, F3, F4, F5) VALUES"
+            " ('Zone', '102', 'ری', 'استان تهران', '10'), ('Zone', '101', 'تهران', 'استان تهران', '10'),"
+            " ('Zone', '201', 'اصفهان', 'استان اصفهان', '20'), ('Post', '109', 'شمیران', 'استان تهران', '10')")));
+        QVERIFY(run(
+            QStringLiteral("UPDATE Tbl_Acc_DefinePersona SET RefDomain = 11, TTMS_Ostan = '10',"
+                           " TTMS_Shahr = '102', KindId = 2, CategoryId = 3, PostalCode = '1345678901'")));
+        const QString password = QStringLiteral("pw-persona-tax");
+        UserRoles::pAddUser(90, QStringLiteral("کاربر مالیات"), password, {416, 417, 418});
+        QVERIFY(UserRoles::fConnectAs(1, 90, password).isEmpty());
+        const auto restore = qScopeGuard([] { UserRoles::pRestoreInstallation(); });
+        Window w;
+        TaxLists &tax = *w.form.Tax;
+        const auto items = [](const QComboBox *box) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            return texts;
+        };
+        QCOMPARE(tax.ComboBox_KindId->currentText(), QStringLiteral("حقوقی"));
+        QCOMPARE(tax.ComboBox_CategoryId->currentText(), QStringLiteral("تولیدی"));
+        QCOMPARE(items(tax.ComboBox_Ostan),
+                 QStringList({QString(), QStringLiteral("تهران"), QStringLiteral("اصفهان")}));
+        QCOMPARE(tax.ComboBox_Ostan->currentText(), QStringLiteral("تهران"));
+        QCOMPARE(items(tax.ComboBox_Domain),
+                 QStringList({QString(), QStringLiteral("تهران غرب"), QStringLiteral("تهران شرق")}));
+        QCOMPARE(tax.ComboBox_Domain->currentText(), QStringLiteral("تهران غرب"));
+        QCOMPARE(tax.ComboBox_TTMSOstan->currentText(), QStringLiteral("استان تهران"));
+        QCOMPARE(items(tax.ComboBox_TTMSShahr),
+                 QStringList({QString(), QStringLiteral("تهران"), QStringLiteral("ری")}));
+        QCOMPARE(tax.ComboBox_TTMSShahr->currentText(), QStringLiteral("ری"));
+
+        w.form.AclEdit->trigger();
+        tax.ComboBox_Ostan->setCurrentIndex(tax.ComboBox_Ostan->findText(QStringLiteral("اصفهان")));
+        QCOMPARE(items(tax.ComboBox_Domain), QStringList({QString(), QStringLiteral("کاشان")}));
+        tax.ComboBox_Domain->setCurrentIndex(1);
+        tax.ComboBox_TTMSOstan->setCurrentIndex(
+            tax.ComboBox_TTMSOstan->findText(QStringLiteral("استان اصفهان")));
+        QCOMPARE(items(tax.ComboBox_TTMSShahr), QStringList({QString(), QStringLiteral("اصفهان")}));
+        tax.ComboBox_TTMSShahr->setCurrentIndex(1);
+        tax.ComboBox_CategoryId->setCurrentIndex(0);
+        w.form.AclOk->trigger();
+        for (const ShownDialog &shown : ScriptedResponder::shown())
+            QVERIFY2(shown.kind == QLatin1String("Balloon"), qPrintable(shown.kind + shown.text));
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT RefDomain || '|' || TTMS_Ostan || '|' || TTMS_Shahr || '|'"
+                                          " || KindId || '|' || coalesce(CategoryId::text, 'null')"
+                                          " FROM Tbl_Acc_DefinePersona WHERE RecNo = ?"),
+                           {Person}),
+                 QStringLiteral("21|20|201|2|null"));
     }
 };
 

@@ -215,6 +215,29 @@ private Q_SLOTS:
                                             QStringLiteral("در سطر 8 کد ملی تکراری است\r\n")}));
     }
 
+    // A row the server refuses (a Latin title past its column) is reported with the server's reason and
+    // leaves nothing behind; the rows around it go in, the next one under the code it would have taken.
+    void serverRefusalLeavesItsRowOut()
+    {
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
+        const QString path = vDir.filePath(QStringLiteral("refused.xlsx"));
+        QVERIFY(writeWorkbook(path, captions(fKind(5)),
+                              {"|پل||فعال", "|سد|" + QString(60, u'D') + "|فعال", "|راه||فعال"}));
+        XlsxWorkbook workbook;
+        QString error;
+        QVERIFY(fReadXlsx(path, workbook, error));
+        const FormalImport result = fImportFormals(fKind(5), workbook.sheets.first());
+        QVERIFY(result.read);
+        QCOMPARE(result.imported, 2);
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(CodeProject || ':' || NameProject, ','"
+                                      " ORDER BY CodeProject) FROM Tbl_Acc_DefineProject")),
+                 QStringLiteral("001:پل,002:راه"));
+        QCOMPARE(result.lines.size(), 1);
+        QVERIFY2(result.lines.first().startsWith(QStringLiteral("در سطر 5 خطا در ثبت: ")),
+                 qPrintable(result.lines.first()));
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
+    }
+
     // The guide files are UTF-8 texts in the user's own temporary folder.
     void guideFilesAreUtf8()
     {

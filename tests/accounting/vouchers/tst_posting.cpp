@@ -1,6 +1,10 @@
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "VoucherTestSupport.h"
+#include "forms/ScriptedResponder.h"
+#include "posting/Unit_Acc_PostingRun.h"
+
+#include <QScopeGuard>
 
 // Other modules' door to the ledger: posting a voucher and taking it back.
 namespace {
@@ -538,6 +542,33 @@ private Q_SLOTS:
                      "SELECT count(DISTINCT DocumentNo) || '/' || count(DISTINCT AdvertNo) || '/' || "
                      "count(DISTINCT DaysNo) || '/' || max(AdvertNo) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("40/40/40/40"));
+    }
+    // The issue's check of a posting right, as a clerk without the right itself: a twin of it bound to a
+    // document kind (purchasing's of the warehouse's issue, for purchase invoices) lets the issue through
+    // to the server, which checks each document's kind; without one the standard refusal is shown.
+    void postingRightTwinOfAKind_data()
+    {
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<bool>("denied");
+        QTest::newRow("twin for purchase invoices") << QList<int>{2171} << false;
+        QTest::newRow("no twin") << QList<int>{} << true;
+    }
+    void postingRightTwinOfAKind()
+    {
+        QFETCH(QList<int>, rights);
+        QFETCH(bool, denied);
+        static int user = 70;
+        ++user;
+        const QString password = QStringLiteral("Twin pass %1").arg(user);
+        UserRoles::pAddUser(user, QStringLiteral("خرید %1").arg(user), password, rights);
+        QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        ScriptedResponder::start();
+        const auto restore = qScopeGuard([] {
+            ScriptedResponder::stop();
+            UserRoles::pRestoreInstallation();
+        });
+        QCOMPARE(fPostingDenied(QStringLiteral("صدور سند"), 1282), denied);
+        QCOMPARE(ScriptedResponder::shown().size(), denied ? 1 : 0);
     }
 };
 
