@@ -19,8 +19,6 @@ namespace BuyContractorProducts {
 std::unique_ptr<IContractorInvoice> fPurchase(int recNo);
 // The window over the purchase (not shown).
 std::unique_ptr<TForm_Clr_DocumentProductAndUse> fForm(int recNo, QWidget *parent);
-// The issue in the caller's transaction; the server's lines.
-QString fIssue(int recNo, const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions);
 // Offered on a stored document shown while browsing, confirmed or later (2 up), not an order of items in
 // transit (1016).
 void pManage(TForm_Buy_BuyDocuments *window);
