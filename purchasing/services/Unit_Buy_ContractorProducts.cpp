@@ -4,6 +4,7 @@
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Application.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocuments.h"
 #include "services/Unit_Buy_ContractorProductsData.h"
@@ -89,7 +90,7 @@ public:
 
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
     {
-        const SqlStatement offered = BuyContractorProductsData::fServiceBaseRows(request.DocumentDate);
+        const SqlStatement offered = BuyDailyDocumentsData::fServiceBaseRowsPick(request.DocumentDate);
         QList<QVariantMap> rows =
             RqstPickers::fPickQueryRows(owner, offered.sql, offered.values, QStringLiteral("لیست خرید ها"),
                                         {{QStringLiteral("DocumentNo"), QStringLiteral("شماره خرید")},

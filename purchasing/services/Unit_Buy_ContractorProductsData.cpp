@@ -1,6 +1,7 @@
 #include "services/Unit_Buy_ContractorProductsData.h"
 
 #include "data/Session.h"
+#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 
@@ -47,11 +48,6 @@ QString fIssue(int recNo, const QList<QVariantMap> &products, const QList<QVaria
         QStringLiteral("SELECT dbo.SP_Buy_SaveDocInCellar(?, ?::jsonb, ?::jsonb)"),
         {recNo, CellarDocumentsData::fJson(products), CellarDocumentsData::fJson(consumptions)});
     return result.rows() > 0 ? result.text(0, 0) : QString();
-}
-
-SqlStatement fServiceBaseRows(const QString &date)
-{
-    return {QStringLiteral("SELECT * FROM dbo.Fun_Buy_ServiceBaseRows(?)"), {date}};
 }
 
 } // namespace BuyContractorProductsData

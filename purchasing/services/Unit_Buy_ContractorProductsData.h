@@ -1,11 +1,9 @@
 #pragma once
 
 // The data layer of a service purchase's contractor products (Unit_Buy_ContractorProducts): the purchase as
-// the warehouse's products and consumptions window reads it, its issue (dbo.SP_Buy_SaveDocInCellar), and the
-// goods service purchases consume as a purchase invoice's base rows. Every read is the session's user's on
-// the main connection.
-
-#include "data/Unit_Sql.h"
+// the warehouse's products and consumptions window reads it, and its issue (dbo.SP_Buy_SaveDocInCellar).
+// Every read is the session's user's on the main connection. The goods service purchases consume, offered as
+// a purchase invoice's base rows, are the invoice twin's (BuyDailyDocumentsData::fServiceBaseRowsPick).
 
 #include <QList>
 #include <QString>
@@ -23,7 +21,4 @@ int fContractorCellar(int recNo);
 QList<ContractorInvoiceRow> fRows(int recNo);
 // The issue in the caller's transaction; the server's lines, empty when it gave none.
 QString fIssue(int recNo, const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions);
-// The goods of the service purchases dated up to date with what is left of each, as a pick list's source
-// (dbo.Fun_Buy_ServiceBaseRows).
-SqlStatement fServiceBaseRows(const QString &date);
 } // namespace BuyContractorProductsData
