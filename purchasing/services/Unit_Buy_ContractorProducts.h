@@ -6,11 +6,10 @@
 // warehouse, once per purchase, through the warehouse save). The products are proposed from the production
 // module's product trees while a module offers them (IProductionOrders).
 
-#include <QList>
-#include <QVariantMap>
 #include <memory>
 
 class IContractorInvoice;
+class QWidget;
 class TForm_Buy_BuyDocuments;
 class TForm_Clr_DocumentProductAndUse;
 
