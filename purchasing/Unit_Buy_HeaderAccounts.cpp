@@ -1,12 +1,10 @@
 #include "Unit_Buy_HeaderAccounts.h"
 
 #include "chart/Unit_Acc_SelectFormal.h"
-#include "data/Session.h"
+#include "common/Unit_Buy_DocumentWindowData.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_MyMsgDialog.h"
-
-#include <QSqlQuery>
 
 namespace BuyHeaderAccounts {
 
@@ -15,12 +13,8 @@ Found fFind(int kind, const QString &code)
     Found found;
     if (code.isEmpty()) return found;
     try {
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT RecNo, NameFormal, coalesce(RNGroupFormal, 0) FROM View_Acc_ListFormal "
-                           "WHERE Company = ? AND CodeFormal = ? AND Active = 1 AND StateFormal = ? "
-                           "ORDER BY RecNo LIMIT 1"),
-            {Session.CompanyCode, code, kind});
-        if (q.next()) found = {q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt()};
+        if (const std::optional<BuyFormalFound> formal = fBuyFormalByCode(code, {kind}))
+            found = {formal->RecNo, formal->NameFormal, formal->RNGroupFormal};
     } catch (const SqlError &error) {
         pMsgSqlError(error);
     }

@@ -14,7 +14,8 @@ struct SqlStatement;
 // Whether documents of that kind have automatic-document formulas.
 bool fBuyKindHasFormulas(int kind);
 
-// The first active detail account of that code among those kinds, and how many share the code.
+// The first active detail account of that code among those kinds, and how many share the code (also the
+// header's cost centre or project, kind 4 or 5, for Unit_Buy_HeaderAccounts).
 struct BuyFormalFound
 {
     int RecNo = 0;

@@ -244,3 +244,13 @@ BuyInvoiceRowFacts BuyDailyDocumentsData::fRowFacts(int otherUnit, const QString
     return {
         true, q.value(0).toString(), {q.value(1), q.value(2), q.value(3), q.value(4)}, q.value(5).toString()};
 }
+
+QString BuyDailyDocumentsData::fCarriersTerm()
+{
+    return QStringLiteral(" And StateFormal=3");
+}
+
+SqlStatement BuyDailyDocumentsData::fExportRows(int recNo)
+{
+    return {QStringLiteral("SELECT * FROM dbo.Fun_Buy_InvoiceExportRows(?)"), {recNo}};
+}

@@ -161,4 +161,9 @@ public:
     static QString fTreatyItemsTerm(const QString &keyColumn, int treaty, int kind, QVariantList &values);
     // The current row's panel: the other unit (0 none), the account by code, the item's limits when goods.
     static BuyInvoiceRowFacts fRowFacts(int otherUnit, const QString &moeinCode, int object, bool goods);
+    // The advanced search's and the export's (Unit_Buy_BuyDailySearch): the carriers' picker condition over
+    // View_Acc_ListFormal (detail accounts of kind 3), and the stored rows of an invoice as the invoice page
+    // exports them (dbo.Fun_Buy_InvoiceExportRows; none for 0).
+    static QString fCarriersTerm();
+    static SqlStatement fExportRows(int recNo);
 };

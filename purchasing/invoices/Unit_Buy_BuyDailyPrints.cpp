@@ -7,16 +7,15 @@
 #include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
+#include "forms/Unit_MyMsgDialog.h"
 #include "invoices/Unit_Buy_BuyDailyDocuments.h"
+#include "invoices/Unit_Buy_BuyDailyPrintsData.h"
 #include "invoices/Unit_Buy_InfoObject.h"
 #include "session/Unit_Main_PrintManagement.h"
 #include "session/Unit_Main_PrintSetup.h"
-#include "text/Unit_Numbers.h"
-#include "forms/Unit_MyMsgDialog.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -41,24 +40,6 @@ const struct
     {2213, MergedQuantity, "Rep_Clr_DuplicateQtynObjectService", "چاپ تعدادی تجمیعی فاکتور خرید"},
     {2214, MergedRial, "Rep_Clr_DuplicatePricenObjectService", "چاپ ریالی تجمیعی فاکتور خرید"}};
 
-QString intArray(const QList<int> &keys)
-{
-    QStringList texts;
-    for (int key : keys)
-        texts << QString::number(key);
-    return u'{' + texts.join(u',') + u'}';
-}
-
-// Each element quoted, so that no text can end the literal early.
-QString textArray(const QStringList &texts)
-{
-    QStringList quoted;
-    for (QString text : texts)
-        quoted << u'"' + text.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
-                      u'"';
-    return u'{' + quoted.join(u',') + u'}';
-}
-
 } // namespace
 
 QString fTemplate(Print print)
@@ -81,36 +62,6 @@ QList<int> fChosen(const TForm_Buy_BuyDailyDocuments *window, Print print)
     return keys;
 }
 
-QString fSql()
-{
-    return QStringLiteral("SELECT p.*, w.SumTotWords FROM dbo.Fun_Buy_PrintInvoices(?::integer[], ?, ?) p "
-                          "LEFT JOIN unnest(?::integer[], ?::text[]) AS w(WRecNo, SumTotWords) ON w.WRecNo = "
-                          "p.RecNo ORDER BY p.RecNo, p.\"Row\"");
-}
-
-QVariantList fValues(const QList<int> &invoices, bool amounts, bool merged)
-{
-    const QString keys = intArray(invoices);
-    QList<int> worded;
-    QStringList words;
-    if (amounts) {
-        // The totals as the print shows them: none where the user may not see amounts, then no words.
-        QSqlQuery totals = fOpenQuery(
-            QStringLiteral("SELECT DISTINCT RecNo, round(SumTot)::text FROM dbo.Fun_Buy_PrintInvoices("
-                           "?::integer[], true, false) WHERE SumTot IS NOT NULL"),
-            {keys});
-        while (totals.next()) {
-            QString digits = totals.value(1).toString();
-            const bool negative = digits.startsWith(u'-');
-            if (negative) digits.remove(0, 1);
-            worded << totals.value(0).toInt();
-            words << (negative ? QStringLiteral("منفی ") : QString()) +
-                         fNumToWords(digits, QStringLiteral("Rial"));
-        }
-    }
-    return {keys, amounts, merged, intArray(worded), textArray(words)};
-}
-
 void pConfPrint(TForm_Buy_BuyDailyDocuments *window, Print print, int mode)
 {
     const QString logText = QStringLiteral("گزارش چاپ ") + window->windowTitle() +
@@ -128,14 +79,14 @@ void pConfPrint(TForm_Buy_BuyDailyDocuments *window, Print print, int mode)
         return;
     const QList<int> invoices = fChosen(window, print);
     if (invoices.isEmpty()) return;
-    QVariantList values;
+    SqlStatement rows;
     try {
-        values = fValues(invoices, rial, print == MergedQuantity || print == MergedRial);
+        rows = BuyInvoicePrintsData::fRows(invoices, rial, print == MergedQuantity || print == MergedRial);
     } catch (const SqlError &error) {
         pMsgSqlError(error);
         return;
     }
-    pReportRows(window, mode, fTemplate(print), logText, fSql(), values, false);
+    pReportRows(window, mode, fTemplate(print), logText, rows.sql, rows.values, false);
 }
 
 } // namespace BuyInvoicePrints

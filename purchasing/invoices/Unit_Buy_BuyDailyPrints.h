@@ -24,9 +24,6 @@ QString fTemplate(Print print);
 // The invoices a print covers: the list's marked invoices when more than one is marked (for the quantity
 // and rial prints only while the list page is shown), else the current one.
 QList<int> fChosen(const TForm_Buy_BuyDailyDocuments *window, Print print);
-// The rows' query and its values: the invoices' lines with each invoice's total in words.
-QString fSql();
-QVariantList fValues(const QList<int> &invoices, bool amounts, bool merged);
 // mode as the print routine's: 1 print, 2 preview, 3 design.
 void pConfPrint(TForm_Buy_BuyDailyDocuments *window, Print print, int mode);
 

@@ -1,5 +1,6 @@
 #include "invoices/Unit_Buy_BuyDailySearch.h"
 
+#include "Unit_Clr_Functions.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
 #include "controls/MyEdit.h"
@@ -64,15 +65,13 @@ QStringList pAddItems(TForm_Buy_BuyDailyDocuments *window, TForm_Main_Filter &fi
          QStringLiteral("RecNo,CodeCellar,NameCellar"));
     if (fHasFormal(window->vSettings))
         list("Formal", QStringLiteral("طرف مقابل"), QStringLiteral("View_Acc_ListFormal"),
-             QStringLiteral("RecNo,CodeFormal,NameFormal"),
-             QStringLiteral(" And StateFormal IN (2,3,4,5,9) "));
+             QStringLiteral("RecNo,CodeFormal,NameFormal"), fClrCounterpartsCondition());
     list("Object", QStringLiteral("کالا"), QStringLiteral("Tbl_Clr_DefineObject"),
          QStringLiteral("RecNo,CodeObject,NameObject"));
-    list("BarCode", QStringLiteral("بارکد"),
-         fClrBarcodePickerSource(QStringLiteral("A")),
+    list("BarCode", QStringLiteral("بارکد"), fClrBarcodePickerSource(QStringLiteral("A")),
          QStringLiteral("RecNo,BarCode,NameObject"), {}, QStringLiteral("ردیف,بارکد کالا,نام کالا"));
     list("Carrier", QStringLiteral("شرکت حمل کننده"), QStringLiteral("View_Acc_ListFormal"),
-         QStringLiteral("RecNo,CodeFormal,NameFormal"), QStringLiteral(" And StateFormal=3"));
+         QStringLiteral("RecNo,CodeFormal,NameFormal"), BuyDailyDocumentsData::fCarriersTerm());
     list("Driver", QStringLiteral("راننده"), QStringLiteral("View_Acc_DefineEmployee"),
          QStringLiteral("RecNo,FullName"), {}, QStringLiteral("رديف,عنوان"), QStringLiteral("0,280"));
     plain("ManifestNo", &TForm_Main_Filter::pAddItemStr, QStringLiteral("شماره بارنامه"));
@@ -183,7 +182,8 @@ BuyInvoiceSearch::RowsExport BuyInvoiceSearch::fRowsExport(TForm_Buy_BuyDailyDoc
     out.title = fExportTitle(window);
     out.sheet = window->windowTitle();
     out.data = std::make_unique<DataSet>(nullptr, Connection::Main);
-    out.data->setSql(QStringLiteral("SELECT * FROM dbo.Fun_Buy_InvoiceExportRows(?)"), {recNo});
+    const SqlStatement rows = BuyDailyDocumentsData::fExportRows(recNo);
+    out.data->setSql(rows.sql, rows.values);
     out.data->open();
     const bool amounts = BuyDailyDocumentsData::fShowsPrices();
     const ClrKindSettings &kind = window->vSettings;

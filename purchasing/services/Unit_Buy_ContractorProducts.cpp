@@ -1,18 +1,16 @@
 #include "services/Unit_Buy_ContractorProducts.h"
 
 #include "data/Registry.h"
-#include "data/Session.h"
-#include "data/Unit_Sql.h"
-#include "documents/Unit_Clr_CellarDocumentsData.h"
 #include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/Unit_Application.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
+#include "invoices/Unit_Buy_BuyDailyDocumentsData.h"
 #include "requests/Unit_Clr_RqstPickers.h"
 #include "services/Unit_Buy_BuyDocuments.h"
+#include "services/Unit_Buy_ContractorProductsData.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QAction>
-#include <QSqlQuery>
 
 namespace {
 QAction *fContractorAction(TForm_Buy_BuyDocuments *window)
@@ -30,42 +28,13 @@ class TBuy_ContractorPurchase : public IContractorInvoice
 {
 public:
     explicit TBuy_ContractorPurchase(int recNo) : vRecNo(recNo) {}
-    int fKind() override
-    {
-        return fSqlValue(
-                   QStringLiteral("SELECT IndexDocument FROM Tbl_Buy_HeadDocument WHERE Company = ? AND "
-                                  "RecNo = ?"),
-                   {Session.CompanyCode, vRecNo})
-            .toInt();
-    }
+    int fKind() override { return BuyContractorProductsData::fKind(vRecNo); }
     // The warehouse whose CodeCellarage is the supplier's code, among those the user may issue into.
-    int fContractorCellar() override
-    {
-        return fSqlValue(
-                   QStringLiteral(
-                       "SELECT c.RecNo FROM Clr.Fun_UserCellars('InsertDocument') u JOIN "
-                       "Tbl_Clr_DefineCellar c "
-                       "ON c.Company = ? AND c.RecNo = u.RecNo JOIN Tbl_Buy_HeadDocument h ON h.Company = "
-                       "c.Company AND h.RecNo = ? JOIN View_Acc_ListFormal f ON f.Company = h.Company AND "
-                       "f.RecNo = h.RNFormal AND f.CodeFormal = c.CodeCellarage ORDER BY c.RecNo LIMIT 1"),
-                   {Session.CompanyCode, vRecNo})
-            .toInt();
-    }
-    QList<ContractorInvoiceRow> fRows() override
-    {
-        QList<ContractorInvoiceRow> rows;
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral("SELECT DRecNo, Row, RNService, coalesce(MethodsCode, 0), trim_scale(Value)::text "
-                           "FROM Tbl_Buy_DetailDocument WHERE Company = ? AND RefRecNo = ? ORDER BY Row"),
-            {Session.CompanyCode, vRecNo});
-        while (q.next())
-            rows << ContractorInvoiceRow{q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(),
-                                         q.value(3).toInt(), q.value(4).toString()};
-        return rows;
-    }
+    int fContractorCellar() override { return BuyContractorProductsData::fContractorCellar(vRecNo); }
+    QList<ContractorInvoiceRow> fRows() override { return BuyContractorProductsData::fRows(vRecNo); }
     QString fIssue(const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions) override
     {
-        return BuyContractorProducts::fIssue(vRecNo, products, consumptions);
+        return BuyContractorProductsData::fIssue(vRecNo, products, consumptions);
     }
 
 private:
@@ -84,14 +53,6 @@ std::unique_ptr<TForm_Clr_DocumentProductAndUse> fForm(int recNo, QWidget *paren
     auto form = std::make_unique<TForm_Clr_DocumentProductAndUse>(fPurchase(recNo), parent);
     form->setObjectName(QStringLiteral("Form_Buy_DocumentProductAndUse"));
     return form;
-}
-
-QString fIssue(int recNo, const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions)
-{
-    const PgResult result = CellarDocumentsData::fCall(
-        QStringLiteral("SELECT dbo.SP_Buy_SaveDocInCellar(?, ?::jsonb, ?::jsonb)"),
-        {recNo, CellarDocumentsData::fJson(products), CellarDocumentsData::fJson(consumptions)});
-    return result.rows() > 0 ? result.text(0, 0) : QString();
 }
 
 void pManage(TForm_Buy_BuyDocuments *window)
@@ -129,9 +90,9 @@ public:
 
     QList<QVariantMap> fChooseRows(QWidget *owner, const ClrBaseRequest &request) override
     {
+        const SqlStatement offered = BuyDailyDocumentsData::fServiceBaseRowsPick(request.DocumentDate);
         QList<QVariantMap> rows =
-            RqstPickers::fPickQueryRows(owner, QStringLiteral("SELECT * FROM dbo.Fun_Buy_ServiceBaseRows(?)"),
-                                        {request.DocumentDate}, QStringLiteral("لیست خرید ها"),
+            RqstPickers::fPickQueryRows(owner, offered.sql, offered.values, QStringLiteral("لیست خرید ها"),
                                         {{QStringLiteral("DocumentNo"), QStringLiteral("شماره خرید")},
                                          {QStringLiteral("DocumentDate"), QStringLiteral("تاریخ خرید")},
                                          {QStringLiteral("NameFormal"), QStringLiteral("تامیین کننده")},

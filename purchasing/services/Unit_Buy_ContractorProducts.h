@@ -6,11 +6,10 @@
 // warehouse, once per purchase, through the warehouse save). The products are proposed from the production
 // module's product trees while a module offers them (IProductionOrders).
 
-#include <QList>
-#include <QVariantMap>
 #include <memory>
 
 class IContractorInvoice;
+class QWidget;
 class TForm_Buy_BuyDocuments;
 class TForm_Clr_DocumentProductAndUse;
 
@@ -19,8 +18,6 @@ namespace BuyContractorProducts {
 std::unique_ptr<IContractorInvoice> fPurchase(int recNo);
 // The window over the purchase (not shown).
 std::unique_ptr<TForm_Clr_DocumentProductAndUse> fForm(int recNo, QWidget *parent);
-// The issue in the caller's transaction; the server's lines.
-QString fIssue(int recNo, const QList<QVariantMap> &products, const QList<QVariantMap> &consumptions);
 // Offered on a stored document shown while browsing, confirmed or later (2 up), not an order of items in
 // transit (1016).
 void pManage(TForm_Buy_BuyDocuments *window);

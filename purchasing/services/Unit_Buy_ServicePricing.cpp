@@ -1,9 +1,7 @@
 #include "services/Unit_Buy_ServicePricing.h"
 
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "services/Unit_Buy_Accounting.h"
@@ -11,6 +9,7 @@
 #include "services/Unit_Buy_BuyDocumentsData.h"
 #include "services/Unit_Buy_CostCarryGeneric.h"
 #include "services/Unit_Buy_Price.h"
+#include "services/Unit_Buy_ServicePricingData.h"
 #include "services/Unit_Buy_ServiceRows.h"
 #include "trade/Unit_Sal_TradeRows.h"
 
@@ -71,11 +70,7 @@ void BuyServicePricingActions::pManage(TForm_Buy_BuyDocuments *window)
 bool BuyServicePricingActions::fErrorConcurrency(TForm_Buy_BuyDocuments *window)
 {
     if (!window->isActiveWindow() || window->vRecNo == 0) return false;
-    const QString stored =
-        fSqlValue(QStringLiteral("SELECT IndexState FROM Tbl_Buy_HeadDocument WHERE Company = ? "
-                                 "AND RecNo = ?"),
-                  {Session.CompanyCode, window->vRecNo});
-    if (stored == QString::number(fShownState(window))) return false;
+    if (BuyServicePricing::fStoredState(window->vRecNo) == fShownState(window)) return false;
     pMsgError(QStringLiteral("این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
     return true;
 }

@@ -27,6 +27,14 @@ ServicePriceResult fPriceResult(const PgResult &result)
 }
 } // namespace
 
+int BuyServicePricing::fStoredState(int recNo)
+{
+    return fSqlValue(
+               QStringLiteral("SELECT IndexState FROM Tbl_Buy_HeadDocument WHERE Company = ? AND RecNo = ?"),
+               {Session.CompanyCode, recNo})
+        .toInt();
+}
+
 QVariantMap BuyServicePricing::fFigures(int kind, const QVariantMap &typed)
 {
     const PgResult result =

@@ -65,6 +65,8 @@ struct ServiceStoredPrice
 class BuyServicePricing
 {
 public:
+    // The document's stored state (IndexState, 1-5); 0 when it is gone or the read failed.
+    static int fStoredState(int recNo);
     static ServiceSurveyPrice fSurveyPrice(int drecno);
     static ServiceStoredPrice fStoredPrice(int drecno);
     // The rate the contract offers for the service (one value).

@@ -10,7 +10,9 @@
 #include "data/Services.h"
 #include "data/Session.h"
 #include "definitions/Unit_Main_Definitions.h"
+#include "documents/Unit_Clr_DocumentBases.h"
 #include "forms/ScriptedResponder.h"
+#include "forms/Unit_MultiList.h"
 #include "formulas/Unit_Clr_DocumentProductAndUse.h"
 #include "formulas/Unit_Clr_DocumentProductAndUseData.h"
 #include "services/Unit_Buy_BuyDocuments.h"
@@ -20,10 +22,12 @@
 #include "session/Unit_Main_Dictionary.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace UserRoles;
 
@@ -204,6 +208,66 @@ private Q_SLOTS:
     {
         Registry::pUnregisterService<IProductionOrders>(&production);
         session.pClose();
+    }
+
+    // A purchase invoice takes the goods a service purchase consumes as base rows (base 1013 or 1014): the
+    // list offers what is left of each purchase dated up to the invoice, and a row chosen carries the
+    // purchase's cost centre and project under a base row's own names, kept under the service purchases'
+    // kind.
+    void serviceGoodsOfferedToTheInvoice()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_DefineService (Company, RecNo, ServiceCode, ServiceName, RNScruple, "
+                "KindService) VALUES (1, 9, 'SV3', 'برشکاری', 101, 1);"
+                // The cutting of one unit consumes three nuts.
+                "INSERT INTO Tbl_Por_NewProductTree (Company, id, Parent, RNObject, KindOfService, RNScruple,"
+                " ConSumption) VALUES (1, 901, 0, 9, 2, 101, 1), (1, 902, 901, 12, 1, 101, 3);"
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, "
+                "Active) VALUES (1, 40, 'CC4', 'برش', 1);"
+                "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+                " VALUES (1, 45, 'PR4', 'طرح برش', 1);"
+                "SELECT Main.SP_SwitchRule(r, true) FROM unnest(ARRAY['Buy.ServiceStates', "
+                "'Buy.SystemDocument']) r;"
+                "INSERT INTO Tbl_Buy_HeadDocument (Company, RecNo, FiscalYear, IndexDocument, DocumentNo,"
+                " DocumentDate, IndexBase, RNFormal, RNCostCenter, RNProject, IndexState, IssuantID) VALUES"
+                " (1, 930, '1403/01/01', 1013, 1, '1403/02/05', 1000, 7, 40, 45, 2, %1);"
+                "INSERT INTO Tbl_Buy_DetailDocument (Company, DRecNo, RefRecNo, Row, RNService, RNScruple, "
+                "Value, PriValue, DIndexState, DIndexDocument) VALUES (1, 9300, 930, 1, 9, 101, 4, 4, 2, "
+                "1013)")
+                .arg(Session.UserCode)));
+        IClrDocumentBases *source = fBaseSource(1013, 1169);
+        QVERIFY(source);
+        const auto choose = [&](const QString &date, QStringList *offered) {
+            QTimer::singleShot(0, qApp, [offered] {
+                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
+                if (!list) return;
+                for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
+                    *offered << list->ADO_MultiList->valueAt(row, QStringLiteral("CodeObject")).toString() +
+                                    u':' +
+                                    list->ADO_MultiList->valueAt(row, QStringLiteral("Debris")).toString();
+                if (list->ADO_MultiList->recordCount() == 0)
+                    list->reject();
+                else
+                    list->AclOk->trigger();
+            });
+            ClrBaseRequest request;
+            request.BaseKind = 1013;
+            request.DocumentKind = 1169;
+            request.DocumentDate = date;
+            return source->fChooseRows(session.mainWindow.get(), request);
+        };
+        QStringList offered;
+        QVERIFY(choose(QStringLiteral("1403/02/04"), &offered).isEmpty());
+        QCOMPARE(offered, QStringList());
+        const QList<QVariantMap> chosen = choose(QStringLiteral("1403/02/10"), &offered);
+        QCOMPARE(offered, QStringList{QStringLiteral("2012:12.000")});
+        QCOMPARE(chosen.size(), 1);
+        QStringList carried;
+        for (const char *field : {"drecno", "rndcostcenter", "dcodecostcenter", "dnamecostcenter",
+                                  "rndproject", "dcodeproject", "dnameproject", "indexadvert"})
+            carried << chosen.first().value(QLatin1String(field)).toString();
+        QCOMPARE(carried.join(u' '), QStringLiteral("9300 40 CC4 برش 45 PR4 طرح برش 1013"));
     }
 
     // «صدور اسناد انبار» on the confirmed purchase opens the window; the products and the materials are the
