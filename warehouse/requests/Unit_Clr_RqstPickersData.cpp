@@ -18,8 +18,8 @@ Found fFindActive(const QString &sql, const QString &code)
 std::optional<RowItem> fRowItem(QSqlQuery &q, bool withBarcode)
 {
     if (!q.next()) return std::nullopt;
-    RowItem item{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4),
-                 q.value(5), q.value(6), q.value(7), q.value(8), {}, {}};
+    RowItem item{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5),
+                 q.value(6), q.value(7), q.value(8), {},         {}};
     if (withBarcode) {
         item.barcodeKey = q.value(9);
         item.barcode = q.value(10);
@@ -38,9 +38,10 @@ Found fCostCenter(const QString &code)
 
 Found fProject(const QString &code)
 {
-    return fFindActive(QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? "
-                                      "AND CodeProject = ? AND Active = 1"),
-                       code);
+    return fFindActive(
+        QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? "
+                       "AND CodeProject = ? AND Active = 1"),
+        code);
 }
 
 QString fFormalKindsCondition()
@@ -60,8 +61,8 @@ SqlStatement fItemsCondition(int treaty)
 {
     SqlStatement condition{QStringLiteral(" AND Active = 1"), {}};
     if (treaty != 0) {
-        condition.sql +=
-            QStringLiteral(" AND RecNo IN (SELECT t.Item FROM dbo.Fun_Buy_TreatyItems(?) t WHERE t.Kind = 1)");
+        condition.sql += QStringLiteral(
+            " AND RecNo IN (SELECT t.Item FROM dbo.Fun_Buy_TreatyItems(?) t WHERE t.Kind = 1)");
         condition.values << treaty;
     }
     return condition;
@@ -69,9 +70,10 @@ SqlStatement fItemsCondition(int treaty)
 
 QString fItemsWithKindSource(int kindLength)
 {
-    return QStringLiteral("(SELECT o.RecNo, o.Company, o.Active, o.CodeObject, o.TechnicalSpecs, o.NameObject, "
-                          "o.DesObject, k.NameKind FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineCellarKind k "
-                          "ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, %1)) items")
+    return QStringLiteral(
+               "(SELECT o.RecNo, o.Company, o.Active, o.CodeObject, o.TechnicalSpecs, o.NameObject, "
+               "o.DesObject, k.NameKind FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineCellarKind k "
+               "ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, %1)) items")
         .arg(kindLength);
 }
 
@@ -119,8 +121,8 @@ SqlStatement fOpenRows(int base, int taker, const QString &date)
 
 SqlStatement fTypedNumberRows(const QString &query, const QVariantList &values, const QString &number)
 {
-    SqlStatement narrowed{QStringLiteral("SELECT * FROM (%1) typed WHERE typed.DocumentNo::text = ?").arg(query),
-                          values};
+    SqlStatement narrowed{
+        QStringLiteral("SELECT * FROM (%1) typed WHERE typed.DocumentNo::text = ?").arg(query), values};
     narrowed.values << number;
     return narrowed;
 }

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -7,16 +8,13 @@
 #include "controls/MyEdit.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
-#include "forms/Unit_MultiList.h"
 #include "session/Unit_DM_Main.h"
 #include "weighbridge/Unit_Clr_InfoCarry.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace UserRoles;
@@ -275,6 +273,7 @@ private Q_SLOTS:
         QVERIFY(!form.AclPrinting->isEnabled());
         form.AclUndo->trigger();
     }
+
     // Picked for a registered carrier: the carriers' list offers the active companies alone, the drivers'
     // the chosen company's employees; each choice fills its name.
     void carrierAndDriverPicked()
@@ -282,9 +281,11 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Active) VALUES "
             "(1, 40, '40', 'حمل قدیم', 0), (1, 41, '41', 'بار ایمن', 1);"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 42, '42', "
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 42, "
+            "'42', "
             "'پیک');"
-            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, Job) "
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, "
+            "Job) "
             "VALUES (1, 43, 41, 'حسن', 'نیک', 'راننده')")));
         pAs(PurchaseCarrier);
         QVERIFY(dm->CADO_DefineAccessUser());
@@ -295,27 +296,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.AclNew->trigger();
         form.ComboBox_Company->setCurrentIndex(1);
-        // The names the list offers in field, sorted, after choosing the row of the name given.
-        const auto pick = [](QToolButton *button, const QString &field, const QString &chosen) {
-            QStringList offered;
-            QTimer::singleShot(0, qApp, [&] {
-                auto *list = qobject_cast<TForm_MultiList *>(QApplication::activeModalWidget());
-                QVERIFY(list);
-                for (int row = 0; row < list->ADO_MultiList->recordCount(); ++row)
-                    offered << list->ADO_MultiList->valueAt(row, field).toString();
-                QVERIFY(list->ADO_MultiList->locate({field}, {chosen}));
-                list->AclOk->trigger();
-            });
-            button->click();
-            offered.sort();
-            return offered;
-        };
         QStringList companies{QStringLiteral("حمل سریع"), QStringLiteral("بار ایمن")};
         companies.sort();
-        QCOMPARE(pick(form.BitBtn_SelectCompany, QStringLiteral("NameFormal"), QStringLiteral("بار ایمن")),
+        QCOMPARE(fPickFromList([&] { form.BitBtn_SelectCompany->click(); }, QStringLiteral("NameFormal"),
+                               QStringLiteral("بار ایمن")),
                  companies);
         QCOMPARE(form.MyEdit_NameCompany->text(), QStringLiteral("بار ایمن"));
-        QCOMPARE(pick(form.BitBtn_SelectEmployee, QStringLiteral("FullName"), QStringLiteral("حسن نیک")),
+        QCOMPARE(fPickFromList([&] { form.BitBtn_SelectEmployee->click(); }, QStringLiteral("FullName"),
+                               QStringLiteral("حسن نیک")),
                  QStringList{QStringLiteral("حسن نیک")});
         QCOMPARE(form.MyEdit_NameEmployee->text(), QStringLiteral("حسن نیک"));
         form.AclUndo->trigger();
