@@ -40,9 +40,10 @@ ClrCellarsPresence fClrCellarsPresence()
 
 std::optional<int> fClrCellarWithRight(const QString &code, const QString &right)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Clr.SP_RequireCellarRight(c.RecNo, ?) FROM "
-                                            "Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.CodeCellar = ?"),
-                             {right, Session.CompanyCode, code.trimmed()});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT Clr.SP_RequireCellarRight(c.RecNo, ?) FROM "
+                                  "Tbl_Clr_DefineCellar c WHERE c.Company = ? AND c.CodeCellar = ?"),
+                   {right, Session.CompanyCode, code.trimmed()});
     if (!q.next()) return std::nullopt;
     return q.value(0).toInt();
 }

@@ -44,23 +44,46 @@ void pClrInsertImportedItem(const ClrImportedItem &item)
                  "?::integer, ?, ?, ?, ?, "
                  "?::integer, ?::integer, ?::integer, ?::integer, ?::integer, ?::double precision, "
                  "?::double precision, ?::double precision, ?::double precision, ?)"),
-             {key, Session.CompanyCode, item.code, item.name, item.latinName, item.productionDate ? 1 : 0,
-              item.expiryDate ? 1 : 0, item.unit, item.secondUnit, item.each, item.equal, item.tolerance,
-              item.toleranceOn ? 1 : 0, item.active ? 1 : 0, item.specs, item.nationalCode, item.minBackLog,
-              item.maxBackLog, item.aceOrdered, item.amountOrdered, item.aceNick, item.length, item.width,
-              item.height, item.scale, item.description});
+             {key,
+              Session.CompanyCode,
+              item.code,
+              item.name,
+              item.latinName,
+              item.productionDate ? 1 : 0,
+              item.expiryDate ? 1 : 0,
+              item.unit,
+              item.secondUnit,
+              item.each,
+              item.equal,
+              item.tolerance,
+              item.toleranceOn ? 1 : 0,
+              item.active ? 1 : 0,
+              item.specs,
+              item.nationalCode,
+              item.minBackLog,
+              item.maxBackLog,
+              item.aceOrdered,
+              item.amountOrdered,
+              item.aceNick,
+              item.length,
+              item.width,
+              item.height,
+              item.scale,
+              item.description});
 }
 
 KeyNames fClrUnitGuide()
 {
-    return fKeyNames(QStringLiteral("SELECT RecNo::text, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? "
-                                    "ORDER BY RecNo"),
-                     {Session.CompanyCode});
+    return fKeyNames(
+        QStringLiteral("SELECT RecNo::text, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? "
+                       "ORDER BY RecNo"),
+        {Session.CompanyCode});
 }
 
 KeyNames fClrKindGuide()
 {
-    return fKeyNames(QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
-                                    "ORDER BY CodeKind"),
-                     {Session.CompanyCode});
+    return fKeyNames(
+        QStringLiteral("SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? "
+                       "ORDER BY CodeKind"),
+        {Session.CompanyCode});
 }

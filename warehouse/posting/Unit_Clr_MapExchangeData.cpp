@@ -57,7 +57,8 @@ const MapLayout &fMapLayout(MapKind kind)
                 .arg(fMapRoleCodes());
         }()};
     static const MapLayout services{
-        QStringLiteral("Tbl_Clr_CellarKindMoein"), QStringLiteral("ServiceTypeMoein.ts"), fMapRoleFields(true),
+        QStringLiteral("Tbl_Clr_CellarKindMoein"), QStringLiteral("ServiceTypeMoein.ts"),
+        fMapRoleFields(true),
         QStringLiteral("SELECT k.RecNo, g.GroupCode, s.ServiceCode, k.IndexTypeCostCenter, c.CodeCostCenter, "
                        "p.CodeProject, k.IsCostAss, %1, NULL FROM Tbl_Clr_CellarKindMoein k JOIN "
                        "Sal.Tbl_GroupService g ON g.Company = k.Company AND g.RecNo = k.RNGroupService "
@@ -136,14 +137,14 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
             kind == MapKind::Services
                 ? MapReference{"CodeGroup", "Sal.Tbl_GroupService", "GroupCode", QStringLiteral("گروه خدمات")}
                 : MapReference{"CodeGroup", "Tbl_Clr_DefineGroupObject", "CodeGroup",
-                            QStringLiteral("گروه کالا")},
+                               QStringLiteral("گروه کالا")},
             {"CodeCostCenter", "Tbl_Acc_DefineCostCenter", "CodeCostCenter", QStringLiteral("مرکز مسئولیت")},
             {"CodeProject", "Tbl_Acc_DefineProject", "CodeProject", QStringLiteral("فعالیت")}};
         for (int role = 1; role <= 14; ++role)
             references << MapReference{nullptr, "Tbl_Acc_DefineMoein", "CodeMoein", QStringLiteral("معین")};
         if (kind == MapKind::Services)
             references << MapReference{"CodeService", "Sal.Tbl_DefineService", "ServiceCode",
-                                    QStringLiteral("خدمت")};
+                                       QStringLiteral("خدمت")};
     } else if (kind == MapKind::Consumption) {
         references = {
             {"CodeKind", "Tbl_Clr_DefineCellarKind", "CodeKind", QStringLiteral("نوع موجودی")},
@@ -256,12 +257,14 @@ ExchangeLine fTakeMapRow(MapKind kind, const TransferTable &file, const QVariant
                     "UPDATE Tbl_Clr_WasterMoein SET RNKind = ?, RNCostCenter = ?, RNProject = ?, RNGroup = "
                     "?, RNObject = ?, RNMoein = ?, IndexLevel = ?, TypeWaster = ? WHERE Company = ? AND "
                     "RecNo = ?"),
-                {keys.value(QStringLiteral("CodeKind")), fMapKey(keys.value(QStringLiteral("CodeCostCenter"))),
+                {keys.value(QStringLiteral("CodeKind")),
+                 fMapKey(keys.value(QStringLiteral("CodeCostCenter"))),
                  fMapKey(keys.value(QStringLiteral("CodeProject"))),
                  fMapKey(keys.value(QStringLiteral("CodeGroup"))),
                  fMapKey(keys.value(QStringLiteral("CodeObject"))),
-                 fMapKey(keys.value(QStringLiteral("CodeMoein"))), file.value(row, QStringLiteral("IndexLevel")),
-                 file.value(row, QStringLiteral("TypeWaster")), Session.CompanyCode, local});
+                 fMapKey(keys.value(QStringLiteral("CodeMoein"))),
+                 file.value(row, QStringLiteral("IndexLevel")), file.value(row, QStringLiteral("TypeWaster")),
+                 Session.CompanyCode, local});
         }
         rowScope.commit();
         line.ok = true;
