@@ -22,7 +22,8 @@ QString fClrCounterpartsCondition();
 // The condition that keeps a pick list of physical places to one warehouse's (its key bound after).
 QString fClrCellarPlacesCondition();
 
-// Whether the company has a warehouse, and whether the session's user holds a right for any.
+// Whether the company has a warehouse, and whether the session's user holds a right for any (both, when
+// the server gave no row: then nothing is lacking to say).
 struct ClrCellarsPresence
 {
     bool defined = false;
