@@ -1,4 +1,5 @@
 #include "Unit_Clr_ExcelImport.h"
+#include "Unit_Clr_ExcelImportData.h"
 
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
@@ -61,9 +62,8 @@ TMyDBGrid *fTemplateGrid(QWidget *owner, DataSet *rows, const Columns &columns, 
 {
     QStringList fields;
     for (const auto &[field, caption] : columns)
-        fields << QStringLiteral("''::text AS ") + field;
-    rows->setSql(QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
-                 QStringLiteral(" WHERE false"));
+        fields << field;
+    rows->setSql(fTemplateRowsSql(fields));
     rows->open();
     auto *grid = new TMyDBGrid(owner);
     grid->hide();

@@ -42,3 +42,18 @@ inline QString fListShown(TForm_MultiList &list, const QStringList &fields)
         columns << fListColumn(list, field).join(u',');
     return list.StaticText_Title->text() + u':' + columns.join(u' ');
 }
+
+// Opens a list with open() and takes the row whose field holds chosen (closing the list with «خروج» when
+// none does); the values that column offered, sorted.
+inline QStringList fPickFromList(const std::function<void()> &open, const QString &field,
+                                 const QString &chosen)
+{
+    QStringList offered;
+    pAnswerNextList([&](TForm_MultiList &list) {
+        offered = fListColumn(list, field);
+        return list.ADO_MultiList->locate({field}, {chosen});
+    });
+    open();
+    offered.sort();
+    return offered;
+}

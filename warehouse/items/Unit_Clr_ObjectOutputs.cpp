@@ -3,19 +3,18 @@
 #include "Unit_Clr_Settings.h"
 #include "controls/MyDBGrid.h"
 #include "controls/MyDBGridColumns.h"
-#include "data/Session.h"
 #include "data/Unit_Sql.h"
 #include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "items/Unit_Clr_DefineObject.h"
+#include "items/Unit_Clr_ObjectOutputsData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSqlQuery>
 
 const ObjectColumn ObjectColumns[ObjectColumnCount] = {
     {"CodeObject", "کد کالا"},
@@ -116,11 +115,6 @@ bool fHeaderMatches(const XlsxSheet &sheet)
     return true;
 }
 
-bool fExists(const QString &sql, const QVariantList &values)
-{
-    return !fSqlIsEmpty(sql, values);
-}
-
 // The first check the row fails, as its report line; empty when it may be stored. code receives the
 // item's whole code.
 QString fRowRefusal(const QStringList &cells, int row, QString &code)
@@ -143,9 +137,7 @@ QString fRowRefusal(const QStringList &cells, int row, QString &code)
         return fRow(row) + QStringLiteral(" کد کالا ") + Q + u' ' + part + u' ' + Q +
                QStringLiteral(" باید عددی باشد");
     // The kind and the units must be the company's, or the item would belong to nothing.
-    if (kind.size() != ClrSession.ClrLenKind ||
-        !fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineCellarKind WHERE Company = ? AND CodeKind = ?"),
-                 {Session.CompanyCode, kind}))
+    if (kind.size() != ClrSession.ClrLenKind || !fClrImportKindExists(kind))
         return fRow(row) + QStringLiteral(" نوع کالا ") + Q + u' ' + kind + u' ' + Q +
                QStringLiteral(" تعریف نشده است");
     for (const auto &[column, word] :
@@ -154,58 +146,57 @@ QString fRowRefusal(const QStringList &cells, int row, QString &code)
         if (unit.isEmpty()) continue;
         bool number = false;
         const int key = unit.toInt(&number);
-        if (!number || !fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineScruple WHERE Company = ? AND "
-                                               "RecNo = ?"),
-                                {Session.CompanyCode, key}))
+        if (!number || !fClrImportUnitExists(key))
             return fRow(row) + u' ' + QString::fromUtf8(word) + u' ' + Q + u' ' + unit + u' ' + Q +
                    QStringLiteral(" تعریف نشده است");
     }
     code = kind + (part.isEmpty() ? fProposedObjectCode(kind) : part);
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND CodeObject = ?"),
-                {Session.CompanyCode, code}))
+    if (fClrImportCodeExists(code))
         return fRow(row) + QStringLiteral(" کد کالا ") + Q + u' ' + code + u' ' + Q +
                QStringLiteral(" قبلا در سیستم وارد شده");
     // Stored titles hold the Arabic yeh and kaf the import converts to: both sides alike.
-    if (fExists(QStringLiteral("SELECT 1 FROM Tbl_Clr_DefineObject WHERE Company = ? AND "
-                               "translate(replace(NameObject, ' ', ''), 'یکى', 'يكي') = "
-                               "translate(replace(?, ' ', ''), 'یکى', 'يكي') AND "
-                               "replace(coalesce(DesObject, ''), ' ', '') = replace(?, ' ', '')"),
-                {Session.CompanyCode, name,
-                 cells[AF_Des].isEmpty() ? QStringLiteral("")
-                                         : QStringLiteral("ویژگی های کالا تعریف نشده اند!!")}))
+    if (fClrImportTitleExists(name, cells[AF_Des].isEmpty()
+                                        ? QStringLiteral("")
+                                        : QStringLiteral("ویژگی های کالا تعریف نشده اند!!")))
         return fRow(row) + QStringLiteral(" نام کالا ") + Q + u' ' + name + u' ' + cells[C_Latin] + u' ' + Q +
                QStringLiteral(" قبلا در سیستم وارد شده");
     return {};
 }
 
-// The title takes the Arabic yeh and kaf that the input controls store, in the insert itself, so that no
-// edit right is needed for it.
-void pInsertRow(const QStringList &cells, const QString &code)
+// The row's item as the insert takes it.
+ClrImportedItem fImportedItem(const QStringList &cells, const QString &code)
 {
     const auto number = [&](int column) {
         return cells[column].isEmpty() ? QStringLiteral("0") : cells[column];
     };
-    const int key = fGeneratePK(QStringLiteral("dbo"), QStringLiteral("Tbl_Clr_DefineObject"));
-    const QVariant none(QMetaType(QMetaType::Int));
-    pExecSQL(QStringLiteral(
-                 "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, "
-                 "LatinNameObject, ActivePrDate, ActiveExDate, RNScruple, RNSecScruple, Each, Equal, "
-                 "Tolerance, ActiveTolerance, Active, TechnicalSpecs, NationalCode, MinBacklog, MaxBacklog, "
-                 "AceOrdered, AmountOrdered, AceNick, Length, Width, Height, Scale, DesObject) "
-                 "VALUES (?, ?, ?, translate(?, 'یکى', 'يكي'), ?, ?, ?, ?, ?, ?::numeric, ?::numeric, "
-                 "?::integer, ?, ?, ?, ?, "
-                 "?::integer, ?::integer, ?::integer, ?::integer, ?::integer, ?::double precision, "
-                 "?::double precision, ?::double precision, ?::double precision, ?)"),
-             {key, Session.CompanyCode, code, cells[B_Name], cells[C_Latin],
-              fSwitchOn(cells[F_PrDate]) ? 1 : 0, fSwitchOn(cells[G_ExDate]) ? 1 : 0, cells[H_Unit].toInt(),
-              cells[K_SecondUnit].isEmpty() ? none : QVariant(cells[K_SecondUnit].toInt()), number(M_Each),
-              number(N_Equal), number(O_Tolerance),
-              // A tolerance counts only with its switch on, which the workbook does not carry.
-              number(O_Tolerance).toDouble() != 0 ? 1 : 0, fSwitchOn(cells[P_Active]) ? 1 : 0, cells[Q_Specs],
-              cells[R_NationalCode], number(S_MinBackLog), number(T_MaxBackLog), number(U_AceOrdered),
-              number(V_AmountOrdered), number(W_AceNick), number(X_Length), number(Y_Width), number(Z_Height),
-              number(AA_Scale),
-              cells[AF_Des].isEmpty() ? QString() : QStringLiteral("ویژگی های کالا تعریف نشده اند!!")});
+    ClrImportedItem item;
+    item.code = code;
+    item.name = cells[B_Name];
+    item.latinName = cells[C_Latin];
+    item.productionDate = fSwitchOn(cells[F_PrDate]);
+    item.expiryDate = fSwitchOn(cells[G_ExDate]);
+    item.unit = cells[H_Unit].toInt();
+    item.secondUnit = cells[K_SecondUnit].isEmpty() ? QVariant(QMetaType(QMetaType::Int))
+                                                    : QVariant(cells[K_SecondUnit].toInt());
+    item.each = number(M_Each);
+    item.equal = number(N_Equal);
+    item.tolerance = number(O_Tolerance);
+    // A tolerance counts only with its switch on, which the workbook does not carry.
+    item.toleranceOn = number(O_Tolerance).toDouble() != 0;
+    item.active = fSwitchOn(cells[P_Active]);
+    item.specs = cells[Q_Specs];
+    item.nationalCode = cells[R_NationalCode];
+    item.minBackLog = number(S_MinBackLog);
+    item.maxBackLog = number(T_MaxBackLog);
+    item.aceOrdered = number(U_AceOrdered);
+    item.amountOrdered = number(V_AmountOrdered);
+    item.aceNick = number(W_AceNick);
+    item.length = number(X_Length);
+    item.width = number(Y_Width);
+    item.height = number(Z_Height);
+    item.scale = number(AA_Scale);
+    if (!cells[AF_Des].isEmpty()) item.description = QStringLiteral("ویژگی های کالا تعریف نشده اند!!");
+    return item;
 }
 } // namespace
 
@@ -258,7 +249,7 @@ ObjectImport fImportObjects(const XlsxSheet &sheet, const std::function<bool(con
             }
             try {
                 // The statement runs under its own savepoint: a refused row leaves the others standing.
-                pInsertRow(cells, code);
+                pClrInsertImportedItem(fImportedItem(cells, code));
                 ++result.taken;
             } catch (const SqlError &e) {
                 result.refused << fRow(row) + u' ' + e.text;
@@ -295,19 +286,16 @@ bool fWriteGuideFiles(const QString &folder)
     {
         const char *file;
         const char *caption;
-        const char *sql;
+        KeyNames (*lines)();
     } guides[] = {
-        {"Scruples.txt", "کد واحد سنجش\tعنوان واحد سنجش",
-         "SELECT RecNo::text, NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = ? ORDER BY RecNo"},
-        {"CellarKind.txt", "کد نوع کالا\tعنوان نوع کالا",
-         "SELECT CodeKind, NameKind FROM Tbl_Clr_DefineCellarKind WHERE Company = ? ORDER BY CodeKind"},
+        {"Scruples.txt", "کد واحد سنجش\tعنوان واحد سنجش", fClrUnitGuide},
+        {"CellarKind.txt", "کد نوع کالا\tعنوان نوع کالا", fClrKindGuide},
     };
     bool written = true;
     for (const auto &guide : guides) {
         QString text = QString::fromUtf8(guide.caption) + QStringLiteral("\r\n");
-        QSqlQuery q = fOpenQuery(QString::fromUtf8(guide.sql), {Session.CompanyCode});
-        while (q.next())
-            text += q.value(0).toString() + u'\t' + q.value(1).toString() + QStringLiteral("\r\n");
+        for (const KeyName &line : guide.lines())
+            text += line.key.toString() + u'\t' + line.name + QStringLiteral("\r\n");
         QSaveFile file(QDir(folder).filePath(QString::fromUtf8(guide.file)));
         written =
             file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit() && written;

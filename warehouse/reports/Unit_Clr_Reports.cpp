@@ -17,6 +17,7 @@
 #include "reports/Unit_Clr_ObjectCircuit.h"
 #include "reports/Unit_Clr_ReportCostcontractingMaterials.h"
 #include "reports/Unit_Clr_ReportOrder.h"
+#include "reports/Unit_Clr_ReportsData.h"
 #include "reports/Unit_Clr_RequestObjectReport.h"
 #include "reports/Unit_Clr_ReviewLines.h"
 #include "reports/Unit_Special_ReportPivot.h"
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QLabel>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QToolBar>
 
@@ -111,11 +111,8 @@ private:
         const QSignalBlocker blocker(Sources);
         Sources->clear();
         try {
-            QSqlQuery q = fOpenQuery(QStringLiteral("SELECT NoReport, Title FROM Main.Tbl_Main_PivotSource "
-                                                    "WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport"),
-                                     {system, system / 10 * 10 + 9});
-            while (q.next())
-                Sources->addItem(q.value(1).toString(), q.value(0));
+            for (const KeyName &source : fClrPivotSources(system, system / 10 * 10 + 9))
+                Sources->addItem(source.name, source.key);
         } catch (const SqlError &e) {
             pMsgServerRefusal(e);
         }
@@ -142,11 +139,9 @@ public:
     void pPrint(int mode)
     {
         if (Sources->currentData().toInt() != 31) return;
-        pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleDocumentsPivot"), windowTitle(),
-                    QStringLiteral("SELECT p.*, ?::text AS StartDate, ?::text AS EndDate FROM "
-                                   "Sal.Fun_PivotDocuments(?, ?) p ORDER BY p.DocumentDate, p.DocumentNo"),
-                    {MyEdit_StartDate->text(), MyEdit_EndDate->text(), MyEdit_StartDate->text(),
-                     MyEdit_EndDate->text()});
+        const SqlStatement rows = fClrPivotDocumentsPrint(MyEdit_StartDate->text(), MyEdit_EndDate->text());
+        pReportRows(this, mode, QStringLiteral("Rep_Sal_SaleDocumentsPivot"), windowTitle(), rows.sql,
+                    rows.values);
     }
 
 private:

@@ -199,3 +199,17 @@ SqlStatement fClrSeveranceUsedCondition(const QString &column)
                               "h.Company = ? And h.IndexDocument < 1160)");
     return {term, QVariantList(term.count(u'?'), Session.CompanyCode)};
 }
+
+KeyNames fClrPivotSources(int from, int to)
+{
+    return fKeyNames(QStringLiteral("SELECT NoReport, Title FROM Main.Tbl_Main_PivotSource "
+                                    "WHERE NoReport BETWEEN ? AND ? ORDER BY NoReport"),
+                     {from, to});
+}
+
+SqlStatement fClrPivotDocumentsPrint(const QString &start, const QString &end)
+{
+    return {QStringLiteral("SELECT p.*, ?::text AS StartDate, ?::text AS EndDate FROM "
+                           "Sal.Fun_PivotDocuments(?, ?) p ORDER BY p.DocumentDate, p.DocumentNo"),
+            {start, end, start, end}};
+}

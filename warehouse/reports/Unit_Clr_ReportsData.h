@@ -73,3 +73,7 @@ QString fClrCarryAnalyzeSql();
 // The filter's pick list of a column (Kind, Cellar, Object, Formal, Document) kept to what the company's
 // warehouse documents use (each "?" the company, bound).
 SqlStatement fClrSeveranceUsedCondition(const QString &column);
+// The pivot report's sources (number, title) of the catalogue's numbers from..to, in number order.
+KeyNames fClrPivotSources(int from, int to);
+// The sale documents' rows the pivot prints (Sal.Fun_PivotDocuments) between two dates, with the dates.
+SqlStatement fClrPivotDocumentsPrint(const QString &start, const QString &end);

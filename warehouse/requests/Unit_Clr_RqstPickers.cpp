@@ -1,12 +1,11 @@
 #include "requests/Unit_Clr_RqstPickers.h"
 
+#include "Unit_Clr_Functions.h"
 #include "Unit_Clr_Settings.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
-#include "data/Unit_Sql.h"
 #include "documents/Unit_Clr_CellarDocuments.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_AttachFile.h"
@@ -18,17 +17,8 @@
 #include <QTabWidget>
 #include <array>
 
-#include <QSqlQuery>
-
 namespace RqstPickers {
 namespace {
-Found fFind(const QString &sql, const QString &code)
-{
-    if (code.trimmed().isEmpty()) return {};
-    QSqlQuery q = fOpenQuery(sql, {Session.CompanyCode, code.trimmed()});
-    return q.next() ? Found{q.value(0).toInt(), q.value(1).toString()} : Found{};
-}
-
 QString fPickCode(QWidget *owner, const QString &form, const QString &table, const QString &codeField,
                   const QString &nameField, const QString &title)
 {
@@ -39,7 +29,7 @@ QString fPickCode(QWidget *owner, const QString &form, const QString &table, con
                    QStringLiteral("edNone"), QStringLiteral("30"));
     list.ColumnAdd(nameField, QStringLiteral("عنوان"), QStringLiteral("250"), QStringLiteral("Char"),
                    QStringLiteral("edNone"), QStringLiteral("100"));
-    list.FormInit(table, title, QStringLiteral(" AND Active = 1"), false, 0, 0, false);
+    list.FormInit(table, title, fClrActiveRowsCondition(), false, 0, 0, false);
     list.ConfigForm(450);
     list.pSetFocusDefault(1);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return {};
@@ -47,21 +37,6 @@ QString fPickCode(QWidget *owner, const QString &form, const QString &table, con
     return list.ADO_MultiList->asString(codeField);
 }
 } // namespace
-
-Found fCostCenter(const QString &code)
-{
-    return fFind(
-        QStringLiteral("SELECT RecNo, NameCostCenter FROM Tbl_Acc_DefineCostCenter WHERE Company = ? "
-                       "AND CodeCostCenter = ? AND Active = 1"),
-        code);
-}
-
-Found fProject(const QString &code)
-{
-    return fFind(QStringLiteral("SELECT RecNo, NameProject FROM Tbl_Acc_DefineProject WHERE Company = ? "
-                                "AND CodeProject = ? AND Active = 1"),
-                 code);
-}
 
 QString fPickCostCenter(QWidget *owner)
 {
@@ -87,10 +62,8 @@ std::optional<Found> fPickFormal(QWidget *owner, const QString &codeField, const
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
     list.ColumnAdd(QStringLiteral("TypeFormal"), QStringLiteral("نوع تفضیلی"), QStringLiteral("120"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(
-        QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
-        QStringLiteral(" AND Active = 1 AND StateFormal = ANY (string_to_array(?, ',')::integer[])"), {kinds},
-        false, 0, 0, false);
+    list.FormInit(QStringLiteral("View_Acc_ListFormal"), QStringLiteral("لیست تفضیلی ها"),
+                  fFormalKindsCondition(), {kinds}, false, 0, 0, false);
     list.ConfigForm(600);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -108,12 +81,9 @@ std::optional<Found> fPickUnit(QWidget *owner, int item)
                    QStringLiteral("edDigit"), QStringLiteral("10"));
     list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("عنوان"), QStringLiteral("200"),
                    QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.FormInit(
-        QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحدهای سنجش"),
-        QStringLiteral(" AND RecNo IN (SELECT RNScruple FROM Tbl_Clr_DefineObject WHERE Company = ? "
-                       "AND RecNo = ? UNION SELECT RNSecScruple FROM Tbl_Clr_DefineObject WHERE "
-                       "Company = ? AND RecNo = ?)"),
-        {Session.CompanyCode, item, Session.CompanyCode, item}, false, 0, 0, false);
+    const SqlStatement units = fItemUnitsCondition(item);
+    list.FormInit(QStringLiteral("Tbl_Clr_DefineScruple"), QStringLiteral("لیست واحدهای سنجش"), units.sql,
+                  units.values, false, 0, 0, false);
     list.ConfigForm(300);
     if (list.exec() != QDialog::Accepted || list.fChosenRecNos().isEmpty()) return std::nullopt;
     list.ADO_MultiList->setRecNo(list.fChosenRecNos().first());
@@ -127,7 +97,7 @@ namespace {
 QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table, const QString &title,
                        const QString &codeField, const QString &nameField,
                        const QList<std::array<QString, 3>> &middle, int width, bool byName,
-                       const QString &where = QStringLiteral(" AND Active = 1"), const QVariantList &values = {})
+                       const QString &where = fClrActiveRowsCondition(), const QVariantList &values = {})
 {
     TForm_MultiList list(owner);
     list.pPopupForm(form);
@@ -154,29 +124,17 @@ QStringList fPickCodes(QWidget *owner, const QString &form, const QString &table
 
 QStringList fPickItems(QWidget *owner, bool byName, int treaty)
 {
-    QString where = QStringLiteral(" AND Active = 1");
-    QVariantList values;
-    if (treaty != 0) {
-        where += QStringLiteral(" AND RecNo IN (SELECT t.Item FROM dbo.Fun_Buy_TreatyItems(?) t WHERE t.Kind = 1)");
-        values << treaty;
-    }
+    const SqlStatement condition = fItemsCondition(treaty);
     // Each item with its inventory kind, whose code begins the item's.
-    const QString items =
-        QStringLiteral("(SELECT o.RecNo, o.Company, o.Active, o.CodeObject, o.TechnicalSpecs, o.NameObject, "
-                       "o.DesObject, k.NameKind FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineCellarKind k "
-                       "ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, %1)) items")
-            .arg(std::max(ClrSession.ClrLenKind, 1));
-    const bool specials = fSqlValue(QStringLiteral("SELECT coalesce(max(ClrObjectSpecial), 0) FROM "
-                                                   "Main.Tbl_SystemManager WHERE Company = ?"),
-                                    {Session.CompanyCode})
-                              .toInt() == 1;
+    const QString items = fItemsWithKindSource(std::max(ClrSession.ClrLenKind, 1));
+    const bool specials = fClrObjectSpecial();
     QList<std::array<QString, 3>> middle{
         {QStringLiteral("TechnicalSpecs"), QStringLiteral("کد فنی کالا"), QStringLiteral("90")},
         {QStringLiteral("NameKind"), QStringLiteral("نوع کالا"), QStringLiteral("110")}};
     if (specials) middle.append({QStringLiteral("DesObject"), QStringLiteral("ویژگی ها"), QStringLiteral("170")});
     return fPickCodes(owner, QStringLiteral("Clr_DefineObject"), items, QStringLiteral("لیست کالاها"),
                       QStringLiteral("CodeObject"), QStringLiteral("NameObject"), middle, specials ? 770 : 600,
-                      byName, where, values);
+                      byName, condition.sql, condition.values);
 }
 
 QStringList fPickServices(QWidget *owner, bool byName)
@@ -188,75 +146,59 @@ QStringList fPickServices(QWidget *owner, bool byName)
 
 QStringList fPickBarcodes(QWidget *owner)
 {
-    return fPickItemBarcodes(owner, QStringLiteral(" AND Active = 1"), {});
+    return fPickItemBarcodes(owner, fClrActiveRowsCondition(), {});
 }
 
 namespace {
-// The item's fields a row takes, from a query whose first columns are the item's key, code, name, the
-// row's unit and its name, the main and second unit, Each and Equal.
-void pPutItem(DataSet &rows, const QSqlQuery *q)
+// The item's fields into the current row; all of them emptied for none.
+void pPutItem(DataSet &rows, const std::optional<RowItem> &item)
 {
-    const char *fields[] = {"RNObject",   "CodeObject", "NameObject", "RNScruple", "NameScruple",
-                            "PriScruple", "ForScruple", "Each",       "Equal"};
+    const RowItem none;
+    const RowItem &put = item ? *item : none;
+    const std::pair<const char *, const QVariant *> fields[] = {
+        {"RNObject", &put.recNo},       {"CodeObject", &put.code},      {"NameObject", &put.name},
+        {"RNScruple", &put.unit},       {"NameScruple", &put.unitName}, {"PriScruple", &put.mainUnit},
+        {"ForScruple", &put.secondUnit}, {"Each", &put.each},           {"Equal", &put.equal}};
     rows.edit();
-    for (int i = 0; i < int(std::size(fields)); ++i)
-        rows.setValue(QLatin1String(fields[i]), q ? q->value(i) : QVariant());
+    for (const auto &[field, value] : fields)
+        rows.setValue(QLatin1String(field), *value);
     rows.post();
 }
 } // namespace
 
 bool fFillItem(DataSet &rows, const QString &code)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, o.RNScruple, s.NameScruple, o.RNScruple, "
-            "o.RNSecScruple, o.Each, o.Equal FROM Tbl_Clr_DefineObject o LEFT JOIN Tbl_Clr_DefineScruple s "
-            "ON s.Company = o.Company AND s.RecNo = o.RNScruple "
-            "WHERE o.Company = ? AND o.CodeObject = ? AND o.Active = 1"),
-        {Session.CompanyCode, code});
-    if (!q.next()) return false;
-    pPutItem(rows, &q);
+    const std::optional<RowItem> item = fItemFields(code);
+    if (!item) return false;
+    pPutItem(rows, item);
     return true;
 }
 
 bool fFillService(DataSet &rows, const QString &code)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT v.RecNo, v.ServiceCode, v.ServiceName, v.RNScruple, s.NameScruple, v.RNScruple, "
-            "0, 0, 0 FROM Sal.Tbl_DefineService v LEFT JOIN Tbl_Clr_DefineScruple s "
-            "ON s.Company = v.Company AND s.RecNo = v.RNScruple "
-            "WHERE v.Company = ? AND v.ServiceCode = ? AND v.Active = 1"),
-        {Session.CompanyCode, code});
-    if (!q.next()) return false;
-    pPutItem(rows, &q);
+    const std::optional<RowItem> service = fServiceFields(code);
+    if (!service) return false;
+    pPutItem(rows, service);
     return true;
 }
 
 bool fFillBarcode(DataSet &rows, const QString &barcode)
 {
-    QSqlQuery q = fOpenQuery(
-        QStringLiteral(
-            "SELECT o.RecNo, o.CodeObject, o.NameObject, b.RNScruple, s.NameScruple, o.RNScruple, "
-            "o.RNSecScruple, o.Each, o.Equal, b.RecNo, b.BarCode FROM Tbl_Clr_ObjectBarCode b "
-            "JOIN Tbl_Clr_DefineObject o ON o.Company = b.Company AND o.RecNo = b.RNObject AND o.Active = 1 "
-            "LEFT JOIN Tbl_Clr_DefineScruple s ON s.Company = b.Company AND s.RecNo = b.RNScruple "
-            "WHERE b.Company = ? AND b.BarCode = ?"),
-        {Session.CompanyCode, barcode.trimmed()});
-    const bool found = q.next();
-    pPutItem(rows, found ? &q : nullptr);
+    const std::optional<RowItem> item = fBarcodeFields(barcode);
+    pPutItem(rows, item);
     rows.edit();
-    rows.setValue(QStringLiteral("RNBarCode"), found ? q.value(9) : QVariant());
-    if (found) rows.setValue(QStringLiteral("BarCode"), q.value(10));
+    rows.setValue(QStringLiteral("RNBarCode"), item ? item->barcodeKey : QVariant());
+    if (item) rows.setValue(QStringLiteral("BarCode"), item->barcode);
     rows.post();
-    return found;
+    return item.has_value();
 }
+
 QList<QVariantMap> fPickOpenRows(QWidget *owner, int base, int taker, const QString &date,
                                  const QString &title, const QList<std::pair<QString, QString>> &columns,
                                  int width)
 {
-    return fPickQueryRows(owner, QStringLiteral("SELECT * FROM Clr.Fun_BaseOpenRows(?, ?, ?)"),
-                          {base, taker, date}, title, columns, width);
+    const SqlStatement open = fOpenRows(base, taker, date);
+    return fPickQueryRows(owner, open.sql, open.values, title, columns, width);
 }
 
 namespace {
@@ -298,29 +240,16 @@ QList<QVariantMap> fPickQueryRows(QWidget *owner, const QString &query, const QV
     if (TypedDocumentNo *typed = typedDocumentNo()) {
         // The list's own rows, of the number typed.
         typed->vConsulted = true;
-        const QString narrowed =
-            QStringLiteral("SELECT * FROM (%1) typed WHERE typed.DocumentNo::text = ?").arg(query);
-        QVariantList bound = values;
-        bound << typed->vNumber;
-        DataSet rows;
-        rows.setSql(narrowed, bound);
-        rows.open();
-        rows.fetchAll();
-        QList<QVariantMap> found;
+        const SqlStatement narrowed = fTypedNumberRows(query, values, typed->vNumber);
+        const QList<QVariantMap> found = fStatementRows(narrowed);
         QSet<QString> documents;
-        const QStringList fields = rows.fieldNames();
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            QVariantMap line;
-            for (const QString &field : fields)
-                line.insert(field.toLower(), rows.valueAt(row, field));
+        for (const QVariantMap &line : found)
             documents.insert(fDocumentOf(line));
-            found << line;
-        }
         typed->vFound = !found.isEmpty();
         typedDocumentNo() = typed->vOuter;
         const auto restore = qScopeGuard([typed] { typedDocumentNo() = typed; });
         if (documents.size() <= 1) return found;
-        return fPickQueryRows(owner, narrowed, bound, title, columns, width, emptyReason);
+        return fPickQueryRows(owner, narrowed.sql, narrowed.values, title, columns, width, emptyReason);
     }
     TForm_MultiList list(owner);
     if (!emptyReason.isEmpty()) list.pSetEmptyReason(emptyReason);

@@ -2,7 +2,10 @@
 
 // The pickers, lookups and row tools the goods request and purchase windows share: the company's active
 // cost centres and projects by code, detail accounts of given kinds, an item's two units, the active items,
-// an item's fields put into a row, and the line numbers of rows added and removed.
+// an item's fields put into a row, and the line numbers of rows added and removed. Their reads, conditions
+// and sources are in the twin, Unit_Clr_RqstPickersData.
+
+#include "requests/Unit_Clr_RqstPickersData.h"
 
 #include <QList>
 #include <QString>
@@ -17,16 +20,6 @@ class QWidget;
 class TMyDBGrid;
 
 namespace RqstPickers {
-struct Found
-{
-    int recNo = 0;
-    QString name;
-    QString code;
-};
-
-// An active cost centre or project of the session's company by its code; recNo 0 when none.
-Found fCostCenter(const QString &code);
-Found fProject(const QString &code);
 // The code the user chose in the list of active cost centres or projects; empty when none.
 QString fPickCostCenter(QWidget *owner);
 QString fPickProject(QWidget *owner);

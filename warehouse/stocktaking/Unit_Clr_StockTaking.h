@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stocktaking/Unit_Clr_StockTakingData.h"
+
 #include <QStringList>
 
 // The stock-taking's windows, registered for the menus.
@@ -15,6 +17,3 @@ bool fPickCountWorkbook(QWidget *parent, XlsxWorkbook &book);
 
 // The message after a count's surplus and shortage documents were issued (RecNo 0 for one not needed).
 QString fCountDocumentsMessage(int excess, int lack);
-
-// A stock-taking period's name, responsible person and date (three empty texts for none).
-QStringList fPeriodFields(int period);

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -279,6 +280,57 @@ private Q_SLOTS:
         ScriptedResponder::clear();
         form.AclUndo->trigger();
         ScriptedResponder::clear();
+    }
+
+    // F7 on the unit offers the item's two units alone (not another unit of the company), on the seller the
+    // active persons and companies; the one chosen goes into the box.
+    void unitAndSellerPicked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (108, 1, 'کیسه')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active) VALUES"
+            " (1, 21, 'P21', 'رفته', 0);"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES"
+            " (1, 22, 'C22', 'پخش البرز');"
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES"
+            " (1, 23, 'K23', 'تولید')")));
+        TForm_Clr_ObjectBuyDeclaration form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        form.MyEdit_CodeObject->setText(QStringLiteral("1001"));
+        // F7 on a box, as the user asks for its list.
+        const auto listOf = [&form](QWidget *box) {
+            return [&form, box] {
+                box->setFocus();
+                form.AclShowList->trigger();
+            };
+        };
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+        // The item's units are 101 and 107 (a company's default units keep their own names).
+        const auto unitName = [](int unit) {
+            return fValue(
+                QStringLiteral("SELECT NameScruple FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND "
+                               "RecNo = %1")
+                    .arg(unit));
+        };
+        QCOMPARE(fPickFromList(listOf(form.MyEdit_Scruple), QStringLiteral("NameScruple"), unitName(107)),
+                 sorted({unitName(101), unitName(107)}));
+        QCOMPARE(form.MyEdit_Scruple->text(), unitName(107));
+        QCOMPARE(fPickFromList(listOf(form.MyEdit_CodeFormal), QStringLiteral("NameFormal"),
+                               QStringLiteral("پخش البرز")),
+                 sorted({QStringLiteral("علی"), QStringLiteral("پخش البرز")}));
+        QCOMPARE(form.MyEdit_CodeFormal->text(), QStringLiteral("C22"));
+        ScriptedResponder::clear();
+        form.AclUndo->trigger();
+        ScriptedResponder::clear();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 21;"
+                                    "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 22;"
+                                    "DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo = 23")));
     }
 
     // The advanced filter keeps the declarations its terms name; reading the list again keeps it.

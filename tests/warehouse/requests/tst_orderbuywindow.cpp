@@ -1,5 +1,6 @@
 #include "FormMessages.h"
 #include "GridTyping.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace UserRoles;
 
@@ -326,6 +328,51 @@ private Q_SLOTS:
         pTypeCell(grid, rows, 0, QStringLiteral("CodeObject"), QStringLiteral("1001"));
         QCOMPARE(rows.asString(QStringLiteral("NameObject")), QStringLiteral("پیچ"));
         form.AclUndo->trigger();
+    }
+
+    // The header's lists: the cost centres' and activities' offer the active ones alone, the detail
+    // accounts' the active persons and companies; each choice fills the header's code and name.
+    void headerPickers()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, Active)"
+            " VALUES (1, 30, '30', 'بسته', 0), (1, 31, '31', 'بسته بندی', 1);"
+            "INSERT INTO Tbl_Acc_DefineProject (Company, RecNo, CodeProject, NameProject, Active)"
+            " VALUES (1, 32, '32', 'قدیم', 0);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, Active)"
+            " VALUES (1, 33, '33', 'احمد', 1), (1, 34, '34', 'رفته', 0);"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Active)"
+            " VALUES (1, 35, '35', 'پخش البرز', 1)")));
+        pAs(Buyer);
+        TForm_Clr_OrderBuy form;
+        form.pManagerForm(true, QStringLiteral("1165"));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        const auto sorted = [](QStringList names) {
+            names.sort();
+            return names;
+        };
+        QCOMPARE(fPickFromList([&] { form.BitBtn_CostCenter->click(); }, QStringLiteral("NameCostCenter"),
+                               QStringLiteral("بسته بندی")),
+                 sorted({QStringLiteral("تولید"), QStringLiteral("بسته بندی")}));
+        QCOMPARE(form.MyEdit_CodeCostCenter->text() + u'/' + form.MyEdit_NameCostCenter->text(),
+                 QStringLiteral("31/بسته بندی"));
+        QCOMPARE(fPickFromList([&] { form.BitBtn_Project->click(); }, QStringLiteral("NameProject"),
+                               QStringLiteral("طرح")),
+                 QStringList{QStringLiteral("طرح")});
+        QCOMPARE(form.MyEdit_CodeProject->text() + u'/' + form.MyEdit_NameProject->text(),
+                 QStringLiteral("09/طرح"));
+        QCOMPARE(fPickFromList([&] { form.BitBtn_Formal->click(); }, QStringLiteral("NameFormal"),
+                               QStringLiteral("پخش البرز")),
+                 sorted({QStringLiteral("احمد"), QStringLiteral("پخش البرز")}));
+        QCOMPARE(form.MyEdit_CodeFormal->text() + u'/' + form.MyEdit_NameFormal->text(),
+                 QStringLiteral("35/پخش البرز"));
+        form.AclUndo->trigger();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineCostCenter WHERE RecNo IN (30, 31);"
+                                    "DELETE FROM Tbl_Acc_DefineProject WHERE RecNo = 32;"
+                                    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo IN (33, 34);"
+                                    "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo = 35")));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TwoSessions.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace UserRoles;
 using namespace WeighbridgeTest;
@@ -270,6 +272,44 @@ private Q_SLOTS:
         form.AclNew->trigger();
         QVERIFY(!form.AclPrinting->isEnabled());
         form.AclUndo->trigger();
+    }
+
+    // Picked for a registered carrier: the carriers' list offers the active companies alone, the drivers'
+    // the chosen company's employees; each choice fills its name.
+    void carrierAndDriverPicked()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany, Active) VALUES "
+            "(1, 40, '40', 'حمل قدیم', 0), (1, 41, '41', 'بار ایمن', 1);"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona) VALUES (1, 42, "
+            "'42', "
+            "'پیک');"
+            "INSERT INTO Tbl_Acc_DefineEmployee (Company, RecNo, RefRecNo, NameEmployee, FamilyEmployee, "
+            "Job) "
+            "VALUES (1, 43, 41, 'حسن', 'نیک', 'راننده')")));
+        pAs(PurchaseCarrier);
+        QVERIFY(dm->CADO_DefineAccessUser());
+        TForm_Clr_InfoCarry form;
+        form.pManagerForm(1);
+        form.pSetDocument(900, 1002);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.AclNew->trigger();
+        form.ComboBox_Company->setCurrentIndex(1);
+        QStringList companies{QStringLiteral("حمل سریع"), QStringLiteral("بار ایمن")};
+        companies.sort();
+        QCOMPARE(fPickFromList([&] { form.BitBtn_SelectCompany->click(); }, QStringLiteral("NameFormal"),
+                               QStringLiteral("بار ایمن")),
+                 companies);
+        QCOMPARE(form.MyEdit_NameCompany->text(), QStringLiteral("بار ایمن"));
+        QCOMPARE(fPickFromList([&] { form.BitBtn_SelectEmployee->click(); }, QStringLiteral("FullName"),
+                               QStringLiteral("حسن نیک")),
+                 QStringList{QStringLiteral("حسن نیک")});
+        QCOMPARE(form.MyEdit_NameEmployee->text(), QStringLiteral("حسن نیک"));
+        form.AclUndo->trigger();
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Acc_DefineEmployee WHERE RecNo = 43;"
+                                    "DELETE FROM Tbl_Acc_DefinePersona WHERE RecNo = 42;"
+                                    "DELETE FROM Tbl_Acc_DefineCompany WHERE RecNo IN (40, 41)")));
     }
 };
 
