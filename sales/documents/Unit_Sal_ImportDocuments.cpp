@@ -3,6 +3,7 @@
 #include "data/Registry.h"
 #include "data/Session.h"
 #include "data/Unit_Platform.h"
+#include "data/Unit_Sql.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
