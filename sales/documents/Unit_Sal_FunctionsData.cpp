@@ -97,20 +97,23 @@ bool fEmptyServiceGroup(int group)
 
 bool fEmptyCustomerGroup(int group)
 {
-    return fSalNoCompanyRows(QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefGroup"), group);
+    return fSalNoCompanyRows(QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefGroup"),
+                             group);
 }
 
 qint64 fSalNextSerialOfForm(int process, int form)
 {
-    return fSqlValue(QStringLiteral("SELECT coalesce(max(SerialNo), 0) + 1 FROM Sal.Tbl_HeadDocument"
-                                    " WHERE Company = ? AND FiscalYear = ? AND RefProcess = ? AND RefForm = ?"),
-                     {Session.CompanyCode, Session.FiscalYearStart, process, form})
+    return fSqlValue(
+               QStringLiteral("SELECT coalesce(max(SerialNo), 0) + 1 FROM Sal.Tbl_HeadDocument"
+                              " WHERE Company = ? AND FiscalYear = ? AND RefProcess = ? AND RefForm = ?"),
+               {Session.CompanyCode, Session.FiscalYearStart, process, form})
         .toLongLong();
 }
 
 int fSalFormKind(int form)
 {
-    return fSqlValue(QStringLiteral("SELECT IndexKind FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, form})
+    return fSqlValue(
+               QStringLiteral("SELECT IndexKind FROM Sal.Tbl_DefineForm WHERE Company = ? AND RecNo = ?"),
+               {Session.CompanyCode, form})
         .toInt();
 }

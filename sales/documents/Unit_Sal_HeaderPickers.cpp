@@ -38,8 +38,8 @@ std::optional<Pick> fPick(QWidget *owner, Kind kind, int process, int form, int 
         else if (kind == Kind::DeliverySite)
             list.pSetEmptyReason(QStringLiteral("مکان تحویل فعالی تعریف نشده است؛ آن را در «فروش» → «مراکز و "
                                                 "نحوه فروش» → «مکانهاي تحويل» تعریف کنید."));
-        list.FormInit(fPickSource(), caption, QStringLiteral("Code"),
-                      QStringLiteral("کد"), QStringLiteral("Name"), QStringLiteral("عنوان"), QString(),
+        list.FormInit(fPickSource(), caption, QStringLiteral("Code"), QStringLiteral("کد"),
+                      QStringLiteral("Name"), QStringLiteral("عنوان"), QString(),
                       fValues(kind, process, form, customer), false);
         if (list.exec() != QDialog::Accepted) return std::nullopt;
         const QList<int> chosen = list.fChosenRecNos();

@@ -69,9 +69,10 @@ SupplierKeys fSupplierKeys(int supplier)
 
 bool fFormHasCellarKinds(int form)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_DetailForm WHERE Company = ? "
-                                            "AND RefRecNo = ?)"),
-                             {Session.CompanyCode, form});
+    QSqlQuery q =
+        fOpenQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Sal.Tbl_DetailForm WHERE Company = ? "
+                                  "AND RefRecNo = ?)"),
+                   {Session.CompanyCode, form});
     return !q.next() || q.value(0).toBool();
 }
 } // namespace SaleHeaderPicks

@@ -52,7 +52,8 @@ void SaleDocumentStatus::pAnswerCredit(int recNo, int outcome)
 
 int SaleDocumentStatus::fStoredStatus(int recNo)
 {
-    return fSqlValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RecNo = ?"),
-                     {Session.CompanyCode, recNo})
+    return fSqlValue(
+               QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RecNo = ?"),
+               {Session.CompanyCode, recNo})
         .toInt();
 }

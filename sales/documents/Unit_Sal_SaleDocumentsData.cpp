@@ -254,7 +254,8 @@ void SaleDocumentsData::pEvaluateFactors(int recNo)
 bool SaleDocumentsData::fSetTaxNumbers(int process, int form, const QString &fiscalYear)
 {
     // Null when the taxpayers' system's table is not there.
-    const PgResult result = fCall(QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(?, ?, ?, ?)::text, 'none')"),
-                                  {process, form, fiscalYear, Session.CompanyCode});
+    const PgResult result =
+        fCall(QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(?, ?, ?, ?)::text, 'none')"),
+              {process, form, fiscalYear, Session.CompanyCode});
     return result.text(0, 0) != QLatin1String("none");
 }

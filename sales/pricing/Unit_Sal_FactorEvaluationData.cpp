@@ -156,8 +156,9 @@ QString fGiftItemsSource(int kind, int cellar)
 
 int fGiftCellar(const QString &code)
 {
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
-                             {Session.CompanyCode, code});
+    QSqlQuery q = fOpenQuery(
+        QStringLiteral("SELECT RecNo FROM Tbl_Clr_DefineCellar WHERE Company = ? AND CodeCellar = ?"),
+        {Session.CompanyCode, code});
     return q.next() ? q.value(0).toInt() : 0;
 }
 

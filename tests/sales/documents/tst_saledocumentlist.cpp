@@ -614,20 +614,20 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("persona");
         QTest::addColumn<QVariant>("company");
         using K = SaleHeaderPicks::Kind;
-        QTest::newRow("a supplier that is a person") << int(K::Supplier) << QStringLiteral("050") << 60
-                                                     << QVariant(50) << QVariant();
-        QTest::newRow("a supplier that is a company") << int(K::Supplier) << QStringLiteral("051") << 61
-                                                      << QVariant() << QVariant(51);
-        QTest::newRow("another company's supplier") << int(K::Supplier) << QStringLiteral("052") << 0
-                                                    << QVariant() << QVariant();
-        QTest::newRow("the clerk's warehouse") << int(K::Cellar) << QStringLiteral(" 500 ") << 500 << QVariant()
-                                               << QVariant();
+        QTest::newRow("a supplier that is a person")
+            << int(K::Supplier) << QStringLiteral("050") << 60 << QVariant(50) << QVariant();
+        QTest::newRow("a supplier that is a company")
+            << int(K::Supplier) << QStringLiteral("051") << 61 << QVariant() << QVariant(51);
+        QTest::newRow("another company's supplier")
+            << int(K::Supplier) << QStringLiteral("052") << 0 << QVariant() << QVariant();
+        QTest::newRow("the clerk's warehouse")
+            << int(K::Cellar) << QStringLiteral(" 500 ") << 500 << QVariant() << QVariant();
         QTest::newRow("a warehouse the clerk only views")
             << int(K::Cellar) << QStringLiteral("501") << 0 << QVariant() << QVariant();
-        QTest::newRow("an inactive customer") << int(K::Customer) << QStringLiteral("000008") << 0 << QVariant()
-                                              << QVariant();
-        QTest::newRow("nothing typed") << int(K::Customer) << QStringLiteral(" ") << 0 << QVariant()
-                                       << QVariant();
+        QTest::newRow("an inactive customer")
+            << int(K::Customer) << QStringLiteral("000008") << 0 << QVariant() << QVariant();
+        QTest::newRow("nothing typed")
+            << int(K::Customer) << QStringLiteral(" ") << 0 << QVariant() << QVariant();
     }
     void typedCodes()
     {
@@ -670,9 +670,10 @@ private Q_SLOTS:
                                         QStringLiteral("انتخاب"))
                      .has_value());
         QCOMPARE(rows, 0);
-        QCOMPARE(shown, QStringLiteral("انبار فعالی از نوع های این فرم نیست که شما در آن سند صادر کنید؛ نوع های "
-                                       "فرم در «فروش» → «معرفي فرم فروش» → «تنظیمات» و نوع هر انبار در تعریف "
-                                       "انبار تعیین می شود."));
+        QCOMPARE(shown,
+                 QStringLiteral("انبار فعالی از نوع های این فرم نیست که شما در آن سند صادر کنید؛ نوع های "
+                                "فرم در «فروش» → «معرفي فرم فروش» → «تنظیمات» و نوع هر انبار در تعریف "
+                                "انبار تعیین می شود."));
     }
 
     // The window's own lists come from the pickers: a warehouse code the clerk may not use finds nothing.

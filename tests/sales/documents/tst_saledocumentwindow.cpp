@@ -1366,12 +1366,13 @@ private Q_SLOTS:
                 " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 74);"
                 "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 74")));
         });
-        const QString mark = QStringLiteral(
-            "SELECT IndexBelong FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 74");
+        const QString mark = QStringLiteral("SELECT IndexBelong FROM Sal.Tbl_HeadDocument WHERE Company = 1 "
+                                            "AND RefForm = 15 AND DocumentNo = 74");
         const auto window = open(15, 6);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        typeServiceDocument(*window, QStringLiteral("74"), QStringLiteral("1403/04/21"), QStringLiteral("900"));
+        typeServiceDocument(*window, QStringLiteral("74"), QStringLiteral("1403/04/21"),
+                            QStringLiteral("900"));
         ScriptedResponder::clear();
         window->AclOk->trigger();
         QCOMPARE(fShownMessages().join(u'|'), QString());
