@@ -1,10 +1,7 @@
 #include "documents/Unit_Sal_BasisDocuments.h"
 
-#include "documents/Unit_Sal_FullDes.h"
-
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_FullDes.h"
@@ -16,65 +13,7 @@
 #include "trade/Unit_Sal_TradeRows.h"
 
 #include <QComboBox>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSqlQuery>
 #include <QVariant>
-
-QString SaleBasisFilter::fJson() const
-{
-    QJsonObject o;
-    if (!date.isEmpty()) o.insert(QStringLiteral("Date"), date);
-    if (party != 0) o.insert(costCenter ? QStringLiteral("CostCenter") : QStringLiteral("Customer"), party);
-    if (cellar != 0) o.insert(QStringLiteral("Cellar"), cellar);
-    if (seller) o.insert(QStringLiteral("Seller"), *seller);
-    if (treaty) o.insert(QStringLiteral("Treaty"), *treaty);
-    if (basis != 0) o.insert(QStringLiteral("Basis"), basis);
-    if (recNo != 0) o.insert(QStringLiteral("RecNo"), recNo);
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
-QString SaleBasis::fRowsSql()
-{
-    return QStringLiteral("SELECT * FROM Sal.Fun_BasisRows(?, ?, ?::jsonb, ?)");
-}
-
-QVariantList SaleBasis::fRowsValues(int process, int form, const SaleBasisFilter &filter)
-{
-    return {process, form, filter.fJson(), Session.CompanyCode};
-}
-
-QString SaleBasis::fDocumentsSql()
-{
-    return QStringLiteral("SELECT RecNo, min(BasisNo) AS BasisNo, min(DocumentDate) AS DocumentDate,"
-                          " min(CodeFormal) AS CodeFormal, min(NameFormal) AS NameFormal,"
-                          " min(SaleCenterCode) AS SaleCenterCode FROM (") +
-           fRowsSql() + QStringLiteral(") b GROUP BY RecNo ORDER BY min(DocumentDate), RecNo");
-}
-
-int SaleBasis::fTakeRows(int process, int form, const QList<int> &rows, const SaleBasisFilter &filter)
-{
-    QStringList keys;
-    for (int row : rows)
-        keys << QString::number(row);
-    const PgResult result = SaleDocumentsData::fCall(
-        QStringLiteral("SELECT Sal.SP_BasisIntoBuffer(?, ?, ?::integer[], ?::jsonb, ?)"),
-        QVariantList{process, form, QString(u'{' + keys.join(u',') + u'}'), filter.fJson(),
-                     Session.CompanyCode});
-    return result.text(0, 0).toInt();
-}
-
-QString SaleBasis::fAdvertNo(int recNo)
-{
-    if (recNo == 0) return {};
-    try {
-        return fSqlValue(
-            QStringLiteral("SELECT FinalNo FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RecNo = ?"),
-            {Session.CompanyCode, recNo});
-    } catch (const SqlError &) {
-        return {};
-    }
-}
 
 // The window's side of the basis: what narrows the list, the pick lists, the header taken.
 class TSal_BasisPicker
@@ -169,8 +108,7 @@ public:
             return;
         }
         SaleBasisFilter filter = fFilter(w, false);
-        if (fSqlIsEmpty(SaleBasis::fDocumentsSql(),
-                        SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter))) {
+        if (!SaleBasis::fHasDocuments(w->vRefProcess, w->vRefForm, filter)) {
             pMsgInfo(fNoBasisText(w));
             return;
         }
@@ -187,12 +125,7 @@ public:
         pTakeHeader(w, filter.basis, number);
         // All its open rows, in their order, for the party the header now names.
         filter.party = w->vRNCustomer;
-        QList<int> rows;
-        QSqlQuery q =
-            fOpenQuery(QStringLiteral("SELECT DRecNo FROM (") + SaleBasis::fRowsSql() + QStringLiteral(") b"),
-                       SaleBasis::fRowsValues(w->vRefProcess, w->vRefForm, filter));
-        while (q.next())
-            rows << q.value(0).toInt();
+        const QList<int> rows = SaleBasis::fOpenRows(w->vRefProcess, w->vRefForm, filter);
         if (!rows.isEmpty()) pTake(w, rows, filter);
     }
 
@@ -224,59 +157,36 @@ public:
         if (w->vPlace.priorDocument < 3000 || w->vPlace.priorDocument > 3499) return;
         w->vRefPriorForm = basis;
         w->pFollowBasis();
-        QSqlQuery q = fOpenQuery(
-            QStringLiteral(
-                "SELECT coalesce(c.CustomerCode, cc.CodeCostCenter), h.RefSeller, h.RefTreaty,"
-                " h.RefSaleCenter, h.RefSaleMethod, h.RefDeliverySite, h.IndexRcptMethod,"
-                " ce.CodeCellar, h.RefGroupCustomer, h.TreatyNo, h.FullDes, h.RecieptClause, h.DeliveryDate,"
-                " h.RefProject, pr.CodeProject, h.RNPersona_Supplier, h.RNCompany_Supplier,"
-                " coalesce(su.CodePersona, sk.CodeCompany),"
-                " coalesce(nullif(trim(coalesce(su.NamePersona, '') || ' ' || coalesce(su.FamilyPersona, "
-                "'')),"
-                " ''), sk.NameCompany),"
-                // The advance payment as the user may see it.
-                " Sal.Fun_DocumentHeader(h.RecNo) ->> 'preamount'"
-                " FROM Sal.Tbl_HeadDocument h"
-                " LEFT JOIN Tbl_Acc_DefineProject pr ON pr.Company = h.Company AND pr.RecNo = h.RefProject"
-                " LEFT JOIN Tbl_Acc_DefinePersona su ON su.Company = h.Company AND su.RecNo = "
-                "h.RNPersona_Supplier"
-                " LEFT JOIN Tbl_Acc_DefineCompany sk ON sk.Company = h.Company AND sk.RecNo = "
-                "h.RNCompany_Supplier"
-                " LEFT JOIN Sal.Tbl_DefineCustomer c ON c.Company = h.Company AND c.RecNo = h.RefCustomer"
-                " LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = h.Company"
-                " AND cc.RecNo = h.RefCostCenter"
-                " LEFT JOIN Tbl_Clr_DefineCellar ce ON ce.Company = h.Company AND ce.RecNo = h.RefCellar"
-                " WHERE h.Company = ? AND h.RecNo = ?"),
-            {Session.CompanyCode, basis});
-        if (!q.next()) return;
-        w->MyEdit_CustomerCode->setText(q.value(0).toString());
+        const std::optional<SaleBasisHeader> header = SaleBasis::fHeader(basis);
+        if (!header) return;
+        w->MyEdit_CustomerCode->setText(header->partyCode);
         w->pFindCustomer();
-        w->vRNSeller = q.value(1).toInt();
-        w->vRNTreaty = q.value(2).toInt();
-        w->MyEdit_TreatyCode->setText(q.value(9).toString());
-        const auto combo = [](QComboBox *box, const QVariant &key) {
-            const int at = box->findData(key.toInt());
+        w->vRNSeller = header->seller;
+        w->vRNTreaty = header->treaty;
+        w->MyEdit_TreatyCode->setText(header->treatyNo);
+        const auto combo = [](QComboBox *box, int key) {
+            const int at = box->findData(key);
             box->setCurrentIndex(at < 0 ? 0 : at);
         };
-        combo(w->DBLookupCombo_SaleCenter, q.value(3));
-        combo(w->DBLookupCombo_SaleMethod, q.value(4));
-        combo(w->DBLookupCombo_DeliverySite, q.value(5));
-        w->ComboBox_RcptMethod->setCurrentIndex(q.value(6).toInt() - 1);
-        if (!q.value(7).toString().isEmpty()) {
-            w->MyEdit_CellarCode->setText(q.value(7).toString());
+        combo(w->DBLookupCombo_SaleCenter, header->saleCenter);
+        combo(w->DBLookupCombo_SaleMethod, header->saleMethod);
+        combo(w->DBLookupCombo_DeliverySite, header->deliverySite);
+        w->ComboBox_RcptMethod->setCurrentIndex(header->rcptMethod - 1);
+        if (!header->cellarCode.isEmpty()) {
+            w->MyEdit_CellarCode->setText(header->cellarCode);
             w->pFindCellar();
         }
-        combo(w->DBLookupComboBox_GroupCustomer, q.value(8));
+        combo(w->DBLookupComboBox_GroupCustomer, header->customerGroup);
         // Its description, payment terms and delivery date, project, supplier and advance payment.
         if (auto *fullDes = w->findChild<TForm_Sal_FullDes *>())
-            fullDes->pLoad(0, q.value(10).toString(), q.value(11).toString(), q.value(12).toString());
-        w->vRNProject = q.value(13).toInt();
-        w->MyEdit_Project->setText(q.value(14).toString());
-        w->vSupplierPersona = q.value(15);
-        w->vSupplierCompany = q.value(16);
-        w->MyEdit_SupplierCode->setText(q.value(17).toString());
-        w->MyEdit_SupplierName->setText(q.value(18).toString());
-        w->MyEdit_PreAmount->setText(q.value(19).toString());
+            fullDes->pLoad(0, header->fullDes, header->recieptClause, header->deliveryDate);
+        w->vRNProject = header->project;
+        w->MyEdit_Project->setText(header->projectCode);
+        w->vSupplierPersona = header->supplierPersona;
+        w->vSupplierCompany = header->supplierCompany;
+        w->MyEdit_SupplierCode->setText(header->supplierCode);
+        w->MyEdit_SupplierName->setText(header->supplierName);
+        w->MyEdit_PreAmount->setText(header->preAmount);
         w->pRowDefaults();
     }
 };

@@ -1,51 +1,14 @@
 #pragma once
 
-// Basis documents of a sale document: the rows of the documents of the form before it in its process (a
-// sale form's confirmed rows, or a warehouse form's rows) that a new document may still take, with what is
-// open on each, and their taking into the session's row buffer. The list and the take are the server's
-// (Sal.Fun_BasisRows, Sal.SP_BasisIntoBuffer), for the session's user and company; the save checks every
-// taken row against its basis row again under that row's lock (Sal.SP_CheckBasisRows), so a row offered
-// here may still be refused when another document took it meanwhile.
+// The sale document window's side of its basis documents: the basis-row list of the row grid's basis
+// number column and the choice of one whole basis document from the header. What is offered and taken is
+// the twin's (Unit_Sal_BasisDocumentsData).
 
-#include <QList>
-#include <QString>
-#include <QVariantList>
-#include <optional>
+#include "documents/Unit_Sal_BasisDocumentsData.h"
 
-class QWidget;
 class TForm_Sal_SaleDocuments;
 
-// What narrows the basis rows offered: the document's date and party, the header's warehouse (goods of
-// that warehouse and services), its seller and contract (set: documents with that one, 0 those without),
-// one basis document, and the stored document being changed (its own rows are not counted as taken).
-struct SaleBasisFilter
-{
-    QString date;
-    int party = 0;
-    bool costCenter = false;
-    int cellar = 0;
-    std::optional<int> seller;
-    std::optional<int> treaty;
-    int basis = 0;
-    int recNo = 0;
-
-    QString fJson() const;
-};
-
 namespace SaleBasis {
-// The basis rows offered (the columns of Sal.Fun_BasisRows) and their arguments.
-QString fRowsSql();
-QVariantList fRowsValues(int process, int form, const SaleBasisFilter &filter);
-// One line a basis document: RecNo, BasisNo, DocumentDate, CodeFormal, NameFormal, SaleCenterCode.
-QString fDocumentsSql();
-// Takes the basis rows (their DRecNo, in order) into the session's buffer after its last row; returns the
-// rows added. A row no longer open throws SaleDocumentRefused.
-int fTakeRows(int process, int form, const QList<int> &rows, const SaleBasisFilter &filter);
-
-// The number of a document's basis document (its RecNo; 0 none): empty when there is none or the user may
-// not read it.
-QString fAdvertNo(int recNo);
-
 // The window's side: the basis-row list of the row grid's basis number column (several rows, from any
 // basis documents), and the choice of one whole basis document from the header, whose header values the
 // new document takes. Both refresh the rows and the totals.

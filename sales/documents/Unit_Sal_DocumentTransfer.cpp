@@ -15,9 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlQuery>
 
 namespace SaleTransfer {
 namespace {
@@ -75,13 +73,7 @@ bool fAskFactors(bool send)
 
 QStringList fSendDocuments(const QList<int> &recNos, const QString &folder, QString &error, bool factors)
 {
-    QStringList ids;
-    for (int recNo : recNos)
-        ids << QString::number(recNo);
-    QSqlQuery q = fOpenQuery(QStringLiteral("SELECT Sal.Fun_TransferDocuments(?::integer[])"),
-                             {QString(u'{' + ids.join(u',') + u'}')});
-    const QJsonArray rows =
-        q.next() ? QJsonDocument::fromJson(q.value(0).toString().toUtf8()).array() : QJsonArray();
+    const QJsonArray rows = fDocumentRows(recNos);
     TransferTable headers = fHeaderTable();
     TransferTable lines = fRowsTable();
     TransferTable belongs = fFactorsTable();

@@ -1,7 +1,10 @@
 #pragma once
 
 // Plain routines of the sale documents, shared by the sale document window and the windows around it
-// (contracts, price declarations, the shop, the branch receive window). Each reads the session's company.
+// (contracts, price declarations, the shop, the branch receive window). Each reads the session's company;
+// the reads are in the twin (Unit_Sal_FunctionsData).
+
+#include "documents/Unit_Sal_FunctionsData.h"
 
 #include <QList>
 #include <QString>
@@ -26,37 +29,3 @@ bool fErrorNumberRange(const TMyEdit *numberEdit, bool show);
 // excluded one (-1 none); -1 when there is none, and the caller goes to the first column of the next row
 // (a new row after the last).
 int fNextEditableColumn(const QList<bool> &editable, int current, int excluded);
-
-// The units an item of that code may be typed in: its main unit and its second unit when it has one; none
-// when no item has the code.
-QList<int> fObjectScruples(const QString &codeObject);
-
-// The kinds of the company's sale forms whose role (IndexSpecial) is among those given.
-QList<int> fSaleFormsOfSpecial(const QList<int> &specials);
-
-// The master rows a received or copied sale document names.
-enum class SaleReference
-{
-    Customer,
-    SaleCenter,
-    Seller,
-    SaleMethod,
-    DeliverySite,
-    Project,
-    Cellar,
-    Object,
-    Service,
-    Scruple,
-    Valuta,
-    BarCode,
-    CostCenter
-};
-// True when the company has no such row with that key; key 0 counts as present, except for items and
-// services. A query that fails counts as missing, so a check that cannot be made refuses.
-bool fMissingReference(SaleReference kind, int key);
-
-// The group tree picker's checks: true (the choice refused) when the chosen goods, service or customer
-// group has no members. A query that fails refuses as well.
-bool fEmptyObjectGroup(int group);
-bool fEmptyServiceGroup(int group);
-bool fEmptyCustomerGroup(int group);

@@ -4,7 +4,6 @@
 #include "data/Session.h"
 #include "data/Unit_Platform.h"
 #include "data/Unit_Sql.h"
-#include "data/Unit_Transactions.h"
 #include "data/Unit_XlsxReader.h"
 #include "data/Unit_XlsxWriter.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
@@ -17,11 +16,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
-#include <QSqlQuery>
 #include <QUrl>
 
 namespace SaleImport {
@@ -113,35 +108,6 @@ bool fWriteTemplate(const QString &path, QString &error)
         path, QStringLiteral("قالب ورودی فاکتور فروش"),
         QStringLiteral(" تمام ستون هاي اکسل بايد به صورت عدد وبدون کاراکتراضافه ذخيره شود."), fColumnKeys(),
         fColumnCaptions(), QStringLiteral("DateDetection"), error);
-}
-
-Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
-                  const QString &origin)
-{
-    QJsonArray array;
-    for (const QVariantMap &row : rows)
-        array.append(QJsonObject::fromVariantMap(row));
-    values << QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)) << origin;
-    TransactionScope transaction;
-    QSqlQuery q = fOpenQuery(statement, values);
-    Outcome outcome;
-    if (q.next()) {
-        const QJsonObject result = QJsonDocument::fromJson(q.value(0).toString().toUtf8()).object();
-        for (const QJsonValue &saved : result.value(QStringLiteral("saved")).toArray())
-            outcome.saved << saved.toObject().value(QStringLiteral("recno")).toInt();
-        for (const QJsonValue &refused : result.value(QStringLiteral("errors")).toArray())
-            outcome.refused << refused.toObject().toVariantMap();
-        for (const QJsonValue &skipped : result.value(QStringLiteral("skipped")).toArray())
-            outcome.skipped << skipped.toObject().toVariantMap();
-    }
-    transaction.commit();
-    return outcome;
-}
-
-Outcome fImport(int process, int form, const QList<QVariantMap> &rows, const QString &origin)
-{
-    return fSaveRows(QStringLiteral("SELECT Sal.SP_SaveDocumentFromExcell(?, ?, ?, ?::jsonb, ?)"),
-                     {process, form, Session.FiscalYearStart}, rows, origin);
 }
 
 bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &question,

@@ -3,7 +3,9 @@
 // Sale documents from a workbook: the first sheet's rows from the fourth down, each row a sale row and the
 // rows of one number and date one document, made on the server by Sal.SP_SaveDocumentFromExcell through the
 // sale save, all or none. The sale document window's action (SaleImport::fAddAction) runs it for the
-// window's form and process.
+// window's form and process. The server's side is the twin's (Unit_Sal_ImportDocumentsData).
+
+#include "documents/Unit_Sal_ImportDocumentsData.h"
 
 #include <QList>
 #include <QString>
@@ -37,17 +39,6 @@ bool fWriteDocumentTemplate(const QString &path, const QString &sheetName, const
                             const QStringList &keys, const QStringList &captions, const QString &blankKey,
                             QString &error);
 
-struct Outcome
-{
-    QList<int> saved;           // the new documents' keys, in the workbook's order
-    QList<QVariantMap> refused; // row, documentno, documentdate, text; nothing is saved when any is
-    QList<QVariantMap> skipped; // transferred documents received before, passed over
-};
-// The rows as one JSON array after the values given to a save function that answers {saved, errors,
-// skipped}, then the origin; in the caller's transaction or its own; throws SqlError. Sales and service
-// purchases alike.
-Outcome fSaveRows(const QString &statement, QVariantList values, const QList<QVariantMap> &rows,
-                  const QString &origin);
 // The first steps of a workbook import, sales and service purchases alike: the template offered on the
 // first import of the run (the question, its file in the temporary folder, its writer), the workbook chosen
 // and read (readError told when it cannot be). False when there is nothing to import (told).
@@ -60,10 +51,6 @@ bool fChooseWorkbook(QWidget *owner, bool &offerTemplate, const QString &questio
 QStringList fRefusedLines(const Outcome &outcome);
 // The import's outcome told: the lines of what was refused, or that it succeeded.
 void pTellOutcome(bool refused, const QStringList &lines);
-// Makes the documents in the caller's transaction or its own; throws SqlError (a missing right too). The
-// origin "xlsx" for a workbook, "transfer" for transfer files (rows with their SourceKey).
-Outcome fImport(int process, int form, const QList<QVariantMap> &rows,
-                const QString &origin = QStringLiteral("xlsx"));
 // The window's action: the template on the first import of the run, the file, the import, its outcome.
 // True when documents were made (the window reads its list again).
 bool fRunImport(QWidget *owner, int process, int form);

@@ -1,12 +1,12 @@
 #include "documents/Unit_Sal_SaleDocumentList.h"
 
-#include "documents/Unit_Sal_SaleDocumentsData.h"
+#include "Unit_Sal_Settings.h"
+#include "documents/Unit_Sal_SaleDocumentWindowData.h"
 #include "documents/Unit_Sal_SalePrints.h"
 
 #include "controls/MyDBGrid.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
-#include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
@@ -111,10 +111,7 @@ TSal_SaleDocumentList::TSal_SaleDocumentList(QWidget *window, DataSet *list, TMy
 
 QString TSal_SaleDocumentList::fListSql()
 {
-    return QStringLiteral("SELECT l.*, ") +
-           fRecordVersionSql(QStringLiteral("sal.document"), QStringLiteral("l.Company"),
-                             {QStringLiteral("l.RecNo")}) +
-           QStringLiteral(" FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, ?) l");
+    return fSalDocumentListSql();
 }
 
 QString TSal_SaleDocumentList::fFilterJson(const TForm_Main_Filter &filter, const QStringList &fields)
@@ -139,11 +136,6 @@ QString TSal_SaleDocumentList::fFilterJson(const TForm_Main_Filter &filter, cons
         items.append(item);
     }
     return QString::fromUtf8(QJsonDocument(items).toJson(QJsonDocument::Compact));
-}
-
-QString TSal_SaleDocumentList::fPrintSql()
-{
-    return QStringLiteral("SELECT * FROM Sal.SP_PrintDocuments(?::integer[], ?, ?, ?)");
 }
 
 QString TSal_SaleDocumentList::fArray(const QList<int> &keys)
@@ -272,14 +264,7 @@ void TSal_SaleDocumentList::AclExportToExecute()
         const QString title = vContext.documentTitle ? vContext.documentTitle() : QString();
         // The rows' prices and amounts go out only to a user who may see them.
         QList<TColumn *> hidden;
-        bool amounts = false;
-        try {
-            amounts = fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")) == QLatin1String("true");
-        } catch (const SqlError &error) {
-            pMsgSqlError(error);
-            return;
-        }
-        if (!amounts && vRowsGrid) {
+        if (!fShowsSaleAmounts() && vRowsGrid) {
             TDBGridColumns &columns = vRowsGrid->Columns();
             for (int c = 0; c < columns.Count(); ++c)
                 if (fAmountField(columns[c]->FieldName()) && columns[c]->Visible()) {

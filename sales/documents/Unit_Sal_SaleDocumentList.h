@@ -61,12 +61,11 @@ public:
                           TMyDBGrid *rowsGrid, Context context);
 
     // The list statement: fiscal year, from, to, process, form, one document (or null), the filter as
-    // JSON, the page size; each document with the version its save sends back (fEditVersion).
+    // JSON, the page size; each document with the version its save sends back (fEditVersion). The data
+    // twin's (fSalDocumentListSql).
     static QString fListSql();
     // The filter as the list function takes it: one object per item of the dialog that holds a condition.
     static QString fFilterJson(const TForm_Main_Filter &filter, const QStringList &fields);
-    // The print rows: the documents (as an array text), process, form, repeated items merged.
-    static QString fPrintSql();
     static QString fArray(const QList<int> &keys);
     // The template of a print kind (1 quantities, 2 amounts, 3 amounts with factor detail).
     static QString fTemplate(int kind);

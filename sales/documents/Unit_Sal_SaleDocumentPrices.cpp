@@ -2,7 +2,6 @@
 
 #include "controls/MyEdit.h"
 #include "data/DataSet.h"
-#include "data/Session.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
 #include "documents/Unit_Sal_SaleDocuments.h"
@@ -102,8 +101,7 @@ QAction *TSal_SaleDocumentPrices::fAddFactorAction(TForm_Sal_SaleDocuments *w)
             w->ADO_HeadDocument.value(QStringLiteral("IndexBelong")).toInt() == 3)
             return;
         try {
-            SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(?, ?)"),
-                                     {w->vRecNo, Session.CompanyCode});
+            SaleDocumentsData::pEvaluateFactors(w->vRecNo);
         } catch (const SaleDocumentRefused &refused) {
             pMsgError(refused.text);
             return;

@@ -49,3 +49,11 @@ void SaleDocumentStatus::pAnswerCredit(int recNo, int outcome)
     SaleDocumentsData::fCall(QStringLiteral("SELECT Sal.SP_AnswerCreditCustomer(?, ?, ?)"),
                              {Session.CompanyCode, recNo, outcome});
 }
+
+int SaleDocumentStatus::fStoredStatus(int recNo)
+{
+    return fSqlValue(
+               QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadDocument WHERE Company = ? AND RecNo = ?"),
+               {Session.CompanyCode, recNo})
+        .toInt();
+}

@@ -38,4 +38,6 @@ public:
     static QString fCreditText(int outcome);
     // The user answered to go on past the credit question of recNo (outcome 2 or 4).
     static void pAnswerCredit(int recNo, int outcome);
+    // The header status stored now (Sal.Tbl_HeadDocument.IndexStatus); 0 when it could not be read.
+    static int fStoredStatus(int recNo);
 };

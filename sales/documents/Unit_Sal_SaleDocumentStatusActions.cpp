@@ -4,7 +4,6 @@
 #include "controls/MyDBGrid.h"
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
-#include "data/Session.h"
 #include "data/Unit_Access.h"
 #include "data/Unit_DataSetHelpers.h"
 #include "data/Unit_Sql.h"
@@ -230,11 +229,7 @@ void TSal_SaleDocumentStatusActions::pInstantSettlement(int recNo)
         }
     }
     // A form without the confirmation step saved it confirmed already.
-    const int status =
-        fSqlValue(QStringLiteral("SELECT IndexStatus FROM Sal.Tbl_HeadDocument WHERE Company = ? "
-                                 "AND RecNo = ?"),
-                  {Session.CompanyCode, recNo})
-            .toInt();
+    const int status = SaleDocumentStatus::fStoredStatus(recNo);
     if (status == 1 && fAllowed(SaleStatusStep::Confirm) && fCreditPasses(recNo)) {
         try {
             SaleDocumentStatus::fSetStatus(recNo, SaleStatusStep::Confirm, 0, status);

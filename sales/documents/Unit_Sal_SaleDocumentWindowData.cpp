@@ -1,6 +1,7 @@
 #include "documents/Unit_Sal_SaleDocumentWindowData.h"
 
 #include "data/Session.h"
+#include "data/Unit_RecordVersion.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -187,4 +188,12 @@ IdNames fSalCustomerGroups(int customer)
                                    " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
                                    " WHERE m.Company = ? AND m.RefCustomer = ? ORDER BY g.GroupCode"),
                     {Session.CompanyCode, customer});
+}
+
+QString fSalDocumentListSql()
+{
+    return QStringLiteral("SELECT l.*, ") +
+           fRecordVersionSql(QStringLiteral("sal.document"), QStringLiteral("l.Company"),
+                             {QStringLiteral("l.RecNo")}) +
+           QStringLiteral(" FROM Sal.SP_ListDocuments(?, ?, ?, ?, ?, ?, NULL, ?::jsonb, ?) l");
 }

@@ -61,3 +61,7 @@ IdNames fSalSaleCenters();
 IdNames fSalSaleMethods();
 IdNames fSalDeliverySites();
 IdNames fSalCustomerGroups(int customer);
+
+// The window's list (Sal.SP_ListDocuments: fiscal year, from, to, process, form, one document or null, the
+// filter as JSON, the page size), each document with the version its save sends back.
+QString fSalDocumentListSql();

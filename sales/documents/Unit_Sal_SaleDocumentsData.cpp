@@ -245,3 +245,17 @@ QString SaleDocumentsData::fCopyCustomerCandidates()
         " JOIN Sal.Tbl_GroupCustomer g ON g.Company = m.Company AND g.RecNo = m.RefGroup"
         " WHERE c.IsActive = 1) AS T");
 }
+
+void SaleDocumentsData::pEvaluateFactors(int recNo)
+{
+    fCall(QStringLiteral("SELECT Sal.SP_AutoBelongToDetailDocument(?, ?)"), {recNo, Session.CompanyCode});
+}
+
+bool SaleDocumentsData::fSetTaxNumbers(int process, int form, const QString &fiscalYear)
+{
+    // Null when the taxpayers' system's table is not there.
+    const PgResult result =
+        fCall(QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(?, ?, ?, ?)::text, 'none')"),
+              {process, form, fiscalYear, Session.CompanyCode});
+    return result.text(0, 0) != QLatin1String("none");
+}

@@ -145,5 +145,12 @@ public:
     // The number a new document would take now, as a proposal only (the save takes the real one last,
     // under the series' lock); 0 without a numbering row.
     static int fProposedDocumentNo(int refForm, int refProcess, int refSaleCenter, int refSaleMethod);
+
+    // Values a stored document's factors again by their conditions and writes them
+    // (Sal.SP_AutoBelongToDetailDocument, "محاسبه عوامل").
+    static void pEvaluateFactors(int recNo);
+    // The tax numbers of the taxpayers' system's accepted invoices written into the form's documents of the
+    // process in the fiscal year (Sal.SP_SetTaxNumbers); false when the installation has no such system.
+    static bool fSetTaxNumbers(int process, int form, const QString &fiscalYear);
 };
 

@@ -3,7 +3,9 @@
 // The sale document window's prints and its hand-off to the sales voucher window. A print is the list's
 // rows (Sal.SP_PrintDocuments) with the seller and the document's own value-added tax
 // (Sal.Fun_PrintDocumentFigures) and the total in words, over the template the form names or the default
-// one, through the shared print routine.
+// one, through the shared print routine. The statements are in the twin (Unit_Sal_SalePrintsData).
+
+#include "documents/Unit_Sal_SalePrintsData.h"
 
 #include <QList>
 #include <QString>
@@ -15,11 +17,6 @@ class QWidget;
 
 namespace SalePrints {
 
-// The print statement; its values come from fValues.
-QString fSql();
-// The values of fSql for the chosen documents: the totals in words are worked out here, so that every
-// print of the documents spells them the same way.
-QVariantList fValues(const QList<int> &documents, int process, int form, bool merged);
 // Prints (mode 1), previews (2) or designs (3) the chosen documents over templateName.
 void pPrint(QWidget *window, int mode, const QString &templateName, const QString &logText,
             const QList<int> &documents, int process, int form, bool merged);

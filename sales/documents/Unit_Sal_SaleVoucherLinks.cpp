@@ -59,11 +59,8 @@ void TSal_SaleVoucherLinks::AclSetNoTaxExecute()
 {
     if (vWindow->fEditing()) return;
     try {
-        // Null when the taxpayers' system's table is not there.
-        const PgResult result = SaleDocumentsData::fCall(
-            QStringLiteral("SELECT coalesce(Sal.SP_SetTaxNumbers(?, ?, ?, ?)::text, 'none')"),
-            {vWindow->vRefProcess, vWindow->vRefForm, Session.FiscalYearStart, Session.CompanyCode});
-        if (result.text(0, 0) == QLatin1String("none")) {
+        if (!SaleDocumentsData::fSetTaxNumbers(vWindow->vRefProcess, vWindow->vRefForm,
+                                               Session.FiscalYearStart)) {
             pMsgNotExist(QStringLiteral("سامانه مودیان "));
             return;
         }

@@ -4,7 +4,7 @@
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
-#include "documents/Unit_Sal_BasisDocuments.h"
+#include "documents/Unit_Sal_BasisDocumentsData.h"
 #include "documents/Unit_Sal_SaleDocumentsData.h"
 
 #include <QSqlQuery>

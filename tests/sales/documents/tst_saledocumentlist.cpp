@@ -604,6 +604,78 @@ private Q_SLOTS:
         QCOMPARE(shown, reason);
     }
 
+    // A code typed into a header box finds only what its picker offers the clerk; a supplier found gives
+    // its person or its company.
+    void typedCodes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<QVariant>("persona");
+        QTest::addColumn<QVariant>("company");
+        using K = SaleHeaderPicks::Kind;
+        QTest::newRow("a supplier that is a person")
+            << int(K::Supplier) << QStringLiteral("050") << 60 << QVariant(50) << QVariant();
+        QTest::newRow("a supplier that is a company")
+            << int(K::Supplier) << QStringLiteral("051") << 61 << QVariant() << QVariant(51);
+        QTest::newRow("another company's supplier")
+            << int(K::Supplier) << QStringLiteral("052") << 0 << QVariant() << QVariant();
+        QTest::newRow("the clerk's warehouse")
+            << int(K::Cellar) << QStringLiteral(" 500 ") << 500 << QVariant() << QVariant();
+        QTest::newRow("a warehouse the clerk only views")
+            << int(K::Cellar) << QStringLiteral("501") << 0 << QVariant() << QVariant();
+        QTest::newRow("an inactive customer")
+            << int(K::Customer) << QStringLiteral("000008") << 0 << QVariant() << QVariant();
+        QTest::newRow("nothing typed")
+            << int(K::Customer) << QStringLiteral(" ") << 0 << QVariant() << QVariant();
+    }
+    void typedCodes()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, code);
+        QFETCH(int, found);
+        QFETCH(QVariant, persona);
+        QFETCH(QVariant, company);
+        actAsClerk(false);
+        const auto administrator = qScopeGuard([this] { actAsAdministrator(); });
+        const auto pick = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind(kind), 1, 11, code);
+        QCOMPARE(pick ? pick->recNo : 0, found);
+        if (!pick || SaleHeaderPicks::Kind(kind) != SaleHeaderPicks::Kind::Supplier) return;
+        const SaleHeaderPicks::SupplierKeys keys = SaleHeaderPicks::fSupplierKeys(pick->recNo);
+        QCOMPARE(keys.persona.isNull() ? QVariant() : QVariant(keys.persona.toInt()), persona);
+        QCOMPARE(keys.company.isNull() ? QVariant() : QVariant(keys.company.toInt()), company);
+    }
+
+    // An empty warehouse picker says why: none of the clerk's active warehouses is of the form's kinds.
+    void emptyWarehousePickerSaysWhy()
+    {
+        QVERIFY(fRunAsSteps(
+            QStringLiteral("UPDATE Sal.Tbl_DetailForm SET RefCellarKind = 6 WHERE Company = 1 AND DRecNo = 1;"
+                           "UPDATE Tbl_Clr_DefineCellar SET Active = 0 WHERE Company = 1 AND RecNo = 504")));
+        actAsClerk(false);
+        const auto restore = qScopeGuard([this] {
+            actAsAdministrator();
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "UPDATE Sal.Tbl_DetailForm SET RefCellarKind = 5 WHERE Company = 1 AND DRecNo = 1;"
+                "UPDATE Tbl_Clr_DefineCellar SET Active = 1 WHERE Company = 1 AND RecNo = 504")));
+        });
+        int rows = -1;
+        QString shown;
+        pAnswerNextList([&](TForm_MultiList &list) {
+            rows = list.ADO_MultiList->recordCount();
+            shown = list.fShownEmptyReason();
+            return false;
+        });
+        QVERIFY(!SaleHeaderPicks::fPick(session.mainWindow.get(), SaleHeaderPicks::Kind::Cellar, 1, 11, 7,
+                                        QStringLiteral("انتخاب"))
+                     .has_value());
+        QCOMPARE(rows, 0);
+        QCOMPARE(shown,
+                 QStringLiteral("انبار فعالی از نوع های این فرم نیست که شما در آن سند صادر کنید؛ نوع های "
+                                "فرم در «فروش» → «معرفي فرم فروش» → «تنظیمات» و نوع هر انبار در تعریف "
+                                "انبار تعیین می شود."));
+    }
+
     // The window's own lists come from the pickers: a warehouse code the clerk may not use finds nothing.
     void windowListsArePicks()
     {

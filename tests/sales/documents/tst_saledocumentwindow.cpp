@@ -1356,6 +1356,38 @@ private Q_SLOTS:
         window->close();
     }
 
+    // «محاسبه عوامل» on the stored temporary document shown values its factors on the server and marks them
+    // computed; pressed again it asks nothing more of the server.
+    void factorActionOnStoredDocument()
+    {
+        const auto undo = qScopeGuard([] {
+            QVERIFY(fRunAsSteps(QStringLiteral(
+                "DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND RefRecNo IN (SELECT RecNo FROM"
+                " Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 74);"
+                "DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RefForm = 15 AND DocumentNo = 74")));
+        });
+        const QString mark = QStringLiteral("SELECT IndexBelong FROM Sal.Tbl_HeadDocument WHERE Company = 1 "
+                                            "AND RefForm = 15 AND DocumentNo = 74");
+        const auto window = open(15, 6);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        typeServiceDocument(*window, QStringLiteral("74"), QStringLiteral("1403/04/21"),
+                            QStringLiteral("900"));
+        ScriptedResponder::clear();
+        window->AclOk->trigger();
+        QCOMPARE(fShownMessages().join(u'|'), QString());
+        QCOMPARE(fValue(mark), QStringLiteral("1"));
+        auto *action = window->findChild<QAction *>(QStringLiteral("AclAutoBelong"));
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(fShownMessages(), QStringList{QStringLiteral("عوامل محاسبه شد.")});
+        QCOMPARE(fValue(mark), QStringLiteral("3"));
+        ScriptedResponder::clear();
+        action->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        window->close();
+    }
+
     // A seller code typed that names no seller is refused by the save, not dropped unsaid (the clerk typed a
     // warehouse's code into the seller's box); cleared, the document saves.
     void unknownHeaderCodeRefused()

@@ -1,3 +1,4 @@
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "data/DataSet.h"
@@ -566,6 +567,17 @@ private Q_SLOTS:
         const auto company = qScopeGuard([] { Session.CompanyCode = 1; });
         QCOMPARE(fGiftItem(kind, cellar, QStringLiteral("1002")).has_value(),
                  codes.contains(QStringLiteral("1002")));
+        // So does the list they open, and its row taken is the item chosen.
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("Code"));
+            return !offered.isEmpty();
+        });
+        const std::optional<SaleGiftItem> picked = fPickGiftItem(nullptr, kind, cellar);
+        QStringList sorted = offered;
+        sorted.sort();
+        QCOMPARE(sorted.join(u' '), codes);
+        QCOMPARE(picked ? picked->Code : QString(), offered.value(0));
     }
 
     // A gift's item or warehouse chosen by hand is one the gift may give, as the user may see it.

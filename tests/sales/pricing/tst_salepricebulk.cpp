@@ -4,7 +4,7 @@
 #include "data/DataSet.h"
 #include "data/Session.h"
 #include "forms/ScriptedResponder.h"
-#include "pricing/Unit_Sal_PriceTools.h"
+#include "pricing/Unit_Sal_PriceToolsData.h"
 #include "pricing/Unit_Sal_SetPrice.h"
 
 #include <QCheckBox>
