@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DataSet.h"
 #include "data/Unit_ControlUsers.h"
 #include "forms/FieldBinder.h"
 
@@ -9,7 +10,6 @@
 #include <QVariant>
 #include <functional>
 
-class DataSet;
 class TMyControlExit;
 class QAction;
 class QKeySequence;

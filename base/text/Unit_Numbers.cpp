@@ -268,6 +268,13 @@ QString fNumToWords(const QString &digits, const QString &currency)
     return inWords(persianWords(), digits, currencyWord);
 }
 
+QString fSignedNumToWords(const QString &digits, const QString &currency)
+{
+    if (!digits.startsWith(u'-')) return fNumToWords(digits, currency);
+    const QString words = fNumToWords(digits.mid(1), currency);
+    return words.isEmpty() ? words : QStringLiteral("منفی ") + words;
+}
+
 QString fNumToWordsEN(const QString &digits, const QString &currency)
 {
     return inWords(englishWords(), digits, currency == u"Toman" ? QStringLiteral(" Toman ") : QString());

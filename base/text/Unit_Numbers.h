@@ -15,6 +15,9 @@ class QVariant;
 // money, is allowed). currency "Rial" appends " ريال ", "Toman" " تومان ", anything else nothing.
 // Zero or an empty text give the currency word alone; a text that is not a whole amount gives "".
 QString fNumToWords(const QString &digits, const QString &currency);
+// The same for an amount that may carry a leading minus sign, as a print's total does: «منفی » before the
+// words of what follows the sign ("" where those are "").
+QString fSignedNumToWords(const QString &digits, const QString &currency);
 // The same in English words; only "Toman" appends a currency word (" Toman ").
 QString fNumToWordsEN(const QString &digits, const QString &currency);
 

@@ -19,12 +19,8 @@ SqlStatement fRows(const QList<int> &invoices, bool amounts, bool merged)
                            "?::integer[], true, false) WHERE SumTot IS NOT NULL"),
             {keys});
         while (totals.next()) {
-            QString digits = totals.value(1).toString();
-            const bool negative = digits.startsWith(u'-');
-            if (negative) digits.remove(0, 1);
             worded << totals.value(0).toInt();
-            words << (negative ? QStringLiteral("منفی ") : QString()) +
-                         fNumToWords(digits, QStringLiteral("Rial"));
+            words << fSignedNumToWords(totals.value(1).toString(), QStringLiteral("Rial"));
         }
     }
     return {

@@ -85,16 +85,6 @@ bool fMissingReference(SaleReference kind, int key)
     return fSalNoCompanyRows(fSalReferenceTable(kind), QStringLiteral("RecNo"), key);
 }
 
-bool fEmptyObjectGroup(int group)
-{
-    return fSalNoCompanyRows(QStringLiteral("Sal.Tbl_GroupObjectDetail"), QStringLiteral("RefGroup"), group);
-}
-
-bool fEmptyServiceGroup(int group)
-{
-    return fSalNoCompanyRows(QStringLiteral("Sal.Tbl_GroupServiceDetail"), QStringLiteral("RefGroup"), group);
-}
-
 bool fEmptyCustomerGroup(int group)
 {
     return fSalNoCompanyRows(QStringLiteral("Sal.Tbl_GroupCustomerDetail"), QStringLiteral("RefGroup"),

@@ -35,10 +35,8 @@ enum class SaleReference
 // services. A query that fails counts as missing, so a check that cannot be made refuses.
 bool fMissingReference(SaleReference kind, int key);
 
-// The group tree picker's checks: true (the choice refused) when the chosen goods, service or customer
-// group has no members. A query that fails refuses as well.
-bool fEmptyObjectGroup(int group);
-bool fEmptyServiceGroup(int group);
+// The group tree picker's check: true (the choice refused) when the chosen customer group has no members.
+// A query that fails refuses as well.
 bool fEmptyCustomerGroup(int group);
 
 // One above the largest serial number of the form's documents in the process in the session's fiscal

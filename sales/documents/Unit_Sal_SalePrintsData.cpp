@@ -37,12 +37,8 @@ QVariantList fValues(const QList<int> &documents, int process, int form, bool me
                        "?, ?, ?) WHERE SumTot IS NOT NULL"),
         {keys, process, form, merged});
     while (totals.next()) {
-        QString digits = totals.value(1).toString();
-        const bool negative = digits.startsWith(u'-');
-        if (negative) digits.remove(0, 1);
         worded << totals.value(0).toInt();
-        words << (negative ? QStringLiteral("منفی ") : QString()) +
-                     fNumToWords(digits, QStringLiteral("Rial"));
+        words << fSignedNumToWords(totals.value(1).toString(), QStringLiteral("Rial"));
     }
     return {keys,
             process,

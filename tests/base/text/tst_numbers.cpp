@@ -137,6 +137,20 @@ private Q_SLOTS:
         QFETCH(QString, words);
         QCOMPARE(fNumToWords(digits, currency), words);
     }
+    void signedPersianWords_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("positive") << "25" << "بيست و پنج ريال ";
+        QTest::newRow("negative") << "-25" << "منفی بيست و پنج ريال ";
+        QTest::newRow("negative fraction is not spelled") << "-2.5" << "";
+    }
+    void signedPersianWords()
+    {
+        QFETCH(QString, digits);
+        QFETCH(QString, words);
+        QCOMPARE(fSignedNumToWords(digits, QStringLiteral("Rial")), words);
+    }
 
     void englishWords_data()
     {
