@@ -60,7 +60,6 @@ BEGIN
       JOIN dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r
         ON r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month AND r.PayDate = c.PayDate
        AND r.BehoofCode = c.BehoofCode AND r.FiatValue = c.FiatValue;
-    ANALYZE pg_temp.Tmp_Fee_ChosenRows;
     -- A document whose rows are all posted (another session posted it since the list was read) names the
     -- vouchers that hold them.
     SELECT string_agg(n::text || ' , ', '' ORDER BY n) INTO v_posted
