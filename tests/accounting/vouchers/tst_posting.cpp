@@ -291,8 +291,8 @@ private Q_SLOTS:
             "(1, 15, '1106', 'اشخاص و مراکز', '{2}{4}'), (1, 16, '1107', 'سایر', '{1}');"
             "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES "
             "(1, 60, 'O60', 'سایر');"
-            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) VALUES "
-            "(1, 60, 'P60', 'نام', 'خانواده');"
+            "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
+            "VALUES (1, 60, 'P60', 'نام', 'خانواده');"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
             "(1, 60, 'C60', 'مرکز'), (1, 61, 'C61', 'مرکز دوم')")));
         const Posted p = post(112,
