@@ -207,19 +207,24 @@ BEGIN
            t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash", t."RNSaleGroupObject",
            t."RNSaleGroupCustomer", t.MoeinCode, %s, %s, t.ProjectCode
       FROM pg_temp.Tmp_Acc_PostingLines t%s%s$q$,
-        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL THEN 'NULL::varchar(30)' ELSE 'f.CodeFormal' END,
+        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL THEN 'NULL::varchar(30)'
+             ELSE 'f.CodeFormal' END,
         CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NULL THEN 'NULL::varchar(30)'
              ELSE 'c.CodeCostCenter' END,
         CASE WHEN to_regclass('dbo.view_acc_listformal') IS NOT NULL THEN $j$
       LEFT JOIN dbo.View_Acc_ListFormal f
              ON f.Company = $1 AND f.RecNo = t.DetailRecNo
             AND f.StateFormal = CASE WHEN t."RNOther" IS NOT NULL THEN 1 WHEN t."RNPersona" IS NOT NULL THEN 2
-                                     WHEN t."RNCompany" IS NOT NULL THEN 3 WHEN t."RNCredibility" IS NOT NULL THEN 6
-                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7 WHEN t."RNCellar" IS NOT NULL THEN 9
-                                     WHEN t."RNAsset" IS NOT NULL THEN 10 WHEN t."RNCash" IS NOT NULL THEN 11
-                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$j$ ELSE '' END,
+                                     WHEN t."RNCompany" IS NOT NULL THEN 3
+                                     WHEN t."RNCredibility" IS NOT NULL THEN 6
+                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7
+                                     WHEN t."RNCellar" IS NOT NULL THEN 9 WHEN t."RNAsset" IS NOT NULL THEN 10
+                                     WHEN t."RNCash" IS NOT NULL THEN 11
+                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$j$
+             ELSE '' END,
         CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NOT NULL THEN $j$
-      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = t."RNCostcenter"$j$ ELSE '' END)
+      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = t."RNCostcenter"$j$
+             ELSE '' END)
       USING p_company, v_first_key, v_recno, v_arm;
     PERFORM Main.SP_SwitchRule('posting', false);
 
