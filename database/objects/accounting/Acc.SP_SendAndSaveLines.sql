@@ -30,6 +30,7 @@ DECLARE
     v_days integer;
     v_lines integer;
     v_first_key integer;
+    v_nestloop text;
     v_selection_refused constant text := 'اسناد انتخابی وضعیت صدور سند را ندارند';
 BEGIN
     SELECT m.BuildID, m.RightNo INTO v_build, v_right FROM Acc.Tbl_PostingModules m
@@ -90,8 +91,12 @@ BEGIN
                   ELSE (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.Active = 1
                          ORDER BY a.RecNo LIMIT 1) END;
 
-    -- The lines in voucher order, with the codes of their accounts.
+    -- The lines in voucher order, with the codes of their accounts: their Moein and project joined by
+    -- hashing, as the lines' source is reckoned one row whatever it holds and a line would look its
+    -- accounts up alone (5,000 lines: 25 ms against 15).
     DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingLines;
+    v_nestloop := current_setting('enable_nestloop');
+    PERFORM set_config('enable_nestloop', 'off', true);
     EXECUTE format($q$CREATE TEMP TABLE Tmp_Acc_PostingLines ON COMMIT DROP AS
     SELECT row_number() OVER (ORDER BY
                CASE WHEN $3 = 1 AND $4 NOT IN (106, 113) THEN coalesce(x."Creditor", 0) END,
@@ -102,25 +107,14 @@ BEGIN
            coalesce(x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
                     x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject",
                     x."RNSaleGroupCustomer") AS DetailRecNo,
-           NULL::varchar(30) AS FormalCode, NULL::varchar(30) AS CostCenterCode, p.CodeProject AS ProjectCode
+           p.CodeProject AS ProjectCode
       FROM %s x
       LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $5 AND m.RecNo = x."RNMoein"
       LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = $5 AND p.RecNo = x."RNProject"$q$,
         CASE WHEN p_staged IS NULL THEN 'dbo.Fun_Acc_VoucherLines(coalesce($6, ''[]''::jsonb))'
              ELSE '(' || Acc.Fun_StagedLinesQuery(p_staged) || ')' END)
       USING p_stagedcompany, p_stageduser, p_sort, p_codedocument, p_company, p_lines;
-    -- The detail-account list and the cost centres belong to the chart's later tables: their codes are
-    -- taken where those tables are installed.
-    IF to_regclass('dbo.view_acc_listformal') IS NOT NULL THEN
-        EXECUTE 'UPDATE pg_temp.Tmp_Acc_PostingLines t SET FormalCode = f.CodeFormal
-                   FROM dbo.View_Acc_ListFormal f WHERE f.Company = $1 AND f.RecNo = t.DetailRecNo'
-            USING p_company;
-    END IF;
-    IF to_regclass('dbo.tbl_acc_definecostcenter') IS NOT NULL THEN
-        EXECUTE 'UPDATE pg_temp.Tmp_Acc_PostingLines t SET CostCenterCode = c.CodeCostCenter
-                   FROM dbo.Tbl_Acc_DefineCostCenter c WHERE c.Company = $1 AND c.RecNo = t."RNCostcenter"'
-            USING p_company;
-    END IF;
+    PERFORM set_config('enable_nestloop', v_nestloop, true);
 
     -- The sources recorded against the voucher's key first (their refusal comes before the lines'): a record
     -- of a voucher gone is given up, one of a live voucher refuses, and a document posted at the same moment
@@ -197,19 +191,41 @@ BEGIN
     v_first_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_lines);
     -- The voucher integrity triggers let the posting interface alone change a posted voucher.
     PERFORM Main.SP_SwitchRule('posting', true);
-    INSERT INTO Tbl_Acc_DetailDocumentAccounting
+    -- The codes of the line's first detail account, of its own kind, and of its cost centre are read in this
+    -- statement (an update of the lines' copy rewrote each line): the detail-account list and the cost
+    -- centres belong to the chart's later tables, taken where they are installed.
+    EXECUTE format($q$INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
          NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,
          RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank, RNCellar, RNAsset,
          RNCash, RNSaleGroupObject, RNSaleGroupCustomer, CodeMoein, CodeFormal, CodeCostCenter, CodeProject)
-    SELECT p_company, v_first_key - 1 + t.Row, v_recno, t.Row, t."Des", coalesce(t."Debtor", 0),
+    SELECT $1, $2 - 1 + t.Row, $3, t.Row, t."Des", coalesce(t."Debtor", 0),
            coalesce(t."Creditor", 0), coalesce(t."CurEqualRate", 0), coalesce(t."VDebtor", 0),
            coalesce(t."VCreditor", 0), t."DateDetection", t."NoDetection", t."RNValuta", t."RNGroupFormal",
-           t."RNGroupCostFormal", t."RNGroupProjectFormal", coalesce(t."DRNArm", v_arm), t."RNMoein",
+           t."RNGroupCostFormal", t."RNGroupProjectFormal", coalesce(t."DRNArm", $4), t."RNMoein",
            t."RNCostcenter", t."RNProject", t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility",
            t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash", t."RNSaleGroupObject",
-           t."RNSaleGroupCustomer", t.MoeinCode, t.FormalCode, t.CostCenterCode, t.ProjectCode
-      FROM pg_temp.Tmp_Acc_PostingLines t;
+           t."RNSaleGroupCustomer", t.MoeinCode, %s, %s, t.ProjectCode
+      FROM pg_temp.Tmp_Acc_PostingLines t%s%s$q$,
+        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL THEN 'NULL::varchar(30)'
+             ELSE 'f.CodeFormal' END,
+        CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NULL THEN 'NULL::varchar(30)'
+             ELSE 'c.CodeCostCenter' END,
+        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NOT NULL THEN $j$
+      LEFT JOIN dbo.View_Acc_ListFormal f
+             ON f.Company = $1 AND f.RecNo = t.DetailRecNo
+            AND f.StateFormal = CASE WHEN t."RNOther" IS NOT NULL THEN 1 WHEN t."RNPersona" IS NOT NULL THEN 2
+                                     WHEN t."RNCompany" IS NOT NULL THEN 3
+                                     WHEN t."RNCredibility" IS NOT NULL THEN 6
+                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7
+                                     WHEN t."RNCellar" IS NOT NULL THEN 9 WHEN t."RNAsset" IS NOT NULL THEN 10
+                                     WHEN t."RNCash" IS NOT NULL THEN 11
+                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$j$
+             ELSE '' END,
+        CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NOT NULL THEN $j$
+      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = t."RNCostcenter"$j$
+             ELSE '' END)
+      USING p_company, v_first_key, v_recno, v_arm;
     PERFORM Main.SP_SwitchRule('posting', false);
 
     -- The numbering lock is held to the commit: taken last, it is held only as long as the commit itself.

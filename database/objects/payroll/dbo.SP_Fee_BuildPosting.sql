@@ -53,23 +53,27 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The chosen documents' rows, read once for the checks below and the payslips' lines.
+    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_ChosenRows;
+    CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DROP AS
+    SELECT r.* FROM pg_temp.Tmp_Fee_Chosen c
+      JOIN dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r
+        ON r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month AND r.PayDate = c.PayDate
+       AND r.BehoofCode = c.BehoofCode AND r.FiatValue = c.FiatValue;
     -- A document whose rows are all posted (another session posted it since the list was read) names the
     -- vouchers that hold them.
     SELECT string_agg(n::text || ' , ', '' ORDER BY n) INTO v_posted
       FROM (SELECT DISTINCT unnest(d.Numbers) AS n
               FROM (SELECT array_agg(r.AdvertNo) FILTER (WHERE r.AdvertNo > 0) AS Numbers,
                            bool_or(r.AdvertNo = 0) AS Unposted
-                      FROM pg_temp.Tmp_Fee_Chosen c
-                      JOIN dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r
-                        ON r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month AND r.PayDate = c.PayDate
-                       AND r.BehoofCode = c.BehoofCode AND r.FiatValue = c.FiatValue
-                     GROUP BY c.Kind, c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue) d
+                      FROM pg_temp.Tmp_Fee_ChosenRows r
+                     GROUP BY r.Kind, r.Year, r.Month, r.PayDate, r.BehoofCode, r.FiatValue) d
              WHERE NOT d.Unposted) p;
     IF v_posted IS NOT NULL THEN
         RAISE EXCEPTION ' این اطلاعات با عطفهای % در حسابداری موجود است.', v_posted USING ERRCODE = 'check_violation';
     END IF;
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen c
-                WHERE NOT EXISTS (SELECT 1 FROM dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r
+                WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_ChosenRows r
                                    WHERE r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month
                                      AND r.PayDate = c.PayDate AND r.BehoofCode = c.BehoofCode
                                      AND r.FiatValue = c.FiatValue AND r.AdvertNo = 0)) THEN

@@ -5,7 +5,8 @@
 -- write-back. The rows are indexed by the keys the marks join them on: on a company whose payslips came
 -- after the payroll tables' statistics the planner reckons the company's payslips as one row and, without
 -- the index, walked all the rows a payslip (5,000 payslips: 25 million comparisons, 3 s); with it each
--- payslip finds its row by key whichever side the plan starts from.
+-- payslip finds its row by key whichever side the plan starts from. The person's code leads the key: its
+-- build compares the codes under the collation by their sort keys then (5,000 rows: 3.5 ms against 8.5).
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageMarkRows(p_company integer, p_start varchar, p_end varchar,
                                                     p_from integer)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
@@ -19,7 +20,7 @@ BEGIN
                                       AND d.PayDate = r.PayDate AND d.BehoofCode = r.BehoofCode
                                       AND d.FiatValue = r.FiatValue
      WHERE r.AdvertNo = p_from;
-    CREATE INDEX ON pg_temp.Tmp_Fee_Rows (Tbl, PersonelCode, RowIndex, RowYear, RowMonth);
+    CREATE INDEX ON pg_temp.Tmp_Fee_Rows (PersonelCode, Tbl, RowIndex, RowYear, RowMonth);
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_StageMarkRows(integer, varchar, varchar, integer) FROM PUBLIC;
 

@@ -1,13 +1,14 @@
 -- The staged voucher lines (Tbl_Fee_TempAccounting) of the build of dbo.SP_Fee_BuildPosting, for the session
--- user p_user, in one statement: the lines of the chosen months of payslips (pg_temp.Tmp_Fee_Chosen, kind 1)
--- made from their items, then those of the other documents, which dbo.SP_Fee_DocumentLines has put in
--- pg_temp.Tmp_Fee_Lines; a line not 0 keeps the person's detail account only when its Moein asks for
--- persons ({2}), the cost centre and activity only when it asks for them ({4}, {5}), and is marked in error
--- for a missing Moein or for what its Moein asks and it lacks; with p_taxoffice a tax line whose Moein asks
--- for companies ({3}) has the company account of the person's tax office as its detail account; a negative
--- amount goes to the other side; with p_merge lines alike in Moein, detail, cost centre, activity and side
--- become one, with the description of the last. Lines come in the documents' order (payslips first), each
--- document's by the persons' codes. Executed only by the build.
+-- user p_user, in one statement: the lines of the chosen months of payslips (pg_temp.Tmp_Fee_Chosen, kind 1;
+-- their rows as the build read them, pg_temp.Tmp_Fee_ChosenRows) made from their items, then those of the
+-- other documents, which dbo.SP_Fee_DocumentLines has put in pg_temp.Tmp_Fee_Lines; a line not 0 keeps the
+-- person's detail account only when its Moein asks for persons ({2}), the cost centre and activity only when
+-- it asks for them ({4}, {5}), and is marked in error for a missing Moein or for what its Moein asks and it
+-- lacks; with p_taxoffice a tax line whose Moein asks for companies ({3}) has the company account of the
+-- person's tax office as its detail account; a negative amount goes to the other side; with p_merge lines
+-- alike in Moein, detail, cost centre, activity and side become one, with the description of the last. Lines
+-- come in the documents' order (payslips first), each document's by the persons' codes. Executed only by the
+-- build.
 --
 -- A month of payslips: for each unposted payslip of the company, year and month (of the group value) whose
 -- person has a detail account and whose decree has a cost centre of the company, each item of the payslip
@@ -24,23 +25,25 @@
 -- without a sheet one line of the whole amount on the decree's cost centre and the year's unabsorbed
 -- activity.
 -- The lines pass once from the items to the grouping, with no table between (bench_payrollposting, a month
--- of 5,000 payslips: 15,000 lines, 5,002 staged). Joined by hashing: the payslips come from
--- dbo.Fun_Fee_PayrollRows, whose filters the planner reckons as one row, and the nested loops it then
+-- of 5,000 payslips: 15,000 lines, 5,002 staged). Joined by hashing: where the planner reckons the
+-- payslips as one row (a company whose payslips came after the statistics), the nested loops it then
 -- chooses look each payslip's person, decree and items up by the person's code, each step down the key a
 -- comparison under the collation (on that month 135-150 ms against 85-100). The tax office's lookup is
--- set-based for the same reason.
+-- set-based for the same reason. The lines are grouped by hashing: sorting 15,000 wide lines on their
+-- thirteen keys cost some 8 ms more.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
                                                         p_merge boolean)
-RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off AS $$
+RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off
+    SET enable_sort = off AS $$
 DECLARE
     v_session varchar := Main.Fun_SessionKey();
-    v_first varchar;
-    v_last varchar;
+    -- Without time sheets in the chosen months the shares' branch is left out of the plan: it would hash the
+    -- items joined to the payslips (10,000 rows, 7 ms) to find no sheet.
+    v_sheets boolean := EXISTS (SELECT 1 FROM Tbl_Fee_HeadCostProject h
+                                  JOIN pg_temp.Tmp_Fee_Chosen c
+                                    ON c.Kind = 1 AND c.Year = h.Year AND c.Month = h.Month
+                                 WHERE h.Company = p_company);
 BEGIN
-    SELECT min(c.Year || '/' || lpad(c.Month::text, 2, '0') || '/01'),
-           max(c.Year || '/' || lpad(c.Month::text, 2, '0') || '/01')
-      INTO v_first, v_last
-      FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind = 1;
     INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal,
                                         RNCostCenter, CodeCostCenter, RNProject, CodeProject, RNGroupFormal,
                                         RNGroupCostFormal, RNGroupProjectFormal, Des, Debtor, Creditor, Error, DesError)
@@ -60,7 +63,7 @@ BEGIN
                x.CodeInsurance AS XInsurance, x.RNCostCenter, cc.IndexTypeCostCenter, cc.RNGroupFormal AS CCGroup,
                a.RecNo AS Persona, a.CodePersona, p.RNGroupFormal, dm.DocOrd, dm.Prj,
                (dm.DocOrd * 10000000000 + dense_rank() OVER (ORDER BY r.PersonelCode)) * 1e19 AS Base
-          FROM dbo.Fun_Fee_PayrollRows(p_company, v_first, v_last) r
+          FROM pg_temp.Tmp_Fee_ChosenRows r
           JOIN dm ON dm.Year = r.Year AND dm.Month = r.Month AND dm.PayDate = r.PayDate AND dm.BehoofCode = r.BehoofCode
                  AND dm.FiatValue = r.FiatValue
           JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
@@ -154,7 +157,7 @@ BEGIN
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = d.RNCostCenter
           LEFT JOIN lk ON lk.EmployeeCode = r.XEmployee AND lk.CodeInsurance = r.XInsurance
                       AND lk.LatinOperator = pi.ItemName AND lk.IndexTypeCostCenter = c.IndexTypeCostCenter
-         WHERE coalesce(i.Amount, 0) <> 0),
+         WHERE v_sheets AND coalesce(i.Amount, 0) <> 0),
     sk AS (SELECT s.*, row_number() OVER (PARTITION BY s.Ord ORDER BY s.DRecNo DESC) AS FromLast,
                   dbo.Fun_Fee_RoundEven(s.Total * s.Cent / 100) AS Share
              FROM s WHERE s.RNMoein IS NOT NULL),

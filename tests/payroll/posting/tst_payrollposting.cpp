@@ -1,3 +1,4 @@
+#include "KeptBalancesDrift.h"
 #include "PayrollPostingRows.h"
 #include "PostingSessions.h"
 #include "TestDatabase.h"
@@ -183,8 +184,9 @@ private Q_SLOTS:
     }
 
     // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
-    // 400,001; the voucher (code 106, mark 3) and the references come together; the posted month keeps its
-    // payslips; the take-back clears only its own reference, and the month posts again.
+    // 400,001; the voucher (code 106, mark 3) and the references come together, the kept balances with its
+    // lines; the posted month keeps its payslips; the take-back clears only its own reference and the
+    // voucher's balances, and the month posts again.
     void postAndTakeBack()
     {
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
@@ -211,6 +213,10 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) || '/' || trim_scale(sum(Creditor))"
                                        " FROM Tbl_Acc_DetailDocumentAccounting")),
                  QStringLiteral("2000002/2000002"));
+        const QString drift = QStringLiteral("SELECT concat_ws(' ', %1)").arg(fLedgerDriftCases(1));
+        QCOMPARE(fValue(drift), QString());
+        QCOMPARE(fValue(QStringLiteral("SELECT trim_scale(sum(Debtor)) FROM Acc.Fun_Acc_KeptBalances(1)")),
+                 QStringLiteral("2000002"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_TempAccountingSimultaneous")),
                  QStringLiteral("0"));
         // The list shows it posted, not new; the month refuses a new calculation and a second voucher.
@@ -252,6 +258,7 @@ private Q_SLOTS:
                  QStringLiteral("1:0 2:777"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
                  QStringLiteral("0"));
+        QCOMPARE(fValue(drift), QString());
         QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo"
                                     " = 0")));
         QVERIFY(fRun(SavePayslip));
