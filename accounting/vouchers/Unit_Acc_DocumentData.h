@@ -9,7 +9,7 @@
 // fSqlValue's failure value.
 
 #include "data/Unit_Sql.h"
-#include "vouchers/Unit_DM_Accountancy.h"
+#include "vouchers/Unit_DM_AccountancyData.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // writes in. The print goes by the print window's hook (Unit_Acc_DocumentForPrintData).
 
 #include "data/Unit_Sql.h"
-#include "vouchers/Unit_DM_Accountancy.h"
+#include "vouchers/Unit_DM_AccountancyData.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 // the module's mark 12 in the ledger). A posted source is changed or deleted by no one: the document saves,
 // the month's take-back and the exits refuse it. Every call throws SqlError.
 
-#include "posting/Unit_Acc_PostingRun.h"
+#include "posting/Unit_Acc_PostingRunData.h"
 
 #include <QList>
 

@@ -9,7 +9,7 @@
 #include "coding/Unit_Bud_CodingData.h"
 #include "data/Unit_Sql.h"
 #include "vouchers/Unit_Acc_DocumentLines.h"
-#include "vouchers/Unit_DM_Accountancy.h"
+#include "vouchers/Unit_DM_AccountancyData.h"
 
 #include <QList>
 #include <QString>

@@ -36,7 +36,7 @@
 
 #include "data/Unit_Sql.h"
 #include "loanfund/Unit_Loan_RecordData.h"
-#include "posting/Unit_Acc_PostingRun.h"
+#include "posting/Unit_Acc_PostingRunData.h"
 
 #include <QJsonArray>
 #include <QList>

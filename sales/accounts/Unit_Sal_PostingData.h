@@ -4,7 +4,7 @@
 // Sal.SP_SendPosting, Sal.SP_TakeBackPosting) over the shared posting run: every rule and right is held
 // there; these only call them. Each throws SqlError with the server's message on a refusal.
 
-#include "posting/Unit_Acc_PostingRun.h"
+#include "posting/Unit_Acc_PostingRunData.h"
 
 #include <QList>
 #include <QString>

@@ -10,6 +10,7 @@
 #include "forms/MyMsgDlg.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
+#include "posting/Unit_Acc_PostingRun.h"
 
 #include <QAction>
 

@@ -19,6 +19,7 @@
 #include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
+#include "posting/Unit_Acc_PostingRun.h"
 #include "session/Unit_DM_Main.h"
 
 #include <QAbstractItemDelegate>

@@ -6,7 +6,7 @@
 // parameters. Unit_Exr_Functions holds the routines that also speak to the user.
 
 #include "data/Unit_Sql.h"
-#include "posting/Unit_Acc_PostingRun.h"
+#include "posting/Unit_Acc_PostingRunData.h"
 
 #include <QJsonArray>
 #include <QList>
