@@ -639,6 +639,36 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // «لیست شرح های استاندارد» of a row's description offers the company's standard descriptions of the
+    // warehouse alone, and the one chosen becomes the row's.
+    void standardDescriptionPicker()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, Description) VALUES"
+            " (1, 91, 5, 'انبار', 'مصرف کارگاه'), (1, 92, 5, 'برگشتی', 'برگشت از مشتری'),"
+            " (1, 93, 1, 'حسابداری', 'شرح حسابداری'), (2, 94, 5, 'انبار', 'شرکت دیگر')")));
+        const auto clear = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Main_StandardDes WHERE RecNo IN (91, 92, 93, 94)")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        pBeginDocumentOfOneRow(form.get(), QStringLiteral("1403/08/01"), QStringLiteral("2"));
+        form->MyDBGrid_Exportation->SetSelectedIndex(colDes);
+        QStringList offered;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            offered = fColumn(*list->ADO_MultiList, QStringLiteral("Description"));
+            offered.sort();
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DesName")}, {QStringLiteral("برگشتی")}));
+            list->AclOk->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(offered, (QStringList{QStringLiteral("برگشت از مشتری"), QStringLiteral("مصرف کارگاه")}));
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("Des")), QStringLiteral("برگشت از مشتری"));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
+
     // A row swapped with its neighbour keeps its place in the document as saved; the first row goes no
     // higher and the last no lower; a stored document's rows are moved the same way.
     void rowsMoveUpAndDown()
