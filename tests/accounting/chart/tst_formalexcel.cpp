@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "chart/Unit_Acc_DefineAsset.h"
 #include "chart/Unit_Acc_DefineCompany.h"
 #include "chart/Unit_Acc_DefineCostCenter.h"
@@ -15,10 +16,15 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+// A user who adds projects.
+constexpr int Clerk = 5;
+const QString ClerkPassword = QStringLiteral("Pw-1!clerk");
+
 QString value(const QString &sql)
 {
     return fSqlValue(sql);
@@ -72,11 +78,14 @@ private Q_SLOTS:
         QVERIFY(
             fExecSQL(QStringLiteral("INSERT INTO Tbl_Acc_DefineGroupFormal (Company, RecNo, Name, FormalType)"
                                     " VALUES (1, 900, 'پیمانکاران', 3)")));
+        UserRoles::pAddUser(Clerk, QStringLiteral("کارمند"), ClerkPassword, {426});
     }
 
     void cleanupTestCase()
     {
         ScriptedResponder::stop();
+        UserRoles::pRestoreInstallation();
+        UserRoles::pDropRoles();
         TestDatabase::pDrop();
     }
 
@@ -236,6 +245,57 @@ private Q_SLOTS:
         QVERIFY2(result.lines.first().startsWith(QStringLiteral("در سطر 5 خطا در ثبت: ")),
                  qPrintable(result.lines.first()));
         QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject")));
+    }
+
+    // A row that fails unexpectedly (here the key its insert needs: the server's key range is used up after
+    // the first row) asks whether the import goes on: «خیر» ends it there, «بله» goes on to the next row;
+    // each failed row is reported, the row taken before stays.
+    void unexpectedFailureAsks_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("reported");
+        QTest::addColumn<int>("key"); // the range's one key: a key is never handed out twice
+        QTest::newRow("stopped") << QStringList{QStringLiteral("No")} << QStringList{QStringLiteral("5")}
+                                 << 90001;
+        QTest::newRow("gone on") << QStringList{QStringLiteral("Yes"), QStringLiteral("Yes")}
+                                 << QStringList{QStringLiteral("5"), QStringLiteral("6")} << 90011;
+    }
+    void unexpectedFailureAsks()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, reported);
+        QFETCH(int, key);
+        QVERIFY(fExecSQL(QStringLiteral("DELETE FROM Tbl_Acc_DefineProject;"
+                                        "INSERT INTO Rep.Tbl_DefineServer (RecNo, Company, ServerCode, Active, Self,"
+                                        " LowID, HighID) VALUES (1, 1, 12, 1, 1, %1, %1)")
+                             .arg(key)));
+        const auto back = qScopeGuard([] {
+            UserRoles::pRestoreInstallation();
+            fExecSQL(QStringLiteral("DELETE FROM Rep.Tbl_DefineServer; DELETE FROM Tbl_Acc_DefineProject"));
+        });
+        const QString path = vDir.filePath(QStringLiteral("unexpected.xlsx"));
+        QVERIFY(writeWorkbook(path, captions(fKind(5)), {"|پل||فعال", "|راه||فعال", "|سد||فعال"}));
+        QCOMPARE(UserRoles::fConnectAs(1, Clerk, ClerkPassword), QString());
+        for (const QString &answer : answers)
+            ScriptedResponder::queueAnswer(answer);
+        TForm_Acc_DefineProject form;
+        QVERIFY(form.fImportFile(path));
+        const QString question =
+            QStringLiteral("مشکل زیر در جریان اجرای عملیات بوجود آمده است. برای ادامه \"بله\" و برای خاتمه  "
+                           "\"خیر\" را انتخاب کنید : \"\r\nسریال بزرگتر از سریال پایان است.\"");
+        const QList<ShownDialog> shown = ScriptedResponder::shown();
+        QCOMPARE(ScriptedResponder::shownTexts().count(question), answers.size());
+        QStringList lines;
+        for (const QString &row : reported)
+            lines << QStringLiteral("در سطر %1 خطا: سریال بزرگتر از سریال پایان است.").arg(row);
+        QStringList shownLines;
+        for (const QString &line : shown.last().detail.split(u'\n', Qt::SkipEmptyParts))
+            shownLines << line.trimmed();
+        QCOMPARE(shownLines, lines);
+        UserRoles::pRestoreInstallation();
+        QCOMPARE(value(QStringLiteral("SELECT string_agg(RecNo || ':' || CodeProject || ':' || NameProject, ',')"
+                                      " FROM Tbl_Acc_DefineProject")),
+                 QStringLiteral("%1:001:پل").arg(key));
     }
 
     // The guide files are UTF-8 texts in the user's own temporary folder.

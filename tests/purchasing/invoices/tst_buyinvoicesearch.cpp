@@ -19,7 +19,9 @@
 #include "session/Unit_Main_Dictionary.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QTest>
 
 using namespace UserRoles;
@@ -339,6 +341,59 @@ private Q_SLOTS:
         rows.data->first();
         QCOMPARE(rows.data->value(QStringLiteral("NameObject")).toString(), QStringLiteral("پیچ"));
         QCOMPARE(rows.data->value(QStringLiteral("NameKindOf")).toString(), QStringLiteral("کالا"));
+    }
+
+    // «طرف مقابل» is an item only for a kind whose header shows a counterpart; its list offers what a
+    // counterpart may be (persons, companies, cost centres, projects, warehouses), not the other detail
+    // accounts or the currencies.
+    void counterpartItem_data()
+    {
+        QTest::addColumn<QString>("stateFormal"); // the kind's counterparts
+        QTest::addColumn<QString>("offered");     // the item's codes, or "-" for no item
+        QTest::newRow("no counterpart") << "0"
+                                        << "-";
+        QTest::newRow("persons") << "2"
+                                 << "001,C1,P7";
+    }
+    void counterpartItem()
+    {
+        QFETCH(QString, stateFormal);
+        QFETCH(QString, offered);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES (1, 80, 'O1', 'سایر')"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineCompany (Company, RecNo, CodeCompany, NameCompany) VALUES (1, 81, 'C1',"
+            " 'شرکت') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Acc_DefineValuta (Company, RecNo, NameValuta, CodeValuta, CodeFormal) VALUES (1, 82,"
+            " 'دلار', 82, 'V1') ON CONFLICT DO NOTHING;")));
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET StateFormal = ? WHERE Company = 1 AND"
+                                    " IndexKind = 1169"),
+                     {stateFormal}));
+        const auto back = qScopeGuard([] {
+            fRun(QStringLiteral("UPDATE Tbl_Clr_SetupDocuments SET StateFormal = '0' WHERE Company = 1 AND"
+                                " IndexKind = 1169"));
+        });
+        const auto window = open();
+        TForm_Main_Filter *filter = BuyInvoiceSearch::fFilter(window.get());
+        QTreeWidgetItem *counterpart = nullptr;
+        for (int i = 0; i < filter->TreeView_Items->topLevelItemCount(); ++i)
+            if (filter->TreeView_Items->topLevelItem(i)->text(0) == QStringLiteral("طرف مقابل"))
+                counterpart = filter->TreeView_Items->topLevelItem(i);
+        QCOMPARE(BuyInvoiceSearch::fFields(window.get()).contains(QStringLiteral("Formal")), offered != "-");
+        if (offered == "-") {
+            QVERIFY(!counterpart);
+            return;
+        }
+        QVERIFY(counterpart);
+        const int item = filter->TreeView_Items->indexOfTopLevelItem(counterpart);
+        filter->TreeView_Items->setCurrentItem(counterpart);
+        DataSet *candidates =
+            filter->findChild<TMyDBGrid *>(QStringLiteral("MyDBGridTop%1").arg(item))->DataSource();
+        QStringList codes;
+        for (candidates->first(); !candidates->eof(); candidates->next())
+            codes << candidates->value(QStringLiteral("CodeFormal")).toString();
+        codes.sort();
+        QCOMPARE(codes.join(u','), offered);
     }
 };
 

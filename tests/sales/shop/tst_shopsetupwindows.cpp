@@ -308,6 +308,53 @@ private Q_SLOTS:
         QCOMPARE(window.ADO_DefaultUserInfo->asString(QStringLiteral("ProcessName")),
                  QStringLiteral("فروشگاه"));
     }
+
+    // A custom item's defaults are the active rows of its kind, "code - name" in code order; the one chosen
+    // is saved as the item's default. Off offers none.
+    void customItemChoices_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("off") << 0 << QStringList();
+        QTest::newRow("sale centres") << 1 << QStringList{QStringLiteral("01 - فروش")};
+        QTest::newRow("delivery sites")
+            << 3 << QStringList{QStringLiteral("01 - مرکزی"), QStringLiteral("02 - شعبه")};
+    }
+    void customItemChoices()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, choices);
+        QVERIFY(fRun(
+            QStringLiteral(
+                "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter,"
+                " IndexTypeTask) VALUES (%1, 8, '801', 'فروش', 1), (%1, 9, '802', 'بسته', 1)"
+                " ON CONFLICT DO NOTHING;"
+                "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive)"
+                " VALUES (%1, 1, 8, '01', 1), (%1, 2, 9, '02', 0) ON CONFLICT DO NOTHING;"
+                "INSERT INTO Sal.Tbl_DefineDeliverySite (Company, RecNo, SiteCode, SiteName, IsActive)"
+                " VALUES (%1, 1, '02', 'شعبه', 1), (%1, 2, '01', 'مرکزی', 1), (%1, 3, '00', 'بسته', 0)"
+                " ON CONFLICT DO NOTHING;")
+                .arg(company())));
+        TfmCustomerFind window;
+        window.AclEditSetting->trigger();
+        QComboBox *kindBox = window.ComboBox_CustomKind[0];
+        QComboBox *choiceBox = window.ComboBox_CustomDefault[0];
+        kindBox->setCurrentIndex(kind);
+        Q_EMIT kindBox->activated(kind);
+        QStringList offered;
+        for (int i = 1; i < choiceBox->count(); ++i)
+            offered << choiceBox->itemText(i);
+        QCOMPARE(offered, choices);
+        QCOMPARE(choiceBox->isEnabled(), kind > 0);
+        choiceBox->setCurrentIndex(choiceBox->count() - 1);
+        const QString chosen = choiceBox->currentData().toString();
+        window.AclSaveSetting->trigger();
+        QVERIFY2(!window.AclSaveSetting->isEnabled(), qPrintable(fShownMessages().join(u'\n')));
+        QCOMPARE(fValue(QStringLiteral("SELECT concat_ws(',', CustomItem1_Index, CustomItem1_DefaultValue)"
+                                       " FROM Sal.Tbl_Store_Setting WHERE Company = ?"),
+                        {Session.CompanyCode}),
+                 QStringLiteral("%1,%2").arg(kind).arg(chosen));
+    }
 };
 
 QTEST_MAIN(tst_ShopSetupWindows)

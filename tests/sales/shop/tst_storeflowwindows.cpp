@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -302,6 +303,58 @@ private Q_SLOTS:
                  qPrintable(list.Memo_Result->toPlainText()));
         QVERIFY(list.ADO_List.value(QStringLiteral("AdvertNo")).toInt() > 0);
         QVERIFY(list.ADO_List.value(QStringLiteral("IndexCellar")).toInt() != 3);
+    }
+
+    // A cashier who may not see amounts («مشاهده مبالغ» and its twin taken away) changes a row's quantity
+    // and description alone: what the editor holds for the price and its figures does not reach the row.
+    void rowWithoutAmountsTakesQuantityOnly()
+    {
+        const QString amountRights =
+            QStringLiteral("StateIndex IN (3341, 3342) OR StateIndex IN (SELECT Twin FROM Main.Tbl_RightTwins"
+                           " WHERE RightNo IN (3341, 3342))");
+        const QString taken = fValue(QStringLiteral("SELECT string_agg(StateIndex::text, ',') FROM"
+                                                    " Tbl_Main_DefineAccessUser WHERE Company = ? AND UserID = ?"
+                                                    " AND (%1)")
+                                         .arg(amountRights),
+                                     {Session.CompanyCode, Session.UserCode});
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Main_DefineAccessUser WHERE Company = ? AND UserID = ?"
+                                    " AND (%1)")
+                         .arg(amountRights),
+                     {Session.CompanyCode, Session.UserCode}));
+        const auto restore = qScopeGuard([&] {
+            fRun(QStringLiteral("INSERT INTO Tbl_Main_DefineAccessUser (Company, UserID, StateIndex) SELECT ?,"
+                                " ?, unnest(string_to_array(?, ','))::int ON CONFLICT DO NOTHING"),
+                 {Session.CompanyCode, Session.UserCode, taken});
+        });
+        QCOMPARE(fSqlValue(QStringLiteral("SELECT Sal.Fun_ShowsSaleAmounts()")), QStringLiteral("false"));
+        TForm_Store_Invoice window;
+        window.show();
+        window.AclNew->trigger();
+        window.MyEdit_DocumentDate->setText(QStringLiteral("1403/02/01"));
+        window.Edit_ObjectService->setText(QStringLiteral("1001"));
+        QTest::keyClick(window.Edit_ObjectService, Qt::Key_Return);
+        QCOMPARE(window.ADO_Rows.recordCount(), 1);
+        const QString row = window.ADO_Rows.asString(QStringLiteral("AutoNumber"));
+        const auto stored = [&row] {
+            return fValue(QStringLiteral("SELECT concat_ws(' ', trim_scale(Qty), trim_scale(Rate),"
+                                         " trim_scale(DAmountBelong), trim_scale(AAmountBelong),"
+                                         " trim_scale(TotalPureAmount), coalesce(Des, '')) FROM"
+                                         " Sal.Tbl_TempExportation"
+                                         " WHERE AutoNumber = ?"),
+                          {row});
+        };
+        const QString priced = stored();
+        QVERIFY2(priced.startsWith(QStringLiteral("1 1000 ")) && priced.endsWith(u' '), qPrintable(priced));
+        window.MyEdit_Qty->setText(QStringLiteral("3"));
+        window.MyEdit_Rate->setText(QStringLiteral("7"));
+        window.MyEdit_DPBelong->setText(QStringLiteral("50"));
+        window.MyEdit_Des->setText(QStringLiteral("بسته"));
+        window.AclOkRow->trigger();
+        QCOMPARE(fShownMessages(), QStringList());
+        QCOMPARE(stored(), QStringLiteral("3") + priced.mid(1) + QStringLiteral("بسته"));
+        QCOMPARE(window.ADO_Rows.value(QStringLiteral("Qty")).toDouble(), 3.0);
+        window.AclUndo->trigger();
+        ScriptedResponder::clear();
     }
 
     // A customer made on the spot: a national code already taken stops the save and keeps the invoice open;

@@ -1,3 +1,4 @@
+#include "ListAnswer.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
 #include "controls/MyEdit.h"
@@ -232,6 +233,35 @@ private Q_SLOTS:
                         {id}),
                  QStringLiteral("0"));
         QCOMPARE(users(id), QString());
+    }
+
+    // «ليست کاربران» offers the company's active users not yet in the process (not one left inactive, nor
+    // another company's); the chosen one becomes the row's user.
+    void userPicker()
+    {
+        pAddUser(6, QStringLiteral("کنار گذاشته"), Password);
+        pAddUser(7, QStringLiteral("شرکت دیگر"), Password, {}, 2);
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Main_DefineUser SET Active = 0 WHERE Company = 1 AND UserID = 6")));
+        TForm_Exr_RequestFromExchequerSteps form;
+        form.AclNew->trigger();
+        const int id = form.vId.toInt();
+        form.pSetUser(Issuer);
+        form.AclNewRow->trigger();
+        QStringList offered;
+        pAnswerNextList([&offered](TForm_MultiList &list) {
+            offered = fListColumn(list, QStringLiteral("UserName"));
+            const int at = int(offered.indexOf(QStringLiteral("تایید کننده")));
+            if (at < 0) return false;
+            list.ADO_MultiList->setRecNo(at + 1);
+            return true;
+        });
+        // The list is shown for the answer to reach it.
+        ScriptedResponder::stop();
+        form.AclSelectUser->trigger();
+        ScriptedResponder::start();
+        QCOMPARE(offered, (QStringList{QStringLiteral("مدیر فرایند"), QStringLiteral("تایید کننده")}));
+        QCOMPARE(users(id), QStringLiteral("1 3 0; 2 4 0"));
+        form.AclUndo->trigger();
     }
 };
 

@@ -639,6 +639,36 @@ private Q_SLOTS:
         form->AclUndo->trigger();
     }
 
+    // «لیست شرح های استاندارد» of a row's description offers the company's standard descriptions of the
+    // warehouse alone, and the one chosen becomes the row's.
+    void standardDescriptionPicker()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Main_StandardDes (Company, RecNo, SystemCode, DesName, Description) VALUES"
+            " (1, 91, 5, 'انبار', 'مصرف کارگاه'), (1, 92, 5, 'برگشتی', 'برگشت از مشتری'),"
+            " (1, 93, 1, 'حسابداری', 'شرح حسابداری'), (2, 94, 5, 'انبار', 'شرکت دیگر')")));
+        const auto clear = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Tbl_Main_StandardDes WHERE RecNo IN (91, 92, 93, 94)")); });
+        auto form = openKind(1002);
+        QVERIFY(form);
+        pBeginDocumentOfOneRow(form.get(), QStringLiteral("1403/08/01"), QStringLiteral("2"));
+        form->MyDBGrid_Exportation->SetSelectedIndex(colDes);
+        QStringList offered;
+        onNextModal([&offered](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            offered = fColumn(*list->ADO_MultiList, QStringLiteral("Description"));
+            offered.sort();
+            QVERIFY(list->ADO_MultiList->locate({QStringLiteral("DesName")}, {QStringLiteral("برگشتی")}));
+            list->AclOk->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(offered, (QStringList{QStringLiteral("برگشت از مشتری"), QStringLiteral("مصرف کارگاه")}));
+        QCOMPARE(form->ADO_Exportation.asString(QStringLiteral("Des")), QStringLiteral("برگشت از مشتری"));
+        QCOMPARE(fShownMessages(), QStringList());
+        form->AclUndo->trigger();
+    }
+
     // A row swapped with its neighbour keeps its place in the document as saved; the first row goes no
     // higher and the last no lower; a stored document's rows are moved the same way.
     void rowsMoveUpAndDown()
@@ -1401,7 +1431,8 @@ private Q_SLOTS:
     }
 
     // A transfer receipt filled from the transfer issue that names its warehouse: the issuing warehouse
-    // comes in as the counterpart, found by its warehouse code, and the receipt saves with it.
+    // comes in as the counterpart, found by its warehouse code, the row's barcodes are its item's, and the
+    // receipt saves with it.
     void transferReceiptFromItsIssue()
     {
         for (int right : {1154, 1155, 1156, 1159, 1160, 1161})
@@ -1415,7 +1446,17 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_CellarKind (RecNo, Company, RefCellar, RefKind) VALUES (2, 1, 501, 1)"
             " ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_PermissionCellar (RecNo, Company, RNCellar, UserID, ViewDocument, "
-            "InsertDocument, Active) VALUES (2, 1, 501, 3, 1, 1, 1) ON CONFLICT DO NOTHING")));
+            "InsertDocument, Active) VALUES (2, 1, 501, 3, 1, 1, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (Company, RecNo, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (1, 3, 1, 101, '6260100000031', 1) ON CONFLICT DO NOTHING;"
+            // Both items are kept in the receiving warehouse.
+            "INSERT INTO Tbl_Clr_PhysicalPlaceObject (RecNo, Company, RNObject, RNPhysical) SELECT 900 + o.RecNo,"
+            " 1, o.RecNo, p.RecNo FROM Tbl_Clr_DefineObject o, Tbl_Clr_PhysicalPlace p WHERE o.Company = 1 AND"
+            " o.RecNo IN (1, 2) AND p.Company = 1 AND p.RNCellar = 501 AND p.RNChild = 0 ON CONFLICT DO NOTHING")));
+        const auto barcode = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE RecNo = 3;"
+                                "DELETE FROM Tbl_Clr_PhysicalPlaceObject WHERE RecNo IN (901, 902)"));
+        });
         QVERIFY(fSaveDocument(1002, QStringLiteral("1403/11/01"), {fItemLine(1, QStringLiteral("10"))}) > 0);
         QVariantMap sent = fItemLine(1, QStringLiteral("4"));
         sent.insert(QStringLiteral("RNFormal"), 501);
@@ -1450,6 +1491,17 @@ private Q_SLOTS:
         QCOMPARE(offered, 1);
         QCOMPARE(form->MyEdit_CodeFormal->text(), QStringLiteral("101"));
         QCOMPARE(form->MyEdit_NameFormal->text(), QStringLiteral("انبار مرکزی"));
+        // The row's barcode list offers the barcodes of the row's item alone.
+        form->MyDBGrid_Exportation->SetSelectedIndex(colBarCode);
+        QStringList barcodes;
+        onNextModal([&barcodes](QWidget *modal) {
+            auto *list = qobject_cast<TForm_MultiList *>(modal);
+            QVERIFY(list);
+            barcodes = fColumn(*list->ADO_MultiList, QStringLiteral("BarCode"));
+            list->AclExit->trigger();
+        });
+        form->AclShowList->trigger();
+        QCOMPARE(barcodes, QStringList{QStringLiteral("6260100000031")});
         form->AclOk->trigger();
         QCOMPARE(fShownMessages().join(u'|'), QString());
         QCOMPARE(fValue(QStringLiteral("SELECT RNCellar || '/' || RNFormal FROM Tbl_Clr_HeadDocument WHERE "

@@ -1,4 +1,5 @@
 #include "FormMessages.h"
+#include "ListAnswer.h"
 #include "PdfText.h"
 #include "StoreSalTestData.h"
 #include "TestDatabase.h"
@@ -598,6 +599,70 @@ private Q_SLOTS:
         QVERIFY(!fUserMessage(QStringLiteral("SELECT Sal.SP_StoreSal_RemoveDiscount(?, 1, 40)"), {recNo})
                      .isEmpty());
         QCOMPARE(customerFee(), QStringLiteral("1800"));
+    }
+
+    // The counter's pickers: «لیست سبد کالا» offers the active baskets of the sale's warehouse alone and the
+    // chosen one's rows go into the sale, times the quantity; «لیست مراکز فروش» offers the company's centres
+    // in code order and the chosen one becomes the sale's.
+    void pickers()
+    {
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter, IndexTypeTask)"
+            " VALUES (1, 509, '09', 'شعبه', 1), (2, 510, '03', 'دیگر', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_DefineSaleCenter (Company, RecNo, RefFormal, SaleCenterCode, IsActive) VALUES"
+            " (1, 2, 509, '02', 1), (2, 3, 510, '03', 1) ON CONFLICT DO NOTHING;")));
+        const auto basket = [](int cellar, bool active) {
+            BasketPost row;
+            row.Basket = BasketData::fNewBasket();
+            row.Name = QStringLiteral("سبد %1").arg(row.Basket);
+            row.RNCellar = cellar;
+            row.RNObject = 1;
+            row.RNScruple = 101;
+            row.RNBarCode = 11;
+            row.Qty = QStringLiteral("2");
+            row.Rate = QStringLiteral("700");
+            QVariant version;
+            BasketData::fPost(row, version);
+            if (!active) BasketData::pSetActive(row.Basket, false, version);
+            return QString::number(row.Basket);
+        };
+        QString offeredBasket;
+        try {
+            // Another warehouse's basket, one no cashier may make.
+            pRestoreInstallation();
+            basket(501, true);
+            QCOMPARE(fActAs(Cashier), QString());
+            Session.FiscalYearStart = vYearStart;
+            offeredBasket = basket(500, true);
+            basket(500, false);
+        } catch (const SqlError &e) {
+            QFAIL(qPrintable(e.text));
+        }
+        auto window = fOpened(3);
+        QVERIFY(window);
+        const int recNo = window->fRecNo();
+        QStringList offered;
+        const auto choose = [&offered](const QString &field, const QString &value) {
+            pAnswerNextList([&offered, field, value](TForm_MultiList &list) {
+                offered = fListColumn(list, field);
+                const int at = int(offered.indexOf(value));
+                if (at < 0) return false;
+                list.ADO_MultiList->setRecNo(at + 1);
+                return true;
+            });
+        };
+        ScriptedResponder::clear();
+        window->qty->setText(QStringLiteral("3"));
+        choose(QStringLiteral("RecNo"), offeredBasket);
+        window->BitBtn3->click();
+        QCOMPARE(offered, QStringList{offeredBasket});
+        QCOMPARE(sale(recNo), QStringLiteral("1:0:0/1x6"));
+
+        choose(QStringLiteral("SaleCenterCode"), QStringLiteral("02"));
+        window->BitBtn_SaleCenter->click();
+        QCOMPARE(offered, (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+        QCOMPARE(window->SaleCenter->currentData().toInt(), 2);
+        QCOMPARE(window->SaleCenter->currentText(), QStringLiteral("شعبه"));
     }
 
     // The sale type's parameters: the header is stored first, a required answer is asked again while empty,
