@@ -1826,7 +1826,7 @@ private Q_SLOTS:
     // Pricing moves the record version of each document it changes once, whether it sets its rows' and
     // header's states or its rows' alone (an issue of two items priced for one), and none of one it leaves
     // as it was (the receipt priced by hand): a window that read a changed document before the run has its
-    // save refused, one that reads it again saves.
+    // save refused, one that reads it again saves; a user's role cannot let the version triggers pass.
     void versionsMoveOnce_data()
     {
         QTest::addColumn<int>("style");
@@ -1865,6 +1865,12 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(after.at(i).toLongLong() - before.at(i).toLongLong(), moved.contains(i) ? 1 : 0);
         QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        // Only the system's own run lets the documents' version triggers pass.
+        QVERIFY(fAsUser(QStringLiteral("SELECT Main.SP_SwitchRule('Main.RecordVersion.clr.document', true)"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule, Off) VALUES "
+                                       "(pg_backend_pid(), txid_current(), 'Main.RecordVersion.clr.document', true)"))
+                    .contains(QStringLiteral("permission denied")));
         const QString check = QStringLiteral("SELECT Main.SP_CheckRecordVersion('clr.document', 1, ARRAY['%1'], %2)");
         for (const int i : moved)
             QVERIFY(fAsUser(check.arg(101 + i).arg(before.at(i)))
