@@ -1823,6 +1823,63 @@ private Q_SLOTS:
         QCOMPARE(fValueDrift(), QString());
     }
 
+    // Pricing moves the record version of each document it changes once, whether it sets its rows' and
+    // header's states or its rows' alone (an issue of two items priced for one), and none of one it leaves
+    // as it was (the receipt priced by hand): a window that read a changed document before the run has its
+    // save refused, one that reads it again saves; a user's role cannot let the version triggers pass.
+    void versionsMoveOnce_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("moving average, in a batch") << 1 << true;
+        QTest::newRow("FIFO, in a batch") << 2 << true;
+        QTest::newRow("moving average, on its own") << 1 << false;
+    }
+
+    void versionsMoveOnce()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, batch);
+        pBatchItems({21, 22}, style);
+        pDocument(101, 1002, QStringLiteral("1403/02/01"), Cellar, false, {{1011, 21, 10}, {1012, 22, 10}},
+                  {1000, 2000});
+        pDocument(102, 1122, QStringLiteral("1403/02/02"), Cellar, true, {{1021, 21, 4}});
+        pDocument(103, 1122, QStringLiteral("1403/02/03"), Cellar, true, {{1031, 21, 2}, {1032, 22, 3}});
+        const QString versions = QStringLiteral(
+            "SELECT string_agg(Main.Fun_RecordVersion('clr.document', 1, ARRAY[d::text])::text, ' ' ORDER BY d) "
+            "FROM unnest(ARRAY[101, 102, 103]) d");
+        const QStringList before = fValue(versions).split(u' ');
+        QCOMPARE(batch ? fValue(QStringLiteral("SELECT string_agg(AllMessages, '') || count(*) FROM "
+                                               "Clr.SP_PriceItems(500, ARRAY[21], '1403/12/29', true, 1)"))
+                       : fPrice(Cellar, 21),
+                 batch ? QStringLiteral("1") : QStringLiteral("false|"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_HeadDocument"), QStringLiteral("IndexState"),
+                         QStringLiteral("RecNo"), QStringLiteral("101, 102, 103")),
+                 QStringLiteral("3,3,2"));
+        QCOMPARE(fStates(QStringLiteral("Tbl_Clr_DetailDocument"), QStringLiteral("DIndexState"),
+                         QStringLiteral("DRecNo"), QStringLiteral("1021, 1031, 1032")),
+                 QStringLiteral("3,3,2"));
+        const QStringList after = fValue(versions).split(u' ');
+        QCOMPARE(after.size(), 3);
+        const QList<int> moved = {1, 2};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(after.at(i).toLongLong() - before.at(i).toLongLong(), moved.contains(i) ? 1 : 0);
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        // Only the system's own run lets the documents' version triggers pass.
+        QVERIFY(fAsUser(QStringLiteral("SELECT Main.SP_SwitchRule('Main.RecordVersion.clr.document', true)"))
+                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(fAsUser(QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule, Off) VALUES "
+                                       "(pg_backend_pid(), txid_current(), 'Main.RecordVersion.clr.document', true)"))
+                    .contains(QStringLiteral("permission denied")));
+        const QString check = QStringLiteral("SELECT Main.SP_CheckRecordVersion('clr.document', 1, ARRAY['%1'], %2)");
+        for (const int i : moved)
+            QVERIFY(fAsUser(check.arg(101 + i).arg(before.at(i)))
+                        .contains(QStringLiteral("این سند در جای دیگر تغییر یافته است")));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(fAsUser(check.arg(101 + i).arg(after.at(i))), QString());
+        pRestoreInstallation();
+    }
+
     // The stock card keeps each row's reference, its kind and its counterpart as its document gives them,
     // whoever writes it: a batch's pricing gives them in its own insert; a direct write that leaves them out
     // has them filled, and one whose given or left-out references are not the document's is refused whole.
