@@ -823,6 +823,60 @@ void TForm_Store_Document::pSave()
     }
 }
 
+void TForm_Store_Document::pScanned(const QString &code)
+{
+    const QString text = code.trimmed();
+    if (text.isEmpty()) return;
+    // The scanner's commands: save the document entered as pending, or start the next one.
+    if (vSettings.UseWireLessBarcodeReader) {
+        bool command = false;
+        if (vSettings.CursorIndexOnNewDocument == 0) {
+            command =
+                !vSettings.InsertRecordBarcode.isEmpty() && text == vSettings.InsertRecordBarcode.trimmed();
+        } else {
+            try {
+                const StoreDocumentData::Choice seller = StoreDocumentData::fSeller(text);
+                if (seller.key != 0) {
+                    command = true;
+                    if (fEditing()) {
+                        vRefSeller = seller.key;
+                        MyEdit_SellerCode->setText(seller.code);
+                        MyEdit_SellerName->setText(seller.name);
+                    }
+                }
+            } catch (const SqlError &error) {
+                pMsgSqlError(error);
+                return;
+            }
+        }
+        if (command) {
+            if (fEditing())
+                pSaveDocument(0);
+            else
+                AclNew->trigger();
+            Rows->Edit_Barcode->clear();
+            return;
+        }
+    }
+    if (!fEditing()) return;
+    try {
+        bool taken = false;
+        // A label of the weighed layout's length whose item part names no item is an ordinary barcode (a
+        // 13-digit layout would otherwise refuse every EAN-13 of the shop's packed goods).
+        const std::optional<WeighedBarcode> weighed = fWeighedBarcode(vSettings, text);
+        if (weighed && StoreDocumentData::fBarcodeSold(weighed->itemBarcode))
+            taken = Rows->pBarcodeManage(weighed->itemBarcode, weighed->quantity);
+        else
+            taken = Rows->pBarcodeManage(text);
+        Rows->Edit_Barcode->clear();
+        if (taken) pRowsPosted();
+        Rows->Edit_Barcode->setFocus();
+    } catch (const SqlError &error) {
+        pMsgSqlError(error);
+    }
+    pSumRial();
+}
+
 void TForm_Store_Document::pFindCustomer()
 {
     vRefCustomer = 0;
