@@ -5,15 +5,9 @@
 #include "controls/MyEdit.h"
 #include "data/Registry.h"
 #include "data/Session.h"
-#include "data/Unit_Access.h"
-#include "data/Unit_ControlUsers.h"
 #include "data/Unit_Sql.h"
-#include "forms/Unit_Application.h"
-#include "forms/Unit_Main_ExportTo.h"
-#include "forms/Unit_Main_ExportToChart.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
-#include "session/Unit_Main_PrintSetup.h"
+#include "ledger/Unit_Acc_AccountPerusalShared.h"
 #include "text/Unit_Numbers.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -24,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,76 +25,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 
-namespace {
-enum PerusalOutput
-{
-    PerusalPreview,
-    PerusalPrint,
-    PerusalDesign
-};
-
-// Whole numbers typed as a comma list; the ones that are not numbers are left out.
-QList<int> fNumbers(const QString &text)
-{
-    QList<int> numbers;
-    for (const QString &part : text.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int n = part.trimmed().toInt(&ok);
-        if (ok) numbers << n;
-    }
-    return numbers;
-}
-
-const QStringList AmountColumns{"StartDebtor",     "StartCreditor", "PerusalDebtor",
-                                "PerusalCreditor", "DebrisDebtor",  "DebrisCreditor"};
-
-// An amount column of the rial list as the currency amounts name it ("StartDebtor", "StartVDebtor").
-QString fAmountField(const QString &column, bool currency)
-{
-    if (!currency) return column;
-    for (const char *word : {"Start", "Perusal", "Debris", "Union"})
-        if (column.startsWith(QLatin1String(word))) return QString(column).insert(int(qstrlen(word)), u'V');
-    return column;
-}
-
-// The amount field as the templates spell it; the server gives names in lower case.
-QString fAmountFieldName(const QString &field)
-{
-    for (const QString &column : AmountColumns + QStringList{"UnionDebtor", "UnionCreditor"})
-        for (bool currency : {false, true})
-            if (fAmountField(column, currency).compare(field, Qt::CaseInsensitive) == 0)
-                return fAmountField(column, currency);
-    return field;
-}
-
-// The review's columns: code, name and the six rial amounts under their headers, or for four columns the
-// start plus turnover and the end balance.
-void pAddReviewColumns(TMyDBGrid *grid, bool four)
-{
-    grid->SetGroupAmounts(true);
-    TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("Code"), QStringLiteral("کد"), false, QString(), 0);
-    TForm_Main_ExportTo::pAddColumn(grid, QStringLiteral("Name"), QStringLiteral("عنوان"), false, QString(),
-                                    0);
-    const QStringList merges{QStringLiteral("مانده ابتداي دوره"), QStringLiteral("گردش عمليات طي دوره"),
-                             QStringLiteral("مانده پايان دوره")};
-    const QStringList fields =
-        four ? QStringList{"UnionDebtor", "UnionCreditor", "DebrisDebtor", "DebrisCreditor"} : AmountColumns;
-    for (int i = 0; i < fields.size(); ++i) {
-        const int merge = four ? i / 2 + 1 : i / 2;
-        TForm_Main_ExportTo::pAddColumn(grid, fields[i],
-                                        i % 2 ? QStringLiteral("بستانکار") : QStringLiteral("بدهکار"), true,
-                                        merges[merge], merge + 1);
-    }
-}
-
-// The window whose review is being printed, read by the print hook.
-QPointer<TForm_Acc_AccountPerusal> vPrinting;
-} // namespace
+using namespace AccountPerusalShared;
 
 TForm_Acc_AccountPerusal::TForm_Acc_AccountPerusal(QWidget *parent, Variant variant)
     : TFormBase(parent), vChartCompany(Session.CompanyCode), vVariant(variant),
@@ -508,162 +435,6 @@ PerusalRequest TForm_Acc_AccountPerusal::fPerusalRequest() const
     return request;
 }
 
-bool fPickFilterCodes(QWidget *owner, TMyEdit *box, const QString &list)
-{
-    struct Source
-    {
-        QString table;
-        const char *title, *code, *name;
-    };
-    static const QMap<QString, Source> sources{
-        {"Issuer", {fAccFilterUsersSource(), "لیست کاربران", "UserID", "UserName"}},
-        {"Species", {"Tbl_Acc_DefineDocumentSpecies", "لیست انواع سند", "RecNo", "NameDocumentSpecies"}},
-        {"Arm", {"Tbl_Main_DefineArm", "لیست شعب", "RecNo", "NameArm"}},
-        {"Group", {"Tbl_Acc_DefineGroup", "لیست گروه ها", "CodeGroup", "NameGroup"}},
-        {"Total", {"Tbl_Acc_DefineTotal", "لیست حسابهای کل", "CodeTotal", "NameTotal"}},
-        {"Moein", {"Tbl_Acc_DefineMoein", "ليست حسابهاي معین", "CodeMoein", "NameMoein"}},
-        {"Formal", {"View_Acc_ListFormal", "لیست تفضیلی ها", "CodeFormal", "NameFormal"}},
-        {"CostCenter",
-         {"Tbl_Acc_DefineCostCenter", "لیست مراکز مسئولیت", "CodeCostCenter", "NameCostCenter"}},
-        {"Project", {"Tbl_Acc_DefineProject", "لیست فعالیت ها", "CodeProject", "NameProject"}}};
-    if (!sources.contains(list)) return false;
-    const Source &s = sources[list];
-    TForm_MultiList picker(owner);
-    picker.FormInit(s.table, QString::fromUtf8(s.title), QLatin1String(s.code), QStringLiteral("کد"),
-                    QLatin1String(s.name), QStringLiteral("عنوان"), QString(), true);
-    if (picker.exec() != QDialog::Accepted) return false;
-    QStringList codes;
-    for (const QString &c : box->text().split(u',', Qt::SkipEmptyParts))
-        if (!c.trimmed().isEmpty()) codes << c.trimmed();
-    const int before = int(codes.size());
-    for (int recNo : picker.fChosenRecNos()) {
-        picker.ADO_MultiList->setRecNo(recNo);
-        const QString code = picker.ADO_MultiList->value(QLatin1String(s.code)).toString().trimmed();
-        if (!code.isEmpty() && !codes.contains(code)) codes << code;
-    }
-    if (codes.size() == before) return false;
-    box->setText(codes.join(u','));
-    return true;
-}
-
-bool fSpecialFilterDialog(QWidget *owner, PerusalSpecialFilter &filter, const QString &startDate,
-                          const QString &endDate)
-{
-    QDialog dialog(owner);
-    dialog.setObjectName(QStringLiteral("Form_Main_Filter"));
-    dialog.setWindowTitle(QStringLiteral("فيلتر خاص"));
-    dialog.setLayoutDirection(Qt::RightToLeft);
-    dialog.resize(635, 640);
-    auto *form = new QFormLayout(&dialog);
-    const PerusalSpecialFilter &f = filter;
-    // The vouchers of the fiscal year dated within the period, temporary, checked or final.
-    auto *vouchers = new QTreeWidget(&dialog);
-    vouchers->setObjectName(QStringLiteral("TreeWidget_Vouchers"));
-    vouchers->setHeaderLabels({QStringLiteral("شماره عطف"), QStringLiteral("سال مالی"),
-                               QStringLiteral("شماره سند"), QStringLiteral("تاریخ سند")});
-    vouchers->setRootIsDecorated(false);
-    for (int c = 0; c < 4; ++c)
-        vouchers->setColumnWidth(c, 80);
-    for (const PerusalVoucher &v : fAccFilterVouchers(f.headTable, f.companies, startDate, endDate)) {
-        auto *item =
-            new QTreeWidgetItem(vouchers, {v.advertText, v.fiscalYear, v.documentNo, v.documentDate});
-        item->setData(0, Qt::UserRole, v.advert);
-        item->setCheckState(0, f.adverts.contains(v.advert) ? Qt::Checked : Qt::Unchecked);
-    }
-    form->addRow(QStringLiteral("لیست اسناد"), vouchers);
-    // A list's codes are typed, or picked from the list with the button beside them.
-    auto edit = [&](const char *name, const QString &caption, const QString &text, bool date,
-                    const QString &list = {}) {
-        auto *e = new TMyEdit(&dialog);
-        e->setObjectName(QLatin1String(name));
-        if (date) e->SetEditMode(edShamsiDate);
-        e->setText(text);
-        if (list.isEmpty()) {
-            form->addRow(caption, e);
-            return e;
-        }
-        auto *row = new QHBoxLayout;
-        row->addWidget(e, 1);
-        auto *pick = new QToolButton(&dialog);
-        pick->setObjectName(QStringLiteral("ToolButton_Pick") + list);
-        pick->setText(QStringLiteral("..."));
-        pick->setToolTip(QStringLiteral("انتخاب از لیست"));
-        QObject::connect(pick, &QToolButton::clicked, &dialog,
-                         [&dialog, e, list] { fPickFilterCodes(&dialog, e, list); });
-        row->addWidget(pick);
-        form->addRow(caption, row);
-        return e;
-    };
-    const auto numbers = [](const QList<int> &values) {
-        QStringList texts;
-        for (int v : values)
-            texts << QString::number(v);
-        return texts.join(u',');
-    };
-    TMyEdit *issuers = edit("MyEdit_CodesIssuer", QStringLiteral("صادر کننده (کدها)"), numbers(f.issuers),
-                            false, QStringLiteral("Issuer"));
-    TMyEdit *species = edit("MyEdit_CodesSpecies", QStringLiteral("نوع سند (کدها)"), numbers(f.species),
-                            false, QStringLiteral("Species"));
-    // Branches only where the company has them.
-    QList<QPair<QString, QString>> levels;
-    if (fAccArmCount() != u"0") levels << qMakePair(QStringLiteral("Arm"), QStringLiteral("شعبه"));
-    levels << QList<QPair<QString, QString>>{{"Group", "گروه"},
-                                             {"Total", "کل"},
-                                             {"Moein", "معین"},
-                                             {"Formal", "تفضیلی"},
-                                             {"CostCenter", "مرکز مسئولیت"},
-                                             {"Project", "فعالیت"}};
-    QList<QPair<QString, TMyEdit *>> codes;
-    for (const auto &[level, caption] : std::as_const(levels))
-        codes << qMakePair(level, edit(qPrintable(QStringLiteral("MyEdit_Codes") + level),
-                                       caption + QStringLiteral(" (کدها)"),
-                                       f.codes.value(level).join(QStringLiteral(",")), false, level));
-    TMyEdit *dateDetection =
-        edit("MyEdit_DateDetection", QStringLiteral("تاریخ پیگیری"), f.dateDetection, true);
-    TMyEdit *noDetection = edit("MyEdit_NoDetection", QStringLiteral("شماره پیگیری"), f.noDetection, false);
-    TMyEdit *documentDate = edit("MyEdit_DocumentDate", QStringLiteral("تاریخ سند"), f.documentDate, true);
-    TMyEdit *des = edit("MyEdit_Des", QStringLiteral("شرح سند"), f.des, false);
-    form->addRow(fConfirmButtons(dialog));
-    if (fShowFormModal(dialog) != QDialog::Accepted) return false;
-
-    // A date box shows its mask when empty.
-    auto typed = [](const TMyEdit *e) {
-        const QString t = e->text().trimmed();
-        return t.contains(QRegularExpression(QStringLiteral("\\d"))) ? t : QString();
-    };
-    PerusalSpecialFilter chosen;
-    chosen.headTable = f.headTable;
-    chosen.companies = f.companies;
-    chosen.chart = f.chart;
-    for (int i = 0; i < vouchers->topLevelItemCount(); ++i)
-        if (vouchers->topLevelItem(i)->checkState(0) == Qt::Checked)
-            chosen.adverts << vouchers->topLevelItem(i)->data(0, Qt::UserRole).toInt();
-    chosen.issuers = fNumbers(issuers->text());
-    chosen.species = fNumbers(species->text());
-    chosen.dateDetection = typed(dateDetection);
-    chosen.noDetection = noDetection->text().trimmed();
-    chosen.documentDate = typed(documentDate);
-    chosen.des = des->text().trimmed();
-    for (const auto &[level, box] : std::as_const(codes)) {
-        QStringList list;
-        for (const QString &c : box->text().split(u',', Qt::SkipEmptyParts))
-            if (!c.trimmed().isEmpty()) list << c.trimmed();
-        if (!list.isEmpty()) chosen.codes.insert(level, list);
-    }
-    const bool changed = chosen.adverts != f.adverts || chosen.issuers != f.issuers ||
-                         chosen.species != f.species || chosen.dateDetection != f.dateDetection ||
-                         chosen.noDetection != f.noDetection || chosen.documentDate != f.documentDate ||
-                         chosen.des != f.des || chosen.codes != f.codes;
-    if (changed) filter = chosen;
-    return changed;
-}
-
-void TForm_Acc_AccountPerusal::AclFilterExecute()
-{
-    if (fSpecialFilterDialog(this, vSpecialFilter, MyEdit_StartDate->text(), MyEdit_EndDate->text()))
-        pSPPerusal();
-}
-
 QString TForm_Acc_AccountPerusal::fYearStart(const QComboBox *box) const
 {
     const int row = box->currentData().toInt();
@@ -1006,113 +777,6 @@ void TForm_Acc_AccountPerusal::AclDecompositionExecute()
         Registry::fCallHook(QStringLiteral("TForm_Acc_Decomposition.ShowDecomposition"), {request});
 }
 
-QString TForm_Acc_AccountPerusal::fStatus() const
-{
-    if (!Label_Des->text().isEmpty()) return Label_Des->text();
-    const Level *level = ListBox_Status.isEmpty() ? nullptr : fLevel(ListBox_Status.first());
-    return level ? level->title : QString();
-}
-
-QVariantMap TForm_Acc_AccountPerusal::fPrintValues() const
-{
-    QVariantMap values{{"Memo_SDate", MyEdit_StartDate->text()},
-                       {"Memo_EDate", MyEdit_EndDate->text()},
-                       {"Memo_SNo", MyEdit_StartDocumentNo->text()},
-                       {"Memo_ENo", MyEdit_EndDocumentNo->text()},
-                       {"Memo_RecordCount", QString::number(ADO_TempAccountPerusal->recordCount())},
-                       {"Memo_Des", fStatus()}};
-    for (auto it = vPrintTotals.begin(); it != vPrintTotals.end(); ++it)
-        values.insert(it.key(), it.value());
-    values.insert(QStringLiteral("Fields"),
-                  QVariantMap{{"Memo_Name", MyDBGrid_ListAccountPerusal->Columns().Items(1)->FieldName()}});
-    return values;
-}
-
-namespace {
-// The shown rows, or the selected ones when several are selected, in the grid's order.
-void pChosenRows(const TForm_Acc_AccountPerusal &form, DataSet &rows, const QList<int> &selected)
-{
-    rows.close();
-    QVariantList values;
-    QString sql = form.fShownSql(values);
-    if (selected.size() > 1) {
-        QList<int> keys;
-        for (int row : selected)
-            keys << form.ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt();
-        sql = fAccPerusalRowsAmong(sql, keys);
-    }
-    rows.setSql(sql, values);
-    rows.open();
-}
-} // namespace
-
-void TForm_Acc_AccountPerusal::pPrint(int action)
-{
-    if (fAccessDenied(QStringLiteral("خروجی پرینت"), 31)) return;
-    const bool currency = RadioButton_Valuta->isChecked();
-    const bool six = RadioButton_Column6->isChecked();
-    const QString name = fTemplateName(currency, six);
-    DataSet rows(nullptr, vConnection);
-    pChosenRows(*this, rows, MyDBGrid_ListAccountPerusal->SelectedRows());
-    // The totals of the printed rows, exact, as texts of the template's sum memos.
-    vPrintTotals.clear();
-    for (const QString &field : rows.fieldNames()) {
-        if (!field.endsWith(QLatin1String("Debtor"), Qt::CaseInsensitive) &&
-            !field.endsWith(QLatin1String("Creditor"), Qt::CaseInsensitive))
-            continue;
-        Money total;
-        for (int row = 0; row < rows.recordCount(); ++row)
-            total += Money::fromText(rows.valueAt(row, field).toString()).value_or(Money());
-        vPrintTotals.insert(QStringLiteral("Memo_Sum") + fAmountFieldName(field), fFormatThousands(total));
-    }
-    vPrintTotals.insert(QStringLiteral("Memo_RecordCount"), QString::number(rows.recordCount()));
-    vPrinting = this;
-    if (action == PerusalPreview) {
-        if (vVariant != Variant::Budget)
-            pControlUsers(this, TOperationType::OpPrintReport, 0, QString(), QString(),
-                          QStringLiteral("گزارش چاپ مرور حساب ها"));
-        pReportPreviewQuery(name, rows);
-    } else if (action == PerusalPrint) {
-        pReportPrintQuery(name, rows);
-    } else {
-        pReportDesignQuery(name, windowTitle(), rows);
-    }
-    vPrinting = nullptr;
-}
-
-void TForm_Acc_AccountPerusal::AclPrintingExecute()
-{
-    pPrint(PerusalPrint);
-}
-
-void TForm_Acc_AccountPerusal::AclPrintPreviewExecute()
-{
-    pPrint(PerusalPreview);
-}
-
-void TForm_Acc_AccountPerusal::AclPrintSetupExecute()
-{
-    pPrint(PerusalDesign);
-}
-
-void TForm_Acc_AccountPerusal::AclExportToExecute()
-{
-    if (fAccessDenied(QStringLiteral("خروجی اکسل"), 30)) return;
-    if (vVariant != Variant::Budget)
-        pControlUsers(this, TOperationType::OpExcellRepor, 0, QString(), QString(),
-                      QStringLiteral("گزارش اکسل مرور حساب ها"));
-    DataSet rows(nullptr, vConnection);
-    pChosenRows(*this, rows, MyDBGrid_ListAccountPerusal->SelectedRows());
-    // The export carries rial amounts whatever the screen shows.
-    TMyDBGrid grid(this);
-    grid.hide();
-    pAddReviewColumns(&grid, RadioButton_Column4->isChecked());
-    grid.SetDataSource(&rows);
-    TForm_Main_ExportTo form(this);
-    form.AddFieldToLisBox(&rows, &grid, fStatus(), QStringLiteral("مرور حسابها"));
-    fShowFormModal(form);
-}
-
 QString TForm_Acc_AccountPerusal::fBuildSql(const PerusalRequest &request, QVariantList &values) const
 {
     return fPerusalSql(request, values);
@@ -1123,36 +787,9 @@ QString TForm_Acc_AccountPerusal::fShownSql(QVariantList &values) const
     return fPerusalSql(fPerusalRequest(), values);
 }
 
-QString TForm_Acc_AccountPerusal::fTemplateName(bool currency, bool six) const
-{
-    return QStringLiteral("Rep_Acc_%1AccountPerusal%2%3")
-        .arg(vVariant == Variant::Groups ? QStringLiteral("New") : QString(),
-             currency ? QStringLiteral("EN") : QString(), six ? QStringLiteral("6") : QStringLiteral("4"));
-}
-
 QList<int> TForm_Acc_AccountPerusal::fRangeCompanies() const
 {
     return {Session.CompanyCode};
-}
-
-void TForm_Acc_AccountPerusal::AclExportToCharExecute()
-{
-    QVariantList values;
-    const QList<int> selected = MyDBGrid_ListAccountPerusal->SelectedRows();
-    QList<int> keys;
-    if (selected.size() > 1)
-        for (int row : selected)
-            keys << ADO_TempAccountPerusal->valueAt(row, QStringLiteral("RecNo")).toInt();
-    const QString sql = fAccPerusalChartSql(fShownSql(values), keys);
-    TForm_Main_ExportToChart chart(this);
-    try {
-        chart.AddFieldToLisBox(sql, values, ADO_TempAccountPerusal, MyDBGrid_ListAccountPerusal,
-                               QStringLiteral("مرور حسابها"));
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    fShowFormModal(chart);
 }
 
 TForm_Acc_AccountPerusal *fOpenPerusalAt(QWidget *owner, const QList<QPair<QString, QVariant>> &steps)

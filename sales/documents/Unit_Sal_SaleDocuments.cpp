@@ -35,9 +35,6 @@
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "forms/Unit_WindowPlaces.h"
-#include "master/Unit_Sal_CustomerAddress.h"
-#include "master/Unit_Sal_OtherAddress.h"
-#include "pricing/Unit_Sal_FactorEvaluation.h"
 #include "pricing/Unit_Sal_PriceChoice.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "settlement/Unit_Sal_RecieveInfo.h"
@@ -58,12 +55,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QSet>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -72,28 +66,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The save's mark that the user typed a gift's missing price: it saves again with it, asking nothing.
-const QString GiftPriceTyped = QStringLiteral("GiftPriceTyped");
-
-// The row of a typed code in a header's pick list, read when the window opened and read again on a miss:
-// the master data may have changed since (a customer put in a group, a warehouse right granted). A code
-// still being typed, the start of a listed one, reads nothing again.
-int fListRow(DataSet &list, const QString &field, const QString &code)
-{
-    for (int pass = 0; pass < 2; ++pass) {
-        bool started = false;
-        for (int r = 0; r < list.recordCount(); ++r) {
-            const QString listed = list.valueAt(r, field).toString();
-            if (listed == code) return r;
-            started = started || listed.startsWith(code);
-        }
-        if (pass == 1 || started) break;
-        list.close();
-        list.open();
-    }
-    return -1;
-}
 QPointer<TForm_Sal_SaleDocuments> &openWindow()
 {
     static QPointer<TForm_Sal_SaleDocuments> window;
@@ -110,9 +82,11 @@ constexpr int NewDocumentServerRight = 3186;
 const QString HeadTable = QStringLiteral("[Sal].[Tbl_HeadDocument]");
 
 
+using TradeWidgets::fComboKey;
 using TradeWidgets::fEdit;
 using TradeWidgets::fLabel;
 using TradeWidgets::fNameBox;
+using TradeWidgets::pSetComboKey;
 
 QComboBox *fCombo(const char *name, QWidget *parent)
 {
@@ -129,32 +103,6 @@ void pWritable(QWidget *control, bool writable)
         control->setEnabled(writable);
 }
 
-// A key of a combo box's current entry, null for none.
-QVariant fComboKey(const QComboBox *box)
-{
-    const int key = box->currentData().toInt();
-    return key == 0 ? QVariant() : QVariant(key);
-}
-
-void pSetComboKey(QComboBox *box, const QVariant &key)
-{
-    const int at = box->findData(key.toInt());
-    box->setCurrentIndex(at < 0 ? 0 : at);
-}
-
-// Fills a combo box from the rows, with an empty first entry.
-void pFillCombo(QComboBox *box, const IdNames &rows)
-{
-    box->clear();
-    box->addItem(QString(), 0);
-    for (const IdName &row : rows)
-        box->addItem(row.name, row.key);
-}
-
-QVariant fKey(int key)
-{
-    return key == 0 ? QVariant() : QVariant(key);
-}
 } // namespace
 
 TForm_Sal_SaleDocuments::TForm_Sal_SaleDocuments(QWidget *parent) : TDocumentFormBase(parent)
@@ -1144,116 +1092,6 @@ void TForm_Sal_SaleDocuments::AclClearExecute()
     }
 }
 
-void TForm_Sal_SaleDocuments::pFindCustomer()
-{
-    const int before = vRNCustomer;
-    vRNCustomer = 0;
-    MyEdit_CustomerName->clear();
-    const QString code = MyEdit_CustomerCode->text().trimmed();
-    try {
-        if (!code.isEmpty() && !ADO_Customer.isOpen()) ADO_Customer.open();
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    try {
-        if (const int r = fListRow(ADO_Customer, QStringLiteral("Code"), code); r >= 0) {
-            vRNCustomer = ADO_Customer.valueAt(r, QStringLiteral("RecNo")).toInt();
-            MyEdit_CustomerName->setText(ADO_Customer.valueAt(r, QStringLiteral("Name")).toString());
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    // An address is the customer's own: another customer's is dropped.
-    if (vRNCustomer != before) vRefAddress = 0;
-    if (!vCostCenter) pFilterGroupCustomer();
-    Panel_Figures->pShowCustomerAccount();
-}
-
-void TForm_Sal_SaleDocuments::pInfoCustomer()
-{
-    if (vCostCenter || vRNCustomer == 0) return;
-    int kind = 0;
-    try {
-        kind = fSalCustomerKind(vRNCustomer);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    if (kind == 2) {
-        // The one-off buyer is the stored document's: a new one is asked for after its first save.
-        const bool editing = fEditing() && !vNew && vRecNo > 0;
-        TForm_Sal_OtherAddress other(this);
-        other.pManageForm(vNew ? 0 : vRecNo, editing);
-        other.pFetchAddress();
-        fShowFormModal(other);
-        if (editing) other.AclSaveExecute();
-        return;
-    }
-    TForm_Sal_CustomerAddress addresses(this);
-    addresses.ManageForm(QString::number(vRNCustomer), MyEdit_CustomerCode->text(),
-                         MyEdit_CustomerName->text(), !fEditing());
-    if (!addresses.CADO_BaseInfo()) return;
-    addresses.vRefAddress = vRefAddress;
-    fShowFormModal(addresses);
-    if (fEditing() && addresses.vRefAddress > 0) vRefAddress = addresses.vRefAddress;
-}
-
-void TForm_Sal_SaleDocuments::pRefreshLookups(bool onlyActive)
-{
-    DBLookupCombo_SaleCenter->setProperty("onlyActive", onlyActive);
-    const QVariantList keys{fComboKey(DBLookupCombo_SaleCenter), fComboKey(DBLookupCombo_SaleMethod),
-                            fComboKey(DBLookupCombo_DeliverySite)};
-    if (onlyActive) {
-        // A document being entered offers what the save takes.
-        using SaleHeaderPicks::Kind;
-        const QList<std::pair<QComboBox *, Kind>> boxes{{DBLookupCombo_SaleCenter, Kind::SaleCenter},
-                                                        {DBLookupCombo_SaleMethod, Kind::SaleMethod},
-                                                        {DBLookupCombo_DeliverySite, Kind::DeliverySite}};
-        for (int b = 0; b < boxes.size(); ++b) {
-            pFillCombo(boxes[b].first, fSalHeaderPickRows(boxes[b].second, vRefProcess, vRefForm));
-            pSetComboKey(boxes[b].first, keys[b]);
-        }
-        return;
-    }
-    pFillCombo(DBLookupCombo_SaleCenter, fSalSaleCenters());
-    pFillCombo(DBLookupCombo_SaleMethod, fSalSaleMethods());
-    pFillCombo(DBLookupCombo_DeliverySite, fSalDeliverySites());
-    pSetComboKey(DBLookupCombo_SaleCenter, keys[0]);
-    pSetComboKey(DBLookupCombo_SaleMethod, keys[1]);
-    pSetComboKey(DBLookupCombo_DeliverySite, keys[2]);
-}
-
-void TForm_Sal_SaleDocuments::pFilterGroupCustomer()
-{
-    const QVariant kept = DBLookupComboBox_GroupCustomer->currentData();
-    try {
-        pFillCombo(DBLookupComboBox_GroupCustomer, fSalCustomerGroups(vRNCustomer));
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    const int at = DBLookupComboBox_GroupCustomer->findData(kept);
-    DBLookupComboBox_GroupCustomer->setCurrentIndex(at > 0                                        ? at
-                                                    : DBLookupComboBox_GroupCustomer->count() > 1 ? 1
-                                                                                                  : 0);
-}
-
-void TForm_Sal_SaleDocuments::pFindCellar()
-{
-    vRNCellar = 0;
-    MyEdit_CellarName->clear();
-    const QString code = MyEdit_CellarCode->text().trimmed();
-    if (code.isEmpty() || !ADO_Cellar.isOpen()) return;
-    try {
-        if (const int r = fListRow(ADO_Cellar, QStringLiteral("CodeCellar"), code); r >= 0) {
-            vRNCellar = ADO_Cellar.valueAt(r, QStringLiteral("RecNo")).toInt();
-            MyEdit_CellarName->setText(ADO_Cellar.valueAt(r, QStringLiteral("NameCellar")).toString());
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
 void TForm_Sal_SaleDocuments::AclNewExecute()
 {
     if (fDisableProcess(true) || fAccessDeniedProcess(QStringLiteral("insert")) ||
@@ -1311,264 +1149,12 @@ void TForm_Sal_SaleDocuments::AclDeleteExecute()
     pBalloonStatus(8);
 }
 
-void TForm_Sal_SaleDocuments::AclOkExecute()
-{
-    const bool editing = fEditing();
-    // A check the user may pass is asked after its rollback, never while the save holds its locks; a Yes
-    // saves again with it accepted.
-    vAccept.clear();
-    vGiftRates.clear();
-    vRowsChecked = false;
-    for (;;) {
-        vQuestion.clear();
-        TDocumentFormBase::AclOkExecute();
-        if (vQuestion.isEmpty() || !fEditing()) break;
-        // A gift's price the user has just typed: saved again with it.
-        if (vQuestion == GiftPriceTyped) continue;
-        if (fMsgYesNo(vQuestionText) != mrYes) break;
-        vAccept << vQuestion;
-    }
-    vAccept.clear();
-    vGiftRates.clear();
-    vQuestion.clear();
-    vRowsChecked = false;
-    if (!fEditing()) vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
-    pManageLockState();
-    if (editing && !fEditing() && vRecNo > 0 && !vCostCenter) SaleOtherAddress::pAfterSave(this, vRecNo);
-    // With the company's instant settlement a saved document is settled and confirmed at once.
-    if (editing && !fEditing() && vRecNo > 0 && SalSession.UseInstantSettlement)
-        Status->pInstantSettlement(vRecNo);
-}
-
 void TForm_Sal_SaleDocuments::AclUndoExecute()
 {
     if (!fUndoConfirmed()) return;
     TDocumentFormBase::AclUndoExecute();
     vTag = ADO_HeadDocument.isEmpty() ? 0 : 1;
     pManageLockState();
-}
-
-QVariantMap TForm_Sal_SaleDocuments::fHeaderValues()
-{
-    const int rcpt = ComboBox_RcptMethod->currentIndex();
-    return {
-        {QStringLiteral("RefForm"), vRefForm},
-        {QStringLiteral("RefProcess"), vRefProcess},
-        {QStringLiteral("IndexDocument"), vIndexDocument},
-        {QStringLiteral("FiscalYear"), vFiscalYear.isEmpty() ? Session.FiscalYearStart : vFiscalYear},
-        {QStringLiteral("DocumentNo"), MyEdit_RDocumentNo->text().trimmed().isEmpty()
-                                           ? QVariant()
-                                           : QVariant(MyEdit_RDocumentNo->text().trimmed().toInt())},
-        {QStringLiteral("DocumentDate"), MyEdit_DocumentDate->text()},
-        {vCostCenter ? QStringLiteral("RefCostCenter") : QStringLiteral("RefCustomer"), fKey(vRNCustomer)},
-        {QStringLiteral("RefAddress"), fKey(vRefAddress)},
-        {QStringLiteral("RefSeller"), fKey(vRNSeller)},
-        {QStringLiteral("RefCellar"), fKey(vRNCellar)},
-        {QStringLiteral("Reserve"), CheckBox_Reserve->isChecked() ? 1 : 0},
-        {QStringLiteral("SerialNo"), MyEdit_SerialNo->text().trimmed().isEmpty()
-                                         ? QVariant()
-                                         : QVariant(MyEdit_SerialNo->text().trimmed().toInt())},
-        {QStringLiteral("RefSaleCenter"), fComboKey(DBLookupCombo_SaleCenter)},
-        {QStringLiteral("RefSaleMethod"), fComboKey(DBLookupCombo_SaleMethod)},
-        {QStringLiteral("RefDeliverySite"), fComboKey(DBLookupCombo_DeliverySite)},
-        {QStringLiteral("RefGroupCustomer"), fComboKey(DBLookupComboBox_GroupCustomer)},
-        {QStringLiteral("IndexRcptMethod"), rcpt < 0 ? QVariant() : QVariant(rcpt + 1)},
-        {QStringLiteral("PreAmount"),
-         MyEdit_PreAmount->text().trimmed().isEmpty() ? QVariant() : QVariant(MyEdit_PreAmount->MainValue())},
-        {QStringLiteral("RefPriorForm"), fKey(vRefPriorForm)},
-        {QStringLiteral("RefTreaty"), fKey(vRNTreaty)},
-        {QStringLiteral("RefProject"), fKey(vRNProject)},
-        {QStringLiteral("RNPersona_Supplier"), vSupplierPersona},
-        {QStringLiteral("RNCompany_Supplier"), vSupplierCompany},
-        {QStringLiteral("NoDetection"), MyEdit_NoDetection->text().trimmed()},
-        {QStringLiteral("DateDetection"), MyEdit_DateDetection->text().trimmed()},
-        {QStringLiteral("DayNo"), MyEdit_DayNo->text().trimmed().isEmpty()
-                                      ? QVariant()
-                                      : QVariant(MyEdit_DayNo->text().trimmed().toInt())},
-        {QStringLiteral("ExternalSale"), vForm.on(QStringLiteral("ExternalSale")) ? 1 : 0}};
-}
-
-void TForm_Sal_SaleDocuments::pFindProject()
-{
-    vRNProject = 0;
-    try {
-        const auto found = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Project, vRefProcess, vRefForm,
-                                                  MyEdit_Project->text());
-        if (found) vRNProject = found->recNo;
-        // Without a contract the contract's name box shows the project's.
-        if (vRNTreaty == 0) MyEdit_TreatyName->setText(found ? found->name : QString());
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Sal_SaleDocuments::pFindSupplier()
-{
-    vSupplierPersona = vSupplierCompany = QVariant();
-    MyEdit_SupplierName->clear();
-    try {
-        const auto found = SaleHeaderPicks::fFind(SaleHeaderPicks::Kind::Supplier, vRefProcess, vRefForm,
-                                                  MyEdit_SupplierCode->text());
-        if (!found) return;
-        const SaleHeaderPicks::SupplierKeys keys = SaleHeaderPicks::fSupplierKeys(found->recNo);
-        vSupplierPersona = keys.persona;
-        vSupplierCompany = keys.company;
-        MyEdit_SupplierName->setText(found->name);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-bool TForm_Sal_SaleDocuments::fErrorInsert()
-{
-    // A code typed in a header box that names nothing is refused here: the save would drop it unsaid.
-    const std::pair<TMyEdit *, int> codes[] = {
-        {MyEdit_CustomerCode, vRNCustomer}, {MyEdit_SellerCode, vRNSeller}, {MyEdit_CellarCode, vRNCellar}};
-    const QLabel *labels[] = {Label_CustomerName, Label_Seller, Label_Cellar};
-    for (int i = 0; i < 3; ++i) {
-        const QString code = codes[i].first->text().trimmed();
-        if (code.isEmpty() || codes[i].second != 0 || codes[i].first->isHidden()) continue;
-        QString caption = labels[i]->text().trimmed();
-        if (caption.endsWith(u':')) caption.chop(1);
-        pMsgError(
-            QStringLiteral("%1 با کد «%2» يافت نشد؛ کد را درست کنيد يا پاک کنيد (دو بار کليک روي آن فهرست را "
-                           "باز مي کند).")
-                .arg(caption.trimmed(), code));
-        fSetFocus(codes[i].first);
-        return true;
-    }
-    if (vRowsChecked) return false;
-    if (fErrorRepeatedSerials()) return true;
-    vRowsChecked = !Rows->fErrorAllRow();
-    return !vRowsChecked;
-}
-
-bool TForm_Sal_SaleDocuments::fErrorRepeatedSerials()
-{
-    // Only rows that hold an item and attribute twice are weighed, by the server as the save weighs them.
-    const QList<QVariantMap> lines = TradeDocument::fLines(Rows->ADO_Exportation, {false, false});
-    QSet<QString> seen;
-    bool repeated = false;
-    for (const QVariantMap &line : lines) {
-        const QString serial = line.value(QStringLiteral("SerialObject")).toString().trimmed();
-        if (serial.isEmpty() || line.value(QStringLiteral("DRefServiceName"), 1).toInt() != 1) continue;
-        const QString key = line.value(QStringLiteral("RNObject")).toString() + u'\n' + serial;
-        repeated = repeated || seen.contains(key);
-        seen.insert(key);
-    }
-    if (!repeated) return false;
-    std::optional<SaleDocumentRefused> refused;
-    try {
-        refused = SaleDocumentsData::fCheckRepeatedSerials(fHeaderValues(), lines);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return true;
-    }
-    if (!refused) return false;
-    if (refused->Line >= 1 && refused->Line <= Rows->ADO_Exportation.recordCount())
-        Rows->ADO_Exportation.setRecNo(refused->Line);
-    fSetFocus(Rows->MyDBGrid_Exportation);
-    pMsgError(refused->text);
-    return true;
-}
-
-void TForm_Sal_SaleDocuments::pSave()
-{
-    TSal_SaleDocumentPrices::pRefreshPrice(this);
-    // A stored document keeps what the window shows but does not change (the description, the delivery
-    // address, the accounting groups, the chain number, the supplier...): the save writes the header as sent.
-    QVariantMap header;
-    if (!vNew)
-        for (const char *kept :
-             {"FiscalYear", "RefPriorIndex", "PreCent", "IsPreTot", "PreAmountTot", "FullDes",
-              "RecieptClause", "DeliveryDate", "RNGroupFormal", "RNGroupProjectFormal", "RNGroupCostFormal",
-              "RNGroupSellerFormal", "DetectNumber", "RNPersona_Supplier", "RNCompany_Supplier", "TreatyNo",
-              "CodeProject", "IndexBelong"})
-            header.insert(QString::fromLatin1(kept).toLower(), ADO_HeadDocument.value(QLatin1String(kept)));
-    QVariantMap typed = fHeaderValues();
-    if (auto *fullDes = findChild<TForm_Sal_FullDes *>()) typed.insert(fullDes->fValues(vNew ? 0 : vRecNo));
-    for (auto i = typed.cbegin(); i != typed.cend(); ++i)
-        header.insert(i.key().toLower(), i.value());
-    header.insert(QStringLiteral("recno"), vNew ? 0 : vRecNo);
-    // A stored document goes back with the version its list read: one changed since is refused.
-    if (!vNew) header.insert(QStringLiteral("recordversion"), fEditVersion());
-    header.insert(QStringLiteral("indexstatus"),
-                  vNew ? QVariant() : ADO_HeadDocument.value(QStringLiteral("IndexStatus")));
-    // The rows' own check (fErrorInsert) has asked each row's price questions already; what else the save
-    // asks is asked once, after its rollback.
-    header.insert(QStringLiteral("accept"),
-                  QStringList{QStringLiteral("ZeroPrice"), QStringLiteral("ZeroCurPrice")} + vAccept);
-    if (!vGiftRates.isEmpty()) header.insert(QStringLiteral("giftrates"), vGiftRates);
-    // The rows as typed, in the grid's order; the empty row Enter leaves at the end is none of them.
-    const QList<QVariantMap> lines = TradeDocument::fLines(Rows->ADO_Exportation, {false, false});
-    try {
-        const SaleSavedDocument saved = SaleDocumentsData::fSave(header, lines);
-        vRecNo = saved.RecNo;
-        pSetSavedKey(saved.RecNo);
-    } catch (const SaleDocumentRefused &refused) {
-        if (!refused.Question.isEmpty()) {
-            vQuestion = refused.Question;
-            vQuestionText = refused.text;
-            throw ActionAborted();
-        }
-        if (refused.Line > 0) throw LineRefused{refused.Line, refused.text};
-        // A quantity factor's gift nothing prices: its price is asked as the quantity factors window asks
-        // it, and the document saved again with it; without one the refusal stands.
-        const QJsonObject gift = QJsonDocument::fromJson(refused.Detail.toUtf8())
-                                     .object()
-                                     .value(QLatin1String("giftprice"))
-                                     .toObject();
-        if (!gift.isEmpty()) {
-            if (const std::optional<Money> rate =
-                    fAskGiftPrice(this, gift.value(QLatin1String("name")).toString())) {
-                vGiftRates << QVariantMap{
-                    {QStringLiteral("belong"), gift.value(QLatin1String("belong")).toInt()},
-                    {QStringLiteral("row"), gift.value(QLatin1String("row")).toInt()},
-                    {QStringLiteral("gift"), gift.value(QLatin1String("gift")).toInt()},
-                    {QStringLiteral("rate"), rate->toString()}};
-                vQuestion = GiftPriceTyped;
-                throw ActionAborted();
-            }
-        }
-        throw;
-    }
-}
-
-bool TForm_Sal_SaleDocuments::fTitleComplete()
-{
-    // The basis comes first, and gives the rest: until it is chosen a row typed says where the rows come
-    // from.
-    if ((vPlace.firstForm == 2 || vPlace.firstForm == 3) && AclSelectForm->isVisible() &&
-        MyEdit_Form->text().trimmed().isEmpty())
-        return true;
-    // A box counts while the user may fill it: shown and open. The seller is not asked: a document may name
-    // none (the save takes it so).
-    const auto open = [](const QWidget *w) {
-        const auto *edit = qobject_cast<const QLineEdit *>(w);
-        return !w->isHidden() && w->isEnabled() && !(edit && edit->isReadOnly());
-    };
-    const auto caption = [](const QLabel *label) { return label->text().chopped(1); };
-    struct Need
-    {
-        bool missing;
-        QString word;
-        QWidget *focus;
-    };
-    const Need needs[] = {
-        {open(MyEdit_CustomerCode) && vRNCustomer == 0, caption(Label_CustomerName), MyEdit_CustomerCode},
-        {open(MyEdit_CellarCode) && vRNCellar == 0, QStringLiteral("انبار"), MyEdit_CellarCode},
-        {open(DBLookupCombo_SaleCenter) && DBLookupCombo_SaleCenter->currentData().toInt() == 0,
-         QStringLiteral("مراکز فروش"), DBLookupCombo_SaleCenter},
-        {open(DBLookupCombo_SaleMethod) && DBLookupCombo_SaleMethod->currentData().toInt() == 0,
-         QStringLiteral("نحوه فروش"), DBLookupCombo_SaleMethod},
-    };
-    for (const Need &need : needs)
-        if (need.missing) {
-            pMsgEnter(need.word);
-            need.focus->setFocus();
-            return false;
-        }
-    return true;
 }
 
 bool TForm_Sal_SaleDocuments::pShowDocument(int recNo, const QString &fiscalYear)

@@ -13,22 +13,16 @@
 #include "data/Unit_Transactions.h"
 #include "documents/Unit_Clr_BarcodeBox.h"
 #include "documents/Unit_Sal_SaleDocumentWindowData.h"
-#include "documents/Unit_Sal_SaleDocuments.h"
+#include "documents/Unit_Sal_SaleDocumentsData.h"
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Messages.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "master/Unit_Sal_CustomerAddress.h"
 #include "reports/Unit_Sal_CustomerAccount.h"
 #include "requests/Unit_Clr_RqstPickers.h"
-#include "session/Unit_Main_PrintSetup.h"
-#include "shell/Unit_Main_MenuFrame.h"
-#include "shop/Unit_RecieveAndClearing.h"
 #include "shop/Unit_Store_Parameters.h"
 #include "shop/Unit_Store_SalePrice.h"
-#include "shop/Unit_Store_SendToSaleData.h"
-#include "text/Money.h"
 #include "text/Unit_Keyboard.h"
-#include "text/Unit_Numbers.h"
 #include "trade/Unit_Sal_TradeDocument.h"
 #include "trade/Unit_Sal_TradeRows.h"
 #include "trade/Unit_Sal_TradeRowsData.h"
@@ -41,18 +35,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QRadioButton>
 #include <QShowEvent>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace {
 // The custom items' header columns by their kind (1..5).
@@ -96,11 +85,6 @@ void pSelect(QComboBox *box, int key)
 QVariant fKey(int key)
 {
     return key == 0 ? QVariant() : QVariant(key);
-}
-
-Money fMoneyOf(const QVariant &v)
-{
-    return Money::fromText(v.toString()).value_or(Money());
 }
 } // namespace
 
@@ -893,99 +877,6 @@ void TForm_Store_Document::pScanned(const QString &code)
     pSumRial();
 }
 
-void TForm_Store_Document::pRowsPosted()
-{
-    // The server values the row's factors over its new amount (and, automatic, its tax) in the buffer, and
-    // the row shows what it worked out. A scan changes its own row only: the other rows are neither written
-    // nor read again, so a scan costs the same on the fiftieth row as on the first.
-    fInTransaction([this] {
-        const int key = fSyncRow();
-        if (key == 0) {
-            fSyncBuffer();
-            if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
-                StoreDocumentData::pCalculateBelong(0, QString(), 0, true, QStringLiteral("SaveTaxAndToll"),
-                                                    1);
-                fSyncBuffer();
-            }
-        } else if (vSettings.AutoCalcTollAnTaxIndex == 2 && vSettings.RecNoBelongTax != 0) {
-            StoreDocumentData::pCalculateBelong(0, QString(), key, false, QStringLiteral("SaveTaxAndToll"),
-                                                1);
-            fSyncRow();
-        }
-    });
-}
-
-void TForm_Store_Document::CADO_Object()
-{
-    ADO_Object.close();
-    ADO_Object.setSql(StoreDocumentData::fItemsSql(),
-                      StoreDocumentData::fItemsValues(RadioGroup_Kind->checkedId(), Edit_Search->text(),
-                                                      ComboBox_Cellar->currentData().toInt(),
-                                                      CheckBox_Inventory->isChecked()));
-    try {
-        ADO_Object.open();
-    } catch (const SqlError &) {
-        // The list stays closed.
-    }
-}
-
-void TForm_Store_Document::pCurrentItem()
-{
-    Label_Price->clear();
-    Label_Inventory->clear();
-    if (!ADO_Object.isOpen() || ADO_Object.isEmpty()) return;
-    const int kind = ADO_Object.value(QStringLiteral("KindOfService")).toInt();
-    const int item = ADO_Object.value(QStringLiteral("RecNo")).toInt();
-    try {
-        const StorePrices::DeclaredPrice price = StorePrices::fDeclaredPrice(
-            kind, item, ADO_Object.value(QStringLiteral("RNScruple")).toInt(), MyEdit_DocumentDate->text(), 0,
-            ComboBox_Process->currentData().toInt());
-        Label_Price->setText(price.found ? fFormatNumber(price.rate) : QString());
-        if (kind == 1)
-            Label_Inventory->setText(
-                StoreDocumentData::fItemStock(item, ComboBox_Cellar->currentData().toInt()));
-    } catch (const SqlError &) {
-        // The figures stay empty.
-    }
-}
-
-void TForm_Store_Document::pAddObject()
-{
-    if (!fEditing() || !ADO_Object.isOpen() || ADO_Object.isEmpty()) return;
-    const QString barcode = ADO_Object.asString(QStringLiteral("BarCode")).trimmed();
-    try {
-        if (!barcode.isEmpty()) {
-            Rows->pBarcodeManage(barcode);
-        } else {
-            // An item without a barcode (or a service) by its code, as typed in the code column.
-            Rows->AclInsertExecute();
-            Rows->pSetKind(ADO_Object.value(QStringLiteral("KindOfService")).toInt());
-            Rows->ADO_Exportation.edit();
-            Rows->ADO_Exportation.setValue(QStringLiteral("CodeObject"),
-                                           ADO_Object.value(QStringLiteral("CodeObject")));
-            Rows->ADO_Exportation.post();
-            Rows->pManageData(tcCodeObject);
-        }
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pRowsPosted();
-    pSumRial();
-    Rows->Edit_Barcode->setFocus();
-}
-
-bool TForm_Store_Document::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Grid_Objects && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            pAddObject();
-            return true;
-        }
-    }
-    return TDocumentFormBase::eventFilter(watched, event);
-}
-
 void TForm_Store_Document::pFindCustomer()
 {
     vRefCustomer = 0;
@@ -1038,105 +929,6 @@ void TForm_Store_Document::pPickSeller()
     pFindSeller();
 }
 
-void TForm_Store_Document::pSumRial()
-{
-    const DataSet &rows = Rows->ADO_Exportation;
-    Money amount, deduct, add;
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        amount = amount + fMoneyOf(rows.valueAt(r, QStringLiteral("Amount")));
-        deduct = deduct + fMoneyOf(rows.valueAt(r, QStringLiteral("DAmountBelong")));
-        add = add + fMoneyOf(rows.valueAt(r, QStringLiteral("AAmountBelong")));
-    }
-    MyEdit_SumAmount->setText(fFormatNumber(amount));
-    MyEdit_SumDeduct->setText(fFormatNumber(deduct));
-    MyEdit_SumAdd->setText(fFormatNumber(add));
-    MyEdit_SumTot->setText(fFormatNumber(amount - deduct + add));
-}
-
-int TForm_Store_Document::fSyncBuffer()
-{
-    DataSet &rows = Rows->ADO_Exportation;
-    rows.checkBrowseMode();
-    const int row = rows.isEmpty() ? 0 : rows.value(QStringLiteral("Row")).toInt();
-    StoreDocumentData::pWriteBuffer(fLines());
-    pReOpenDataSet(rows, QStringLiteral("@RecNo"));
-    if (row != 0) rows.locate({QStringLiteral("Row")}, {row});
-    return rows.isEmpty() ? 0 : rows.value(QStringLiteral("AutoNumber")).toInt();
-}
-
-int TForm_Store_Document::fSyncRow()
-{
-    DataSet &rows = Rows->ADO_Exportation;
-    rows.checkBrowseMode();
-    if (rows.isEmpty()) return 0;
-    // The row's place among the rows that hold something, as the whole buffer's write numbers them.
-    const QList<QVariantMap> lines =
-        TradeDocument::fLines(rows, {false, true, QStringLiteral("Row")}, [&](int r) {
-            return r == rows.recNo() - 1
-                       ? TradeDocument::fRowValues(rows, r, {false, true, QStringLiteral("Row")})
-                       : QVariantMap{};
-        });
-    const auto line =
-        std::find_if(lines.begin(), lines.end(), [](const QVariantMap &l) { return l.size() > 1; });
-    if (line == lines.end()) return 0;
-    const int key = StoreDocumentData::fWriteRow(*line);
-    if (key == 0) return 0;
-    // The row read back as the whole buffer's read gives it.
-    const SqlStatement written = StoreDocumentData::fBufferRow(key);
-    QSqlQuery row = fOpenQuery(TradeRowsData::fRowsSql(written.sql), written.values);
-    if (!row.next()) return 0;
-    const QSqlRecord read = row.record();
-    rows.edit();
-    for (const QString &field : rows.fieldNames())
-        if (const int i = read.indexOf(field); i >= 0) rows.setValue(field, row.value(i));
-    rows.post();
-    return key;
-}
-
-void TForm_Store_Document::pOpenBelong(bool deductions)
-{
-    if (!fEditing() || vIndexStatus >= 2) return;
-    ComboBox_Belong->setVisible(deductions);
-    MyEdit_BelongValue->setVisible(deductions);
-    Panel_Belong->setTitle(deductions ? QStringLiteral("تخفیفات") : QStringLiteral("ارزش افزوده"));
-    Panel_Belong->show();
-    (deductions ? static_cast<QWidget *>(MyEdit_BelongValue) : ComboBox_Belong)->setFocus();
-}
-
-void TForm_Store_Document::AclCalculateBelongExecute()
-{
-    if (!fEditing() || !Panel_Belong->isVisible()) return;
-    const bool deductions = ComboBox_Belong->isVisible();
-    fInTransaction([this, deductions] {
-        const int key = fSyncBuffer();
-        StoreDocumentData::pCalculateBelong(
-            deductions ? ComboBox_Belong->currentData().toInt() : 0,
-            deductions ? MyEdit_BelongValue->text() : QString(), key, Radio_BelongAll->isChecked(),
-            deductions ? QStringLiteral("Save") : QStringLiteral("SaveTaxAndToll"), deductions ? 2 : 1);
-    });
-    fSyncBuffer();
-    MyEdit_BelongValue->clear();
-    Panel_Belong->hide();
-    pSumRial();
-}
-
-void TForm_Store_Document::AclDeleteBelongExecute()
-{
-    if (!fEditing() || !Panel_Belong->isVisible()) return;
-    const bool deductions = ComboBox_Belong->isVisible();
-    fInTransaction([this, deductions] {
-        const int key = fSyncBuffer();
-        StoreDocumentData::pCalculateBelong(
-            deductions ? ComboBox_Belong->currentData().toInt() : 0, QString(), key,
-            Radio_BelongAll->isChecked(),
-            deductions ? QStringLiteral("Delete") : QStringLiteral("DeleteTaxAndToll"), deductions ? 2 : 1);
-    });
-    fSyncBuffer();
-    MyEdit_BelongValue->clear();
-    Panel_Belong->hide();
-    pSumRial();
-}
-
 void TForm_Store_Document::AclCopyDocumentExecute()
 {
     if (fEditing()) return;
@@ -1168,219 +960,6 @@ void TForm_Store_Document::AclCopyDocumentExecute()
     });
     pShowDocument(done ? copied : vID);
     if (done) pBalloonStatus(1);
-}
-
-void TForm_Store_Document::pPrint(int mode)
-{
-    if (fEditing() || vID == 0) return;
-    if (fAccessDenied(QStringLiteral("چاپ"), StoreDocumentData::RightPrint)) return;
-    QVariantList values;
-    try {
-        values = StoreDocumentData::fPrintValues(vID);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-        return;
-    }
-    pReportRows(this, mode,
-                StoreDocumentData::fPrintTemplate(
-                    vFormIndexSpecial, ADO_HeadDocument.value(QStringLiteral("IndexTypeProcess")).toInt()),
-                windowTitle(), StoreDocumentData::fPrintSql(), values, false);
-}
-
-void TForm_Store_Document::AclRecieveExecute()
-{
-    if (fEditing() || vID == 0 || vIndexStatus < 1) return;
-    if (fAccessDenied(QStringLiteral("تسویه حساب"), StoreDocumentData::RightSettle)) return;
-    const int id = vID;
-    try {
-        TForm_RecieveAndClearing window(this);
-        if (!window.pManageForm(id, vRefCustomer, ComboBox_ReceiptMethod->currentData().toInt(),
-                                ShopSettlementData::fAutoExport(), vIndexStatus < 2))
-            return;
-        fShowFormModal(window);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowDocument(id);
-}
-
-QMenu *TForm_Store_Document::fSideMenu()
-{
-    auto *menu = new QMenu(this);
-    menu->addActions({AclListDocs, AclConfirmedList, AclListCustomerSales, AclListObjectSales,
-                      AclListCustomerAndObjectSales});
-    const auto add = [this](QMenu *into, const QString &word, int right, const MenuItem &item) {
-        QAction *action = into->addAction(item.caption);
-        action->setObjectName(item.name);
-        action->setEnabled(fMenuItemAvailable(item));
-        connect(action, &QAction::triggered, this, [this, word, right, item] {
-            if (fAccessDenied(word, right)) return;
-            pOpenMenuItem(item, this);
-        });
-    };
-    QMenu *cellar = menu->addMenu(QStringLiteral("رسید ها و حواله های انبار"));
-    const QList<std::tuple<const char *, const char *, int>> kinds{
-        {"StoreDoc_1002", "رسید خرید داخلی", 1002},
-        {"StoreDoc_1003", "رسید خرید خارجی", 1003},
-        {"StoreDoc_1081", "حواله برگشت از خرید داخلی", 1081},
-        {"StoreDoc_1082", "حواله برگشت خرید خارجی", 1082},
-        {"StoreDoc_1006", "رسید دریافت امانی از دیگران", 1006},
-        {"StoreDoc_1125", "حواله ارسال امانی ما نزد دیگران", 1125},
-        {"StoreDoc_1045", "برگشت امانی ما از دیگران", 1045},
-        {"StoreDoc_1085", "حواله برگشت امانی دیگران نزد ما", 1085},
-        {"StoreDoc_1012", "رسید اضافات انبارگردانی", 1012},
-        {"StoreDoc_1133", "حواله کسری انبارگردانی", 1133},
-        {"StoreDoc_1124", "حواله تحویل فروش", 1124},
-        {"StoreDoc_1044", "حواله برگشت فروش", 1044}};
-    for (const auto &[name, caption, kind] : kinds) {
-        const int right = kind == 1124 || kind == 1044 ? 1124 : 1060;
-        add(cellar, QStringLiteral("مشاهده"), right,
-            fDocumentFormItem(QLatin1String(name), QString::fromUtf8(caption), right, kind));
-    }
-    QMenu *treasury = menu->addMenu(QStringLiteral("اسناد خزانه داری"));
-    add(treasury, QStringLiteral("مشاهده"), 3217,
-        fModalItem(
-            QStringLiteral("StoreExr_PayCash"), QStringLiteral("پرداخت وجه نقد"), 3217,
-            QStringLiteral("TForm_Exr_CashOperation"),
-            fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("202")})));
-    add(treasury, QStringLiteral("مشاهده"), 3218,
-        fModalItem(
-            QStringLiteral("StoreExr_ReceiveCash"), QStringLiteral("دریافت وجه نقد"), 3218,
-            QStringLiteral("TForm_Exr_CashOperation"),
-            fEntryCall(QStringLiteral("TForm_Exr_CashOperation.pManageForm"), {QStringLiteral("201")})));
-    add(treasury, QStringLiteral("مشاهده"), 3219,
-        fLockedItem(QStringLiteral("StoreExr_PaidCheque"), QStringLiteral("پرداخت چک"), 3219,
-                    QStringLiteral("TForm_Exr_PaidCheque"), fSetField("vEstablishMode", false)));
-    add(treasury, QStringLiteral("مشاهده"), 3220,
-        fModalItem(QStringLiteral("StoreExr_ReceiptCheque"), QStringLiteral("دریافت چک"), 3220,
-                   QStringLiteral("TForm_Exr_ReceiptCheque")));
-    add(treasury, QStringLiteral("مشاهده"), 3221,
-        fModalItem(QStringLiteral("StoreExr_Bank"), QStringLiteral("اعلامیه بانکی"), 3221,
-                   QStringLiteral("TForm_Exr_CommuniqueBank"),
-                   fEntryCall(QStringLiteral("TForm_Exr_CommuniqueBank.pManageFormType"), {1})));
-    add(menu, QStringLiteral("مشاهده"), 3185,
-        fModalItem(QStringLiteral("StoreSalePrice"), QStringLiteral("اعلامیه قیمت فروش"), 3185,
-                   QStringLiteral("TForm_Sal_SalePrice")));
-    menu->addAction(QStringLiteral("خروج"), this, [this] { AclExit->trigger(); });
-    return menu;
-}
-
-void TForm_Store_Document::AclBelongListExecute()
-{
-    if (Rows->ADO_Exportation.isEmpty()) return;
-    try {
-        if (fEditing()) fSyncBuffer();
-        const SqlStatement factors = StoreDocumentData::fBufferFactors();
-        RqstPickers::fPickQueryRows(
-            this, factors.sql, factors.values, QStringLiteral("ليست  عوامل فاکتور"),
-            {{QStringLiteral("CodeObject"), QStringLiteral("کد کالا/خدمات")},
-             {QStringLiteral("NameObject"), QStringLiteral("عنوان کالا/خدمات")},
-             {QStringLiteral("BelongCode"), QStringLiteral("کد عامل")},
-             {QStringLiteral("BelongName"), QStringLiteral("عنوان عامل")},
-             {QStringLiteral("Amount"), QStringLiteral("مبلغ")},
-             {QStringLiteral("AmountBelong"), QStringLiteral("مبلغ عامل")},
-             {QStringLiteral("TotalPureAmount"), QStringLiteral("مبلغ خالص")}},
-            750);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Store_Document::pOpenList(int type)
-{
-    if (fEditing()) return;
-    const std::unique_ptr<QWidget> form(
-        Registry::fCreateForm(QStringLiteral("TfmSalType_Parameters"), this).form);
-    auto *list = qobject_cast<TForm_Store_Parameters *>(form.get());
-    if (!list) {
-        pMsgError(QStringLiteral("لیست اسناد فروشگاهی در این نسخه از برنامه نصب نشده است."));
-        return;
-    }
-    const int item = ADO_Object.isOpen() && !ADO_Object.isEmpty() &&
-                             ADO_Object.value(QStringLiteral("KindOfService")).toInt() == 1
-                         ? ADO_Object.value(QStringLiteral("RecNo")).toInt()
-                         : 0;
-    if (vStartDate.isEmpty()) vStartDate = Session.FiscalYearStart;
-    if (vEndDate.isEmpty()) vEndDate = Session.TodaySolar;
-    list->pManageForm(type, ComboBox_Process->currentData().toInt(), vRefCustomer, item, vStartDate,
-                      vEndDate);
-    fShowFormModal(*list);
-    vStartDate = list->vFrom;
-    vEndDate = list->vTo;
-    if (list->vChosenId != 0) pShowDocument(list->vChosenId);
-}
-
-void TForm_Store_Document::pRunSaleStep(const std::function<StoreStepOutcome(int)> &step)
-{
-    const int id = vID;
-    try {
-        const StoreStepOutcome outcome = step(id);
-        if (outcome.Ok)
-            pMsgInfo(outcome.Message);
-        else
-            pMsgError(outcome.Message);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-    pShowDocument(id);
-}
-
-void TForm_Store_Document::AclSendDocToSaleExecute()
-{
-    if (fEditing() || vID == 0 || vIndexStatus >= 2) return;
-    pRunSaleStep([](int id) { return StoreSendData::fSend(id, StoreSendData::fAutoDeliver()); });
-}
-
-void TForm_Store_Document::AclDeleteSaleDocExecute()
-{
-    if (fEditing() || vID == 0 || vIndexStatus >= 2 || vAdvertNo == 0) return;
-    pRunSaleStep([](int id) { return StoreSendData::fTakeBack(id); });
-}
-
-// The sent document's warehouse delivery; with the shop's automatic delivery the sending issues it.
-void TForm_Store_Document::AclSendDocCellarExecute()
-{
-    if (fEditing() || vID == 0) return;
-    if (vAdvertNo == 0) {
-        pMsgError(QStringLiteral("فاکتور انتخابی در وضعیت تایید قرار ندارد!"));
-        return;
-    }
-    if (StoreSendData::fAutoDeliver() || fAccessDenied(QStringLiteral("صدور سند"), 3104)) return;
-    pRunSaleStep([](int id) { return StoreSendData::fDeliver(id); });
-}
-
-void TForm_Store_Document::AclShowSaleDocExecute()
-{
-    if (vID == 0 || vAdvertNo == 0) return;
-    try {
-        const QVariantMap sale = StoreSendData::fLinked(vID, 1);
-        if (sale.isEmpty()) return;
-        const QString hook = QStringLiteral("TForm_Sal_SaleDocuments.pShowDocument");
-        if (!Registry::fHasHook(hook)) return;
-        Registry::fCallHook(hook,
-                            {sale.value(QStringLiteral("RefForm")), sale.value(QStringLiteral("RefProcess")),
-                             sale.value(QStringLiteral("RecNo")), Session.FiscalYearStart});
-    } catch (const SaleDocumentRefused &refused) {
-        pMsgError(refused.text);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
-}
-
-void TForm_Store_Document::AclConfirmedListExecute()
-{
-    const int process = ComboBox_Process->currentData().toInt();
-    if (ComboBox_Process->count() == 0 || process == 0) return;
-    try {
-        const int form = StoreDocumentData::fProcessForm(process);
-        if (form == 0) return;
-        TForm_Sal_SaleDocuments window(this);
-        window.pManageForm(form, process);
-        if (window.fErrorProcess()) return;
-        fShowFormModal(window);
-    } catch (const SqlError &error) {
-        pMsgSqlError(error);
-    }
 }
 
 void TForm_Store_Document::pShowLacks()

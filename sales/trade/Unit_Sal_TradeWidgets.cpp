@@ -1,5 +1,6 @@
 #include "trade/Unit_Sal_TradeWidgets.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,18 @@ TMyEdit *fNameBox(const char *name, QWidget *parent)
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;
+}
+
+QVariant fComboKey(const QComboBox *box)
+{
+    const int key = box->currentData().toInt();
+    return key == 0 ? QVariant() : QVariant(key);
+}
+
+void pSetComboKey(QComboBox *box, const QVariant &key)
+{
+    const int at = box->findData(key.toInt());
+    box->setCurrentIndex(at < 0 ? 0 : at);
 }
 
 QToolButton *fMenuButton(QToolBar *bar, const QString &caption, const QList<QAction *> &actions,

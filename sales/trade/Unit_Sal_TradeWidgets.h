@@ -3,8 +3,10 @@
 #include "controls/MyEdit.h"
 
 #include <QList>
+#include <QVariant>
 #include <initializer_list>
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QAction;
@@ -30,6 +32,10 @@ struct Total
 };
 // A panel of captioned totals side by side, each box left-aligned and 150 px at most.
 QWidget *fTotalsPanel(QWidget *parent, const char *name, std::initializer_list<Total> totals);
+// A key of a combo box's current entry, null for none.
+QVariant fComboKey(const QComboBox *box);
+// The entry of the key chosen, else the first.
+void pSetComboKey(QComboBox *box, const QVariant &key);
 // A button on the bar that opens the actions as its menu, so that a window's bar fits a small screen.
 QToolButton *fMenuButton(QToolBar *bar, const QString &caption, const QList<QAction *> &actions,
                          const char *name = nullptr);

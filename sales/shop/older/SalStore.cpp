@@ -15,14 +15,12 @@
 #include "forms/Unit_Application.h"
 #include "forms/Unit_Main_ExportTo.h"
 #include "forms/Unit_Messages.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "session/Unit_Main_PrintManagement.h"
-#include "session/Unit_Main_PrintSetup.h"
 #include "shop/factors/Unit_Sal_StoreDetailQtyBelong.h"
 #include "shop/factors/Unit_Store_FactorsData.h"
-#include "shop/older/Unit_Store_SaleLookups.h"
+#include "shop/older/SalStoreFields.h"
 #include "shop/older/Unit_Store_SaleWindowData.h"
 #include "text/Unit_SolarCalendar.h"
 
@@ -37,7 +35,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -46,17 +43,13 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <memory>
-
-using namespace StoreSaleLookups;
+using namespace SalStoreFields;
 
 namespace {
 const QString Goods = QStringLiteral("کالا");
 const QString Services = QStringLiteral("خدمات");
 const QString HasRows = QStringLiteral("این فاکتور دارای کالا یا خدمات می باشد و قابل تغییر نمی باشد");
 const QString NotRecorded = QStringLiteral("مشکلی در ثبت بوجود آمده است");
-const QString OnlyPaidPrint = QStringLiteral("فقط فاکتورهای پرداخت شده قابلیت پرینت دارند.");
-const QString NoProcess = QStringLiteral("فرآیندی انتخاب نشده است");
 const QString Stop = QStringLiteral("ادامه عملیات مقدور نمی باشد.");
 const QString DefaultPath = QStringLiteral("لطفا در \"فرآیند فروش-> تعیین اطلاعات پیش فرض کاربر\" ");
 
@@ -77,16 +70,6 @@ protected:
 private:
     DataSet *m_data;
 };
-
-QString fDigits(const TMyEdit *edit)
-{
-    return edit->MainValue().trimmed();
-}
-
-bool fZero(const QString &value)
-{
-    return value.isEmpty() || value.toDouble() == 0;
-}
 
 TMyEdit *fNumberEdit(const char *name, QWidget *parent, TEditMode mode = edDigit)
 {
@@ -114,22 +97,6 @@ QString fAskParameter(QWidget *parent, const QString &prompt, const QString &val
         return ok ? answer : QString();
     }
     return QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, value, &ok);
-}
-
-// A window of another module for the sale: through its class method when it offers one, else created by
-// its class name and given the sale through its entry method; shown modally. False when no module offers it.
-bool fOpenSaleWindow(const QString &className, const QString &entry, int recNo, QWidget *owner)
-{
-    const QString show = className + QStringLiteral(".ShowForm");
-    if (Registry::fHasHook(show)) {
-        Registry::fCallHook(show, {recNo});
-        return true;
-    }
-    if (!Registry::fHasForm(className)) return false;
-    const std::unique_ptr<QWidget> form(Registry::fCreateForm(className, owner).form);
-    Registry::fCallHook(className + u'.' + entry, {QVariant::fromValue<QObject *>(form.get()), recNo});
-    if (auto *dialog = qobject_cast<QDialog *>(form.get())) fShowFormModal(*dialog);
-    return true;
 }
 
 QString fComma(const QVariant &value)
@@ -919,208 +886,6 @@ void TfmSalStore::pCellarChanged()
     pBarcodeChanged();
 }
 
-void TfmSalStore::pBarcodeChanged()
-{
-    vObject = vScruple = vBarcode = 0;
-    for (QLabel *l : {Label_NameObject, Label_CodeObject, Label_NameScruple, QtyForSale})
-        l->clear();
-    MyEdit_Price->clear();
-    const QString code = MyEdit_Barcode->text().trimmed();
-    if (code.isEmpty() || vCellar == 0) return;
-    const QString quantity = fDigits(qty).isEmpty() ? QStringLiteral("0") : fDigits(qty);
-    const std::optional<QSqlRecord> q = StoreSalWindowData::fBarcodeOfCode(quantity, vCellar, code);
-    if (!q) {
-        if (!vLoading) sal_Price->clear();
-        sal_Price->setReadOnly(false);
-        return;
-    }
-    vBarcode = q->value(QStringLiteral("RecNo")).toInt();
-    vObject = q->value(QStringLiteral("RNObject")).toInt();
-    vScruple = q->value(QStringLiteral("RNScruple")).toInt();
-    Label_NameObject->setText(q->value(QStringLiteral("NameObject")).toString());
-    Label_CodeObject->setText(q->value(QStringLiteral("CodeObject")).toString());
-    Label_NameScruple->setText(q->value(QStringLiteral("NameScruple")).toString());
-    const QString price = q->value(QStringLiteral("Price")).toString();
-    MyEdit_Price->setText(price);
-    sal_Price->setReadOnly(q->value(QStringLiteral("TypePrice")).toInt() == 1);
-    try {
-        QtyForSale->setText(StoreSalData::fRemainForSale(vCellar, vObject, Session.FiscalYearStart));
-    } catch (const SqlError &) {
-        QtyForSale->clear();
-    }
-    if (vLoading) return;
-    sal_Price->setText(price);
-    const bool typed = vSalType && StoreSalWindowData::fSaleTypeCovers(vSalType, vObject);
-    per1->setText(QString::number(typed ? vSalPer1 : 100));
-    per2->setText(QString::number(typed ? vSalPer2 : 0));
-}
-
-void TfmSalStore::pServiceChanged()
-{
-    vService = 0;
-    Label_ServiceName->clear();
-    const QString code = ServiceCode->text().trimmed();
-    if (code.isEmpty()) return;
-    const std::optional<IdName> service = StoreSalWindowData::fServiceOfCode(code);
-    if (!service) return;
-    vService = service->key;
-    Label_ServiceName->setText(service->name);
-}
-
-void TfmSalStore::pKindChanged()
-{
-    const bool goods = ItemKind->currentIndex() != 1;
-    EntryPages->setCurrentIndex(goods ? 0 : 1);
-    if (goods) {
-        if (!vLoading) qty->setText(QStringLiteral("1"));
-        pBarcodeChanged();
-        fSetFocus(MyEdit_Barcode);
-    } else {
-        fSetFocus(ServiceCode);
-    }
-}
-
-bool TfmSalStore::fPostGoodsRow()
-{
-    if (MyEdit_Barcode->text().trimmed().isEmpty()) {
-        pPickBarcode();
-        return false;
-    }
-    const QString price = fDigits(sal_Price);
-    const QString quantity = fDigits(qty);
-    if (fZero(price)) {
-        fSetFocus(sal_Price);
-        return false;
-    }
-    if (fZero(quantity)) {
-        fSetFocus(qty);
-        return false;
-    }
-    if (vObject == 0) {
-        MyEdit_Barcode->clear();
-        fSetFocus(MyEdit_Barcode);
-        return false;
-    }
-    if (!QtyForSale->text().isEmpty() && QtyForSale->text().toDouble() < quantity.toDouble())
-        pMsgInfo(QStringLiteral("مقدار قابل فروش کمتر از میزان فروش شماست"));
-    StoreSalPost post = fHeader(vOperation);
-    post.MyRadif =
-        vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
-    post.RNObject = vObject;
-    post.RNScruple = vScruple;
-    post.Qty = quantity;
-    post.Rate = price;
-    post.RNBarCode = vBarcode;
-    post.Per1 = fDigits(per1).toInt();
-    post.Per2 = fDigits(per2).toInt();
-    post.ItemKind = 0;
-    if (!fPost(post)) return false;
-    fShowNo();
-    pReadRows();
-    qty->setText(QStringLiteral("1"));
-    vOperation = QStringLiteral("0");
-    MyEdit_Barcode->clear();
-    fSetFocus(MyEdit_Barcode);
-    return true;
-}
-
-bool TfmSalStore::fPostServiceRow()
-{
-    const QString amount = fDigits(ServicePrice);
-    if (amount.isEmpty()) {
-        fSetFocus(ServicePrice);
-        return false;
-    }
-    if (vService == 0) {
-        fSetFocus(ServiceCode);
-        return false;
-    }
-    StoreSalPost post = fHeader(vOperation);
-    post.MyRadif =
-        vOperation == QLatin1String("1") && fHasRows() ? List->value(QStringLiteral("Radif")).toInt() : 0;
-    post.RNCellar = 0;
-    post.RNObject = vService;
-    post.Qty = QStringLiteral("1");
-    post.Rate = amount;
-    post.Per1 = 100;
-    post.Per2 = 0;
-    post.ItemKind = 1;
-    post.MyComment = MyComment->text().trimmed();
-    if (!fPost(post)) return false;
-    fShowNo();
-    pReadRows();
-    vOperation = QStringLiteral("0");
-    return true;
-}
-
-bool TfmSalStore::fPostBasket(int basket)
-{
-    try {
-        StoreSalData::fPostBasket(fHeader(StoreSalOperation::AddRow), basket, fDigits(qty));
-    } catch (const SqlError &e) {
-        pMsgError(e.text);
-        return false;
-    }
-    TForm_Sal_StoreDetailQtyBelong::fStoreGifts(this, vRecNo, 0, false, true);
-    if (!fShowNo()) return false;
-    pReadRows();
-    qty->setText(QStringLiteral("1"));
-    vOperation = QStringLiteral("0");
-    MyEdit_Barcode->clear();
-    fSetFocus(MyEdit_Barcode);
-    return true;
-}
-
-void TfmSalStore::pPickBasket()
-{
-    if (MyEdit_CellarCode->text().trimmed().isEmpty() || vCellar == 0) {
-        pMsgError(QStringLiteral("انبار را انتخاب کنید"));
-        return;
-    }
-    if (fZero(fDigits(qty))) {
-        pMsgError(QStringLiteral("مقدار را انتخاب کنید"));
-        return;
-    }
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"),
-                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("BasketName"), QStringLiteral("عنوان سبد"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-    list.ColumnAdd(QStringLiteral("CountList"), QStringLiteral("تعداد اجزاء"), QStringLiteral("80"),
-                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("SumList"), QStringLiteral("مبلغ کل سبد"), QStringLiteral("110"),
-                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    try {
-        const SqlStatement baskets = StoreSalWindowData::fActiveBaskets(vCellar);
-        list.FormInit(baskets.sql, QStringLiteral("لیست سبد کالا"), QString(), baskets.values, false, 0, 0, false,
-                      true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    fPostBasket(list.ADO_MultiList->value(QStringLiteral("RecNo")).toInt());
-}
-
-void TfmSalStore::pDeleteRow()
-{
-    if (!fHasRows()) return;
-    if (List->value(QStringLiteral("IsGift")).toBool()) {
-        pMsgError(QStringLiteral("کالای انتخابی عامل مقداری می باشد، امکان حذف ندارد!"));
-        return;
-    }
-    if (StoreSalData::fStatus(vRecNo) != 1) {
-        pMsgError(QStringLiteral("برای این فروش قبض صادر شده و قابل حذف نمی باشد"));
-        return;
-    }
-    if (fMsgDelete() != mrYes) return;
-    StoreSalPost post = fHeader(StoreSalOperation::DeleteRow);
-    post.MyRadif = List->value(QStringLiteral("Radif")).toInt();
-    fPost(post);
-    pReadRows();
-    MyEdit_Barcode->clear();
-}
-
 void TfmSalStore::pDeleteSale()
 {
     if (!MyEdit_Barcode->text().trimmed().isEmpty() && fDigits(sal_Price) == QLatin1String("0"))
@@ -1145,32 +910,6 @@ void TfmSalStore::pDeleteSale()
         return;
     }
     pNewSale();
-}
-
-void TfmSalStore::pTakeSelectedRow()
-{
-    if (!fHasRows()) return;
-    vLoading = true;
-    const bool service = List->value(QStringLiteral("ItemKind")).toInt() == 1;
-    if (service) {
-        ItemKind->setCurrentIndex(1);
-        ServiceCode->setText(StoreSalWindowData::fServiceCode(List->value(QStringLiteral("RNObject"))));
-        MyComment->setText(List->asString(QStringLiteral("MyComment")));
-        ServicePrice->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
-    } else {
-        ItemKind->setCurrentIndex(0);
-        MyEdit_CellarCode->setText(StoreSalWindowData::fCellarCode(List->value(QStringLiteral("RNCellar"))));
-        qty->setText(
-            List->asString(QStringLiteral("Qty")).remove(QRegularExpression(QStringLiteral("\\.?0+$"))));
-        sal_Price->setText(QString::number(List->value(QStringLiteral("Rate")).toDouble(), 'f', 0));
-        per1->setText(List->asString(QStringLiteral("Per1")));
-        per2->setText(List->asString(QStringLiteral("Per2")));
-        MyEdit_Barcode->setText(StoreSalWindowData::fBarcode(List->value(QStringLiteral("RNBarCode"))));
-    }
-    pKindChanged();
-    vLoading = false;
-    Panel_Entry->setVisible(true);
-    vOperation = QStringLiteral("1");
 }
 
 void TfmSalStore::pSaleTypeParameters()
@@ -1239,78 +978,6 @@ void TfmSalStore::pComplete()
     pNewSale();
 }
 
-int TfmSalStore::fListedSale() const
-{
-    return QyAllList->isOpen() && !QyAllList->isEmpty() ? QyAllList->value(QStringLiteral("RecNo")).toInt()
-                                                        : 0;
-}
-
-void TfmSalStore::pPayListed()
-{
-    const int sale = fListedSale();
-    if (sale == 0) return;
-    if (ProcessSal->currentData().toInt() == 0) {
-        pMsgError(NoProcess);
-        return;
-    }
-    try {
-        const StoreSalStock stock = StoreSalData::fStockCheck(sale, Session.FiscalYearStart);
-        if (!stock.covered()) {
-            pMsgInfo(stock.Message);
-            return;
-        }
-    } catch (const SqlError &e) {
-        pMsgError(e.text);
-        return;
-    }
-    if (fMsgSave() != mrYes) return;
-    StoreSalPost post = fHeader(StoreSalOperation::Payment);
-    post.RefRecNo = sale;
-    StoreSaleVersion::pHold(sale, QyAllList->value(RecordVersionColumn));
-    post.RNCellar = QyAllList->value(QStringLiteral("CellarCode")).toInt();
-    post.RNCustomer = QyAllList->value(QStringLiteral("CustomCode")).toInt();
-    post.PaiedDate = Session.TodaySolar;
-    post.PaiedTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    post.PaiedUser = Session.UserCode;
-    fPost(post);
-    pRefreshList();
-    QyAllList->locate({QStringLiteral("RecNo")}, {sale});
-}
-
-void TfmSalStore::pReturnListed()
-{
-    const int sale = fListedSale();
-    if (sale == 0) return;
-    // Read afresh: the list may be older than another cashier's return (the server refuses that too).
-    if (StoreSalWindowData::fReturned(sale)) {
-        pMsgError(QStringLiteral("این فاکتور از قبل برگشت خورده است و قابل برگشت مجدد نمی باشد"));
-        return;
-    }
-    if (ProcessReject->currentData().toInt() == 0) {
-        pMsgError(QStringLiteral("فرآیند برگشت خرید مشخص نیست"));
-        return;
-    }
-    if (fMsgSave() != mrYes) return;
-    StoreSalPost post = fHeader(StoreSalOperation::Return);
-    post.RefRecNo = sale;
-    StoreSaleVersion::pHold(sale, QyAllList->value(RecordVersionColumn));
-    post.RefProcess = ProcessReject->currentData().toInt();
-    post.RNCellar = QyAllList->value(QStringLiteral("CellarCode")).toInt();
-    post.RNCustomer = QyAllList->value(QStringLiteral("CustomCode")).toInt();
-    post.RejectDate = Session.TodaySolar;
-    post.RejectTime = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    post.RejectUser = Session.UserCode;
-    fPost(post);
-    pRefreshList();
-    QyAllList->locate({QStringLiteral("RecNo")}, {sale});
-}
-
-void TfmSalStore::pOpenListed()
-{
-    const int sale = fListedSale();
-    if (sale) pOpenSale(sale);
-}
-
 void TfmSalStore::pOpenSale(int sale)
 {
     // The version first, then the sale as stored: a change in between refuses the next step.
@@ -1370,251 +1037,6 @@ void TfmSalStore::pEntryLock()
     Panel_Entry->setEnabled(open);
     deletefactor->setEnabled(open);
     BitBtn3->setEnabled(open);
-}
-
-QString TfmSalStore::fListDate(bool end) const
-{
-    if (RadioButton_Today->isChecked()) return Session.TodaySolar;
-    return (end ? MyEdit_EndDate : MyEdit_StartDate)->text();
-}
-
-void TfmSalStore::pRefreshList()
-{
-    const bool paid = Paied->isChecked();
-    const QString from = fListDate(false);
-    const QString to = fListDate(true);
-    vLoading = true;
-    QyAllList->close();
-    // Each sale with the version a payment or a return from the list sends.
-    const SqlStatement sales =
-        StoreSalWindowData::fSalesList(paid ? 3 : 1, paid ? 3 : 2, from, to, Session.FiscalYearStart);
-    QyAllList->setSql(sales.sql, sales.values);
-    try {
-        QyAllList->open();
-        QyAllList->last();
-        if (vRecNo) QyAllList->locate({QStringLiteral("RecNo")}, {vRecNo});
-        StaticText_SumAllList->setText(
-            InsertComma(StoreSalData::fBoxTotal(paid ? 3 : 1, from, to, Session.FiscalYearStart).toString()));
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-    }
-    vLoading = false;
-    pEnableListActions();
-}
-
-void TfmSalStore::pEnableListActions()
-{
-    const bool paid = Paied->isChecked();
-    const bool any = QyAllList->isOpen() && !QyAllList->isEmpty();
-    aclReject->setEnabled(paid && vMode == 4 && any &&
-                          QyAllList->value(QStringLiteral("isReject")).toInt() != 1);
-    AclPaied->setEnabled(!paid && (vMode == 2 || vMode == 3) && any);
-    XiButton_Complete->setEnabled(!paid);
-    XiButton_Belong->setEnabled(!paid);
-}
-
-void TfmSalStore::pPrintReceipt(bool a5)
-{
-    if (a5) {
-        if (Recipt_No->text().isEmpty() || !fHasRows()) return;
-        if (StoreSalData::fStatus(vRecNo) == 2 &&
-            fMsgYesNo(QStringLiteral("این قبض پرداخت موقت شده است  !!")) != mrYes)
-            return;
-    }
-    DataSet receipt;
-    const SqlStatement receiptRows = StoreSalWindowData::fReceipt(vRecNo);
-    receipt.setSql(receiptRows.sql, receiptRows.values);
-    try {
-        receipt.open();
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (receipt.isEmpty()) {
-        pMsgError(OnlyPaidPrint);
-        return;
-    }
-    if (a5)
-        pReportQuery(vPrint ? 1 : 2, QStringLiteral("Rep_Store_A5"), QString(), receipt);
-    else
-        pReportQuery(2, QStringLiteral("Rep_Store_8CM"), QString(), receipt);
-}
-
-void TfmSalStore::pPrintList(int mode)
-{
-    if (!QyAllList->isOpen() || QyAllList->isEmpty()) return;
-    if (mode != 3 && fAccessDenied(QStringLiteral("چاپ"), ReportRight::Print)) return;
-    pReportQuery(mode, QStringLiteral("Rep_Sal_StoreSale"), QStringLiteral("پرینت فروش فروشگاهی"),
-                 *QyAllList);
-}
-
-void TfmSalStore::pDiscount()
-{
-    if (!StoreSalWindowData::fHasOptionalDiscounts()) {
-        pMsgError(QStringLiteral("عامل تخفیفی اختیاری تعریف نشده است."));
-        return;
-    }
-    const QString given = StoreSalWindowData::fGivenDiscount(vRecNo);
-    if (given.isEmpty()) {
-        if (fRowsOpen() && NoPaied->isChecked() && PageControl->currentWidget() == TabSheet1 && fHasRows()) {
-            if (!fOpenSaleWindow(QStringLiteral("TForm_Store_DecBelong"), QStringLiteral("pConfigBelong"),
-                                 vRecNo, this))
-                return;
-        }
-    } else if (NoPaied->isChecked() &&
-               fMsgYesNo(QStringLiteral("مایلید تخفیف اختصاص یافته را حذف کنید؟")) == mrYes) {
-        try {
-            StoreSalData::pRemoveDiscount(vRecNo, given.toInt());
-        } catch (const SqlError &e) {
-            pRefused(e);
-        }
-    }
-    try {
-        if (fRowsOpen() && StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
-    } catch (const SqlError &e) {
-        pRefused(e);
-    }
-    pReadRows();
-}
-
-void TfmSalStore::pFactors(bool amounts)
-{
-    const QString name = amounts ? QStringLiteral("TForm_Sal_StoreDetailBelong")
-                                 : QStringLiteral("TForm_Sal_StoreDetailQtyBelong");
-    if (!fHasRows() || !fOpenSaleWindow(name, QStringLiteral("pManagerForm"), vRecNo, this)) return;
-    if (amounts) {
-        try {
-            if (StoreSalData::fStatus(vRecNo) == 1) StoreSalData::pUpdateSum(vRecNo);
-        } catch (const SqlError &e) {
-            pRefused(e);
-        }
-    }
-    pReadRows();
-}
-
-void TfmSalStore::pPickCustomer()
-{
-    if (fRefuseWhileRows()) return;
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("CustomerCode"), QStringLiteral("کد"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("CustomerName"), QStringLiteral("عنوان"), QStringLiteral("250"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("150"));
-    try {
-        const SqlStatement customers = StoreSalWindowData::fCustomers();
-        list.FormInit(customers.sql, QStringLiteral("لیست مشتریان"), QString(), customers.values, false, 0, 0, false,
-                      true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    // Only a chosen row is taken.
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_CustomerCode->setText(list.ADO_MultiList->asString(QStringLiteral("CustomerCode")));
-    Panel_Entry->setVisible(true);
-    fSetFocus(EntryPages->currentIndex() == 1 ? static_cast<QWidget *>(ServiceCode) : MyEdit_Barcode);
-}
-
-void TfmSalStore::pPickSaleType()
-{
-    if (fRefuseWhileRows()) return;
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("RecNo"), QStringLiteral("کد "), QStringLiteral("60"),
-                   QStringLiteral("Int"), QStringLiteral("edDigit"), QStringLiteral("10"));
-    list.ColumnAdd(QStringLiteral("NameSalType"), QStringLiteral("عنوان"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("Per1"), QStringLiteral("سهم مشتری"), QStringLiteral("80"),
-                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
-    list.ColumnAdd(QStringLiteral("Per2"), QStringLiteral("سهم سازمان"), QStringLiteral("80"),
-                   QStringLiteral("Int"), QStringLiteral("edNone"), QStringLiteral("5"));
-    try {
-        const SqlStatement types = StoreSalWindowData::fSaleTypes();
-        list.FormInit(types.sql, QStringLiteral("انواع فروش"), QString(), types.values, false, 0, 0, false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    SalType->setText(list.ADO_MultiList->asString(QStringLiteral("RecNo")));
-    fSetFocus(customby);
-}
-
-void TfmSalStore::pPickCellar()
-{
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
-    list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    try {
-        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(),
-                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_CellarCode->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
-    fSetFocus(MyEdit_Barcode);
-}
-
-void TfmSalStore::pPickBarcode()
-{
-    if (vCustomer == 0) {
-        pMsgEnter(QStringLiteral("مشتری"));
-        fSetFocus(BitBtn_Customer);
-        return;
-    }
-    if (vCellar == 0) {
-        pMsgEnter(QStringLiteral("انبار"));
-        fSetFocus(BitBtn_Cellar);
-        return;
-    }
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("واحد شمارش"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("Price"), QStringLiteral("اعلامیه قیمت"), QStringLiteral("100"),
-                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    try {
-        list.FormInit(fBarcodesSql(), QStringLiteral("لیست بارکد کالا"), QString(),
-                      {Session.TodaySolar, QStringLiteral("0"), ItemKind->currentIndex() == 1 ? 2 : 1,
-                       Session.CompanyCode, vCellar},
-                      false, 0, 0, false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_Barcode->setText(list.ADO_MultiList->asString(QStringLiteral("BarCode")));
-    fSetFocus(fDigits(sal_Price) != QLatin1String("0") ? static_cast<QWidget *>(BitBtn_OK) : sal_Price);
-}
-
-void TfmSalStore::pPickSaleCenter()
-{
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("SaleCenterCode"), QStringLiteral("کد"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
-    list.ColumnAdd(QStringLiteral("SaleCenterName"), QStringLiteral("عنوان"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    try {
-        const SqlStatement centres = StoreSalWindowData::fSaleCenterList();
-        list.FormInit(centres.sql, QStringLiteral("لیست مراکز فروش"), QString(), centres.values, false, 0, 0, false,
-                      true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    const int at = SaleCenter->findData(list.ADO_MultiList->value(QStringLiteral("RecNo")));
-    if (at >= 0) SaleCenter->setCurrentIndex(at);
 }
 
 void pRegisterStoreOlderSaleForms()
