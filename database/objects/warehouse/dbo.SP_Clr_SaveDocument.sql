@@ -205,6 +205,10 @@ BEGIN
         RAISE EXCEPTION '%', 'کد خطا:4  فعالیت وارد نشده است!' USING ERRCODE = 'check_violation';
     END IF;
 
+    -- The documents' tables analysed again once grown, before the rows' statements are planned: a new
+    -- company's look-ups of rows by their base took an index the old statistics showed empty and read it
+    -- whole for each key (bench_dailyreport's first run on a fresh server: 78 of a report's 207 ms).
+    PERFORM Main.SP_AnalyzeGrownTables('{tbl_clr_headdocument,tbl_clr_detaildocument}');
     -- The rows, typed, with their quantities in both units.
     PERFORM Clr.SP_LoadLines(v_company, CASE WHEN v_staging THEN
                                  (SELECT coalesce(jsonb_agg(to_jsonb(t) ORDER BY t.Row, t.AutoNumber), '[]')
