@@ -55,8 +55,13 @@ CREATE OR REPLACE TRIGGER Trg_Clr_SendStatusChange BEFORE UPDATE ON Tbl_Clr_Head
     FOR EACH ROW WHEN (NEW.StatusSend IS DISTINCT FROM OLD.StatusSend
                        OR (OLD.StatusSend = 2 AND NEW.IndexState IS DISTINCT FROM OLD.IndexState))
     EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
-CREATE OR REPLACE TRIGGER Trg_Clr_SendStatus BEFORE INSERT ON Tbl_Clr_DetailDocument
-    FOR EACH ROW EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
+-- A writer that gives its rows their header's hold itself (dbo.SP_Clr_SaveDocument, which has just written the
+-- header) spares each row the look-up; it says so by the setting rep.line_sendstatus, which can only spare
+-- it: Rep.Trg_Clr_SendStatusCheck refuses a row whose hold is not its header's.
+DROP TRIGGER IF EXISTS Trg_Clr_SendStatus ON Tbl_Clr_DetailDocument;
+CREATE TRIGGER Trg_Clr_SendStatus BEFORE INSERT ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (current_setting('rep.line_sendstatus', true) IS DISTINCT FROM 'given')
+    EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
 CREATE OR REPLACE TRIGGER Trg_Clr_SendStatusChange BEFORE UPDATE ON Tbl_Clr_DetailDocument
     FOR EACH ROW WHEN (NEW.StatusSend IS DISTINCT FROM OLD.StatusSend OR NEW.RefRecNo IS DISTINCT FROM OLD.RefRecNo)
     EXECUTE FUNCTION Rep.Trg_Clr_SendStatus();
@@ -65,7 +70,7 @@ COMMENT ON FUNCTION Rep.Trg_Clr_SendStatus IS
 COMMENT ON TRIGGER Trg_Clr_SendStatus ON Tbl_Clr_HeadDocument IS
     'Replication hold written only by the replication''s functions, and held until the form''s transfer state (Rep.Trg_Clr_SendStatus).';
 COMMENT ON TRIGGER Trg_Clr_SendStatus ON Tbl_Clr_DetailDocument IS
-    'Lines held with their header (Rep.Trg_Clr_SendStatus).';
+    'Lines held with their header, unless the writer gave them its hold (Rep.Trg_Clr_SendStatus).';
 COMMENT ON TRIGGER Trg_Clr_SendStatusChange ON Tbl_Clr_HeadDocument IS
     'A header''s hold kept, and released once it reaches its form''s transfer state (Rep.Trg_Clr_SendStatus).';
 COMMENT ON TRIGGER Trg_Clr_SendStatusChange ON Tbl_Clr_DetailDocument IS

@@ -205,6 +205,10 @@ BEGIN
         RAISE EXCEPTION '%', 'کد خطا:4  فعالیت وارد نشده است!' USING ERRCODE = 'check_violation';
     END IF;
 
+    -- The documents' tables analysed again once grown, before the rows' statements are planned: a new
+    -- company's look-ups of rows by their base took an index the old statistics showed empty and read it
+    -- whole for each key (bench_dailyreport's first run on a fresh server: 78 of a report's 207 ms).
+    PERFORM Main.SP_AnalyzeGrownTables('{tbl_clr_headdocument,tbl_clr_detaildocument}');
     -- The rows, typed, with their quantities in both units.
     PERFORM Clr.SP_LoadLines(v_company, CASE WHEN v_staging THEN
                                  (SELECT coalesce(jsonb_agg(to_jsonb(t) ORDER BY t.Row, t.AutoNumber), '[]')
@@ -613,8 +617,9 @@ BEGIN
             h.SeconderID := v_user;
         END IF;
     END IF;
+    -- The header's replication hold as its triggers left it, which its new rows take (below).
     IF v_new THEN
-        INSERT INTO Tbl_Clr_HeadDocument SELECT h.*;
+        INSERT INTO Tbl_Clr_HeadDocument SELECT h.* RETURNING StatusSend INTO h.StatusSend;
     ELSE
         UPDATE Tbl_Clr_HeadDocument d SET
             DocumentNo = h.DocumentNo, FiscalYear = h.FiscalYear, DocumentDate = h.DocumentDate, DayNo = h.DayNo,
@@ -625,7 +630,8 @@ BEGIN
             SeconderID = h.SeconderID, AutoPrice = h.AutoPrice, PriceMethod = h.PriceMethod, Des = h.Des, FullDes = h.FullDes,
             System = h.System, RefSale = h.RefSale, RefTreaty = coalesce(h.RefTreaty, d.RefTreaty),
             Selected = h.Selected, RefMaster = h.RefMaster, ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
-         WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+         WHERE d.Company = v_company AND d.RecNo = h.RecNo
+        RETURNING d.StatusSend INTO h.StatusSend;
     END IF;
 
     -- The attribute stock keeps its own order: its figures locked before the rows, moved by the rows'
@@ -656,13 +662,16 @@ BEGIN
            AND (v_count = 0 OR l.DRecNo NOT BETWEEN v_key AND v_key + v_count - 1);
     END IF;
     IF v_count > 0 THEN
+        -- The new rows carry the header's hold themselves, which spares the rows' trigger its look-up a row
+        -- (Rep.Trg_Clr_SendStatusCheck holds it).
+        PERFORM set_config('rep.line_sendstatus', 'given', true);
         INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,
                                             RNBarCode, RNObject, RNService, KindOfService, RNScruple, RNDFormal,
                                             RNDCostCenter, RNDProject, RecNoReceipt, IndexReceipt, NoReceipt, PrDate,
                                             ExDate, ValueTotal, Value, ConfDate, PriValue, ForValue, Des, DIndexState,
                                             RefWeight, DDocumentDate, DDayNo, DFiscalYear, DIndexDocument, DRNCellar,
                                             RNPhysical, SerialObject, DRNGroupFormal, DRNGroupCostFormal,
-                                            DRNGroupProjectFormal, DetectNumber, MethodsCode, AccRNMoein)
+                                            DRNGroupProjectFormal, DetectNumber, MethodsCode, AccRNMoein, StatusSend)
         SELECT v_company, l.DRecNo, h.RecNo, l.Line, l.RecNoAdvert, l.IndexAdvert, l.AdvertNo, l.RNBarCode,
                CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
                CASE WHEN l.KindOfService = 2 THEN l.RNObject END, l.KindOfService, l.RNScruple, l.RNFormal,
@@ -670,9 +679,10 @@ BEGIN
                l.ValueTotal, l.Value, l.ConfDate, l.PriValue, l.ForValue, l.Des, 1, l.RefWeight, h.DocumentDate,
                h.DayNo, h.FiscalYear, v_kind, h.RNCellar, l.RNPhysical, l.SerialObject, l.DRNGroupFormal,
                l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
-               l.MethodsCode, l.AccRNMoein
+               l.MethodsCode, l.AccRNMoein, coalesce(h.StatusSend, 0)
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
+        PERFORM set_config('rep.line_sendstatus', '', true);
     END IF;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', false);

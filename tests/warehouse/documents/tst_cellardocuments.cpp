@@ -821,6 +821,65 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
+    // A document's lines carry its header's replication hold whoever writes them: the save gives its new rows
+    // the hold itself (a held receipt's rows, saved new and again), a direct writer's rows take it from the
+    // rows' trigger whatever they bring, and a writer that says it gives the hold is refused a row whose hold
+    // is not its header's.
+    void linesTakeTheirHeadersHold()
+    {
+        const auto rules = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineAcceessServer; DELETE FROM Rep.Tbl_DefineServer;"
+                                "DELETE FROM Rep.Tbl_LogChangeTable"));
+        });
+        // This server hands receipts on from confirmed: a temporary one is held.
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Rep.Tbl_DefineServer (Company, RecNo, ServerCode, ServerDes, Self, Active, LowID, "
+            "HighID) VALUES (1, 1, 1, 'شعبه', 1, 1, 1, 1000);"
+            "INSERT INTO Rep.Tbl_DefineAcceessServer (Company, RecNo, Code, Name, RefRecNo, FormType, "
+            "RowFormType, ChangeSend) VALUES (1, 1, '01005001', 'رسید', 1, 2, 3, 1)")));
+        const auto holds = [](int recNo) {
+            return fValue(QStringLiteral("SELECT concat_ws(' ', h.StatusSend, (SELECT string_agg(d.StatusSend::text, "
+                                         "' ' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d WHERE d.Company = "
+                                         "h.Company AND d.RefRecNo = h.RecNo)) FROM Tbl_Clr_HeadDocument h "
+                                         "WHERE h.Company = 1 AND h.RecNo = ?"),
+                          {recNo});
+        };
+        asKeeper();
+        const int recNo =
+            CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                       QList<QVariantMap>{fLine(1, QStringLiteral("5")), fLine(2, QStringLiteral("3"))})
+                .RecNo;
+        QCOMPARE(holds(recNo), QStringLiteral("2 2 2"));
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo),
+                                   QList<QVariantMap>{fLine(1, QStringLiteral("4")), fLine(3, QStringLiteral("2"))});
+        QCOMPARE(holds(recNo), QStringLiteral("2 2 2"));
+
+        pRestoreInstallation();
+        const QString line = QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, "
+                                            "DIndexDocument, StatusSend) VALUES (1, ?, ?, ?, 1002, ?)");
+        QCOMPARE(fUserMessage(line, {900001, recNo, 8, 0}), QString());
+        QCOMPARE(holds(recNo), QStringLiteral("2 2 2 2"));
+        // (The setting lasts as long as the connection, which the next log-in replaces.)
+        const QString given = QStringLiteral("SELECT set_config('rep.line_sendstatus', 'given', false)");
+        QCOMPARE(fUserMessage(given), QString());
+        QCOMPARE(fUserMessage(line, {900002, recNo, 9, 0}),
+                 QStringLiteral("وضعیت ارسال ردیف سند انبار با سرصفحه آن یکی نیست."));
+        QCOMPARE(fUserMessage(line, {900002, recNo, 9, 2}), QString());
+        QCOMPARE(holds(recNo), QStringLiteral("2 2 2 2 2"));
+
+        // Without the rule a receipt goes at once, and so do its rows.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Rep.Tbl_DefineAcceessServer")));
+        asKeeper();
+        const int sent = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/02")),
+                                                    QList<QVariantMap>{fLine(1, QStringLiteral("1"))})
+                             .RecNo;
+        QCOMPARE(holds(sent), QStringLiteral("0 0"));
+        pRestoreInstallation();
+        QCOMPARE(fUserMessage(given), QString());
+        QCOMPARE(fUserMessage(line, {900003, sent, 5, 2}),
+                 QStringLiteral("وضعیت ارسال ردیف سند انبار با سرصفحه آن یکی نیست."));
+    }
+
     // The sort of warehouse a kind takes, held by the save a user calls directly: consignment receipts a
     // consignment or own-server warehouse, transfers any, other kinds an ordinary one; a transfer's two
     // warehouses of one sort and never the same.
