@@ -11,6 +11,7 @@
 #include "forms/Unit_MyMsgDialog.h"
 #include "shop/older/SalStoreFields.h"
 #include "shop/older/Unit_Store_SaleLookups.h"
+#include "shop/older/Unit_Store_SalePickLists.h"
 #include "shop/older/Unit_Store_SaleWindowData.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 
 using namespace SalStoreFields;
 using namespace StoreSaleLookups;
+using namespace StoreSalePickLists;
 
 void TfmSalStore::pPickCustomer()
 {
@@ -69,22 +71,9 @@ void TfmSalStore::pPickSaleType()
 
 void TfmSalStore::pPickCellar()
 {
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
-    list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    try {
-        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(),
-                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_CellarCode->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+    const std::optional<QString> code = fPickCellar(this);
+    if (!code) return;
+    MyEdit_CellarCode->setText(*code);
     fSetFocus(MyEdit_Barcode);
 }
 
@@ -100,28 +89,10 @@ void TfmSalStore::pPickBarcode()
         fSetFocus(BitBtn_Cellar);
         return;
     }
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("واحد شمارش"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("Price"), QStringLiteral("اعلامیه قیمت"), QStringLiteral("100"),
-                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    try {
-        list.FormInit(fBarcodesSql(), QStringLiteral("لیست بارکد کالا"), QString(),
-                      {Session.TodaySolar, QStringLiteral("0"), ItemKind->currentIndex() == 1 ? 2 : 1,
-                       Session.CompanyCode, vCellar},
-                      false, 0, 0, false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_Barcode->setText(list.ADO_MultiList->asString(QStringLiteral("BarCode")));
+    const std::optional<QString> barcode =
+        fPickBarcode(this, QStringLiteral("0"), ItemKind->currentIndex() == 1 ? 2 : 1, vCellar);
+    if (!barcode) return;
+    MyEdit_Barcode->setText(*barcode);
     fSetFocus(fDigits(sal_Price) != QLatin1String("0") ? static_cast<QWidget *>(BitBtn_OK) : sal_Price);
 }
 

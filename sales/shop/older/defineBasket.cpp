@@ -9,11 +9,10 @@
 #include "data/Unit_RecordVersion.h"
 #include "data/Unit_Sql.h"
 #include "forms/Unit_Messages.h"
-#include "forms/Unit_MultiList.h"
 #include "forms/Unit_MyMsgDialog.h"
 #include "session/Unit_Main_CheckGrid.h"
 #include "shop/older/Unit_Store_SaleData.h"
-#include "shop/older/Unit_Store_SaleLookups.h"
+#include "shop/older/Unit_Store_SalePickLists.h"
 #include "shop/older/Unit_Store_SaleWindowData.h"
 
 #include <QAction>
@@ -28,7 +27,6 @@
 #include <QToolButton>
 
 namespace {
-using namespace StoreSaleLookups;
 
 QString fQuantity(const TMyEdit *edit)
 {
@@ -275,22 +273,9 @@ void TfmdefineBasket::pBarcodeChanged()
 
 void TfmdefineBasket::pPickCellar()
 {
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("CodeCellar"), QStringLiteral("کد انبار"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("20"));
-    list.ColumnAdd(QStringLiteral("NameCellar"), QStringLiteral("عنوان انبار"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("NameKind"), QStringLiteral("نوع انبار"), QStringLiteral("150"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    try {
-        list.FormInit(fCellarsSql(), QStringLiteral("لیست انبارها"), QString(),
-                      {Session.CompanyCode, Session.UserCode}, false, 0, 0, false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_CellarCode->setText(list.ADO_MultiList->asString(QStringLiteral("CodeCellar")));
+    const std::optional<QString> code = StoreSalePickLists::fPickCellar(this);
+    if (!code) return;
+    MyEdit_CellarCode->setText(*code);
     fSetFocus(MyEdit_Barcode);
 }
 
@@ -301,28 +286,10 @@ void TfmdefineBasket::pPickBarcode()
         fSetFocus(MyEdit_CellarCode);
         return;
     }
-    TForm_MultiList list(this);
-    list.ColumnAdd(QStringLiteral("BarCode"), QStringLiteral("بارکد"), QStringLiteral("120"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("CodeObject"), QStringLiteral("کد کالا"), QStringLiteral("90"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("30"));
-    list.ColumnAdd(QStringLiteral("NameObject"), QStringLiteral("عنوان کالا"), QStringLiteral("200"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("100"));
-    list.ColumnAdd(QStringLiteral("NameScruple"), QStringLiteral("واحد شمارش"), QStringLiteral("80"),
-                   QStringLiteral("Char"), QStringLiteral("edNone"), QStringLiteral("50"));
-    list.ColumnAdd(QStringLiteral("Price"), QStringLiteral("اعلامیه قیمت"), QStringLiteral("100"),
-                   QStringLiteral("Float"), QStringLiteral("edNone"), QStringLiteral("20"), {}, true);
-    try {
-        list.FormInit(fBarcodesSql(QString()), QStringLiteral("لیست بارکد کالا"), QString(),
-                      {Session.TodaySolar, fQuantity(qty), 1, Session.CompanyCode, vCellar}, false, 0, 0,
-                      false, true);
-    } catch (const SqlError &e) {
-        pMsgSqlError(e);
-        return;
-    }
     // Only a row chosen is taken: closing the list leaves the barcode as it was.
-    if (list.exec() != QDialog::Accepted || list.ADO_MultiList->isEmpty()) return;
-    MyEdit_Barcode->setText(list.ADO_MultiList->asString(QStringLiteral("BarCode")));
+    const std::optional<QString> barcode = StoreSalePickLists::fPickBarcode(this, fQuantity(qty), 1, vCellar);
+    if (!barcode) return;
+    MyEdit_Barcode->setText(*barcode);
     fSetFocus(qty);
 }
 
