@@ -35,20 +35,6 @@
 #include <QToolBar>
 
 namespace {
-const QStringList &fTypeAccounts()
-{
-    static const QStringList types{QStringLiteral("حساب جاري"),
-                                   QStringLiteral("حساب سپرده سرمايه گذاري کوتاه مدت"),
-                                   QStringLiteral("حساب سپرده سرمايه گذاري بلند مدت"),
-                                   QStringLiteral("اعتباري"),
-                                   QStringLiteral("حساب سپرده قرض الحسنه پس انداز"),
-                                   QStringLiteral("عابر بانک"),
-                                   QStringLiteral("سيبا"),
-                                   QStringLiteral("حساب جاري فراگير"),
-                                   QStringLiteral("حساب پشتيبان")};
-    return types;
-}
-
 const QStringList &fInvoices()
 {
     static const QStringList invoices{"ملي",
@@ -125,7 +111,7 @@ TForm_Acc_DefineAccountBank::TForm_Acc_DefineAccountBank(QWidget *parent) : TFor
     MyEdit_NumberAccount = new TMyEdit(this);
     MyEdit_NumberAccount->setMaxLength(50);
     ComboBox_TypeAccount = new QComboBox(this);
-    ComboBox_TypeAccount->addItems(fTypeAccounts());
+    ComboBox_TypeAccount->addItems(fAccBankAccountTypes());
     MyEdit_TermRemoval = new TMyEdit(this);
     MyEdit_TermRemoval->setMaxLength(100);
     MyEdit_DateOpen = new TMyEdit(this);
@@ -237,7 +223,7 @@ TForm_Acc_DefineAccountBank::~TForm_Acc_DefineAccountBank()
 void TForm_Acc_DefineAccountBank::pReadBranch()
 {
     const int refArm = CheckBox_BankArm->isChecked() ? DBLookupComboBox_ListBank->currentData().toInt() : 0;
-    const SqlStatement rows = fAccBankAccountRows(refArm, fTypeAccounts());
+    const SqlStatement rows = fAccBankAccountRows(refArm);
     ADO_DefineAccountBank->setSql(rows.sql, rows.values);
     ADO_DefineAccountBank->open();
     AclSearchExecute();

@@ -14,7 +14,21 @@ IdNames fAccBankBranches()
         {Session.CompanyCode});
 }
 
-SqlStatement fAccBankAccountRows(int branch, const QStringList &types)
+const QStringList &fAccBankAccountTypes()
+{
+    static const QStringList types{QStringLiteral("حساب جاري"),
+                                   QStringLiteral("حساب سپرده سرمايه گذاري کوتاه مدت"),
+                                   QStringLiteral("حساب سپرده سرمايه گذاري بلند مدت"),
+                                   QStringLiteral("اعتباري"),
+                                   QStringLiteral("حساب سپرده قرض الحسنه پس انداز"),
+                                   QStringLiteral("عابر بانک"),
+                                   QStringLiteral("سيبا"),
+                                   QStringLiteral("حساب جاري فراگير"),
+                                   QStringLiteral("حساب پشتيبان")};
+    return types;
+}
+
+SqlStatement fAccBankAccountRows(int branch)
 {
     return {QStringLiteral(
                 "SELECT t.*, v.NameValuta, (?::text[])[t.TypeAccount + 1] AS Account, "
@@ -34,7 +48,7 @@ SqlStatement fAccBankAccountRows(int branch, const QStringList &types)
                     "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company"
                     " AND g.RecNo = t.RNGroupFormal "
                     "WHERE r.Company = ? AND (? = 0 OR r.RefArm = ?) ORDER BY r.RecNo"),
-            {QString(QStringLiteral("{\"") + types.join(QStringLiteral("\",\"")) + QStringLiteral("\"}")),
+            {fSqlTextArray(fAccBankAccountTypes()),
              Session.CompanyCode, branch, branch}};
 }
 

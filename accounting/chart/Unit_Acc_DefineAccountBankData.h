@@ -14,9 +14,11 @@
 
 // The branches (RecNo, bank and branch name) in key order.
 IdNames fAccBankBranches();
-// The accounts of a branch (0 all), each with its type's word from types, its state's word, group, bank,
-// branch and currency names, the treasury's kept balance as Stock and the version its save sends back.
-SqlStatement fAccBankAccountRows(int branch, const QStringList &types);
+// The words of the account types, by TypeAccount (0 first).
+const QStringList &fAccBankAccountTypes();
+// The accounts of a branch (0 all), each with its type's word, its state's word, group, bank, branch and
+// currency names, the treasury's kept balance as Stock and the version its save sends back.
+SqlStatement fAccBankAccountRows(int branch);
 // The base currency's detail code; "0" when it could not be read.
 QString fAccBaseValutaCode();
 

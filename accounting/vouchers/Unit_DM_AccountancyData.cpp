@@ -1,5 +1,6 @@
 #include "vouchers/Unit_DM_AccountancyData.h"
 
+#include "chart/Unit_Acc_DefineAccountBankData.h"
 #include "data/Session.h"
 
 namespace {
@@ -110,40 +111,6 @@ SqlStatement fAccListArms(const ColumnFilter &filter)
 
 SqlStatement fAccListAccountBanks(int refArm)
 {
-    static const QStringList accounts{"حساب جاري",
-                                      "حساب سپرده سرمايه گذاري كوتاه مدت",
-                                      "حساب سپرده سرمايه گذاري بلند مدت",
-                                      "اعتبار",
-                                      "حساب سپرده قرض الحسنه پس انداز",
-                                      "عابر بانك",
-                                      "سيبا",
-                                      "حساب جاري فراگير",
-                                      "حساب پشتیبان",
-                                      "تجارت ايران و اروپا",
-                                      "پاسارگاد",
-                                      "پست بانك",
-                                      "توسعه صادرات",
-                                      "سامان",
-                                      "سرمايه",
-                                      "صنعت و معدن",
-                                      "قرض الحسنه مهر ايران",
-                                      "كارآفرين",
-                                      "گردشگري",
-                                      "مسكن",
-                                      "شهر",
-                                      "انصار",
-                                      "سينا",
-                                      "توسعه تعاون",
-                                      "تات",
-                                      "دي",
-                                      "موسسه مالي و اعتباري توسعه",
-                                      "موسسه مالي و اعتباري شهر",
-                                      "موسسه مالي و اعتباري قوامين",
-                                      "موسسه مالي و اعتباري ثامن الائمه",
-                                      "موسسه مالي و اعتباري مهر",
-                                      "موسسه مالي عسكريه",
-                                      "صندوق مهر رضا",
-                                      "اقتصاد نوين"};
     return {
         QStringLiteral(
             "SELECT t.*, v.NameValuta, (?::text[])[t.TypeAccount + 1] AS Account, "
@@ -155,8 +122,7 @@ SqlStatement fAccListAccountBanks(int refArm)
             "LEFT JOIN Tbl_Acc_DefineValuta v ON v.Company = t.Company AND v.RecNo = t.RNValuta "
             "LEFT JOIN Tbl_Acc_DefineGroupFormal g ON g.Company = t.Company AND g.RecNo = t.RNGroupFormal "
             "WHERE t.Company = ? AND (? = 0 OR t.RefArm = ?) ORDER BY t.RecNo"),
-        {QString(QStringLiteral("{\"") + accounts.join(QStringLiteral("\",\"")) + QStringLiteral("\"}")),
-         Session.CompanyCode, refArm, refArm}};
+        {fSqlTextArray(fAccBankAccountTypes()), Session.CompanyCode, refArm, refArm}};
 }
 
 SqlStatement fAccListDocumentSpecies(const QString &mode)
