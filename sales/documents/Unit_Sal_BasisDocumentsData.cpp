@@ -56,12 +56,9 @@ QList<int> SaleBasis::fOpenRows(int process, int form, const SaleBasisFilter &fi
 
 int SaleBasis::fTakeRows(int process, int form, const QList<int> &rows, const SaleBasisFilter &filter)
 {
-    QStringList keys;
-    for (int row : rows)
-        keys << QString::number(row);
     const PgResult result = SaleDocumentsData::fCall(
         QStringLiteral("SELECT Sal.SP_BasisIntoBuffer(?, ?, ?::integer[], ?::jsonb, ?)"),
-        QVariantList{process, form, QString(u'{' + keys.join(u',') + u'}'), filter.fJson(),
+        QVariantList{process, form, fSqlIntArray(rows), filter.fJson(),
                      Session.CompanyCode});
     return result.text(0, 0).toInt();
 }

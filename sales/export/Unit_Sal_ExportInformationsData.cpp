@@ -4,18 +4,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-// The terms as a text[] literal, each quoted as an array element, so that no text ends the array early.
-QString fSalExportTermsArray(const QStringList &terms)
-{
-    QStringList quoted;
-    for (const QString &term : terms)
-        quoted << u'"' + QString(term).replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")) +
-                      u'"';
-    return QString(u'{' + quoted.join(u',') + u'}');
-}
-} // namespace
-
 int fSalExportAdvert(int document)
 {
     return fSqlValue(QStringLiteral("SELECT Sal.Fun_ExportAdvert(?)"), {document}).toInt();
@@ -100,7 +88,7 @@ SqlStatement fSalExportPrintRows(int advert, const QStringList &deliveryTerms, c
 {
     return {QStringLiteral("SELECT p.*, (?::text[])[p.DeliveryIndex + 1] AS DeliveryTerm, "
                            "(?::text[])[p.PayInbdex + 1] AS PayTerm FROM Sal.Fun_PrintExportInformation(?) p"),
-            {fSalExportTermsArray(deliveryTerms), fSalExportTermsArray(payTerms), advert}};
+            {fSqlTextArray(deliveryTerms), fSqlTextArray(payTerms), advert}};
 }
 
 QString fSalExportClearanceTerm()

@@ -7,9 +7,6 @@
 namespace SalDocumentFactorsData {
 NewFactors fNewFactors(const QList<int> &held, int effect, const QString &date)
 {
-    QStringList keys{QStringLiteral("0")};
-    for (int belong : held)
-        keys << QString::number(belong);
     return {QStringLiteral("Sal.Tbl_DefineBelong T1"),
             {QStringLiteral(" AND T1.IsActive = 1 AND T1.IndexDocumentUse = 2"
                             " AND NOT (T1.RecNo = ANY (?::integer[]))"
@@ -18,7 +15,7 @@ NewFactors fNewFactors(const QList<int> &held, int effect, const QString &date)
                             " AND EXISTS (SELECT 1 FROM Sal.Tbl_HeadClause h WHERE h.Company = T1.Company"
                             " AND h.RefBelong = T1.RecNo AND h.StartDate COLLATE \"C\" <= ?"
                             " AND h.EndDate COLLATE \"C\" >= ?) ORDER BY T1.BelongCode"),
-             {QVariant(u'{' + keys.join(u',') + u'}'), QVariant(effect), QVariant(date), QVariant(date)}}};
+             {QVariant(fSqlIntArray(QList<int>{0} + held)), QVariant(effect), QVariant(date), QVariant(date)}}};
 }
 
 int fGiftPermission(int process, int form)
