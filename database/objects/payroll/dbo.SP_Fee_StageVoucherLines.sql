@@ -30,7 +30,9 @@
 -- chooses look each payslip's person, decree and items up by the person's code, each step down the key a
 -- comparison under the collation (on that month 135-150 ms against 85-100). The tax office's lookup is
 -- set-based for the same reason. The lines are grouped by hashing: sorting 15,000 wide lines on their
--- thirteen keys cost some 8 ms more.
+-- thirteen keys cost some 8 ms more. A line's place (Ord) is one bigint: integer arithmetic on its parts, where
+-- the 30-digit numeric it was cost some 10 ms of the statement's 100; each group is one side, so it sums and
+-- rounds one amount (rounding both sides of 5,002 lines took 6 ms).
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
                                                         p_merge boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off
@@ -55,14 +57,14 @@ BEGIN
                (SELECT s.RNProject FROM Tbl_Fee_SettingFee s WHERE s.Company = p_company AND s.Year = c.Year) AS Prj
           FROM pg_temp.Tmp_Fee_Chosen c
          WHERE c.Kind = 1),
-    -- The payslips; one without an employment type or insurance takes no item settings but its loans. Base
-    -- places the payslip's lines (below, Ord): its document, then the person by code.
+    -- The payslips; one without an employment type or insurance takes no item settings but its loans. DocOrd
+    -- and PRank place the payslip's lines (below, Ord): its document, then the person by code.
     r AS (
         SELECT r.PersonelCode, r.Year, r.Month, r.Pay, coalesce(r.EmployeeCode, -2147483648) AS EmployeeKey,
                coalesce(r.CodeInsurance, -2147483648) AS InsuranceKey, x.EmployeeCode AS XEmployee,
                x.CodeInsurance AS XInsurance, x.RNCostCenter, cc.IndexTypeCostCenter, cc.RNGroupFormal AS CCGroup,
                a.RecNo AS Persona, a.CodePersona, p.RNGroupFormal, dm.DocOrd, dm.Prj,
-               (dm.DocOrd * 10000000000 + dense_rank() OVER (ORDER BY r.PersonelCode)) * 1e19 AS Base
+               dense_rank() OVER (ORDER BY r.PersonelCode) AS PRank
           FROM pg_temp.Tmp_Fee_ChosenRows r
           JOIN dm ON dm.Year = r.Year AND dm.Month = r.Month AND dm.PayDate = r.PayDate AND dm.BehoofCode = r.BehoofCode
                  AND dm.FiatValue = r.FiatValue
@@ -109,47 +111,86 @@ BEGIN
          WHERE f.Company = p_company),
     -- The payslips' descriptions by item.
     dd AS (SELECT DISTINCT pi.ItemKey, pi.Des FROM pi UNION ALL SELECT (1e12 + 13 + 1e11) * 1e6, 'خالص پرداختی'),
-    -- Each amount a request; Ord its place among the lines, in digits: the payslip's (Base), the item's
-    -- (ItemKey: its side, code and kind, in millions), then its share's (below a million); the other
-    -- documents' lines from 1e50. The grouping reads the last line's description back from its Ord.
-    l AS (
-        SELECT r.*, pi.Debit, i.Amount, pi.ItemName AS Latin, pi.Des, pi.Item, pi.Idx,
-               r.Base + pi.ItemKey AS Ord
-          FROM r
-          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
-                                      AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
-          JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
-         WHERE coalesce(i.Amount, 0) <> 0
-           -- A fund's pair only when both its sides have the decree's link, so the voucher stays balanced.
-           AND (pi.Fund IS NULL OR (SELECT count(DISTINCT o.LatinOperator) FROM Tbl_Fee_OperatorMoein o
-                                     WHERE o.Company = p_company AND o.EmployeeCode = r.XEmployee
-                                       AND o.CodeInsurance = r.XInsurance
-                                       AND o.LatinOperator IN ('D' || pi.Fund, 'DM' || pi.Fund)
-                                       AND o.IndexTypeCostCenter = r.IndexTypeCostCenter) = 2)
-        UNION ALL
-        SELECT r.*, false, r.Pay, 'Pay', 'خالص پرداختی', 0, 0,
-               r.Base + (1e12 + 13 + 1e11) * 1e6
-          FROM r WHERE r.Pay <> 0),
+    -- Each item's place in the items' order (ItemKey: its side, code and kind), and how many values each part
+    -- of a line's Ord (below) takes: items (Kn), persons (Pn) and documents (Dn), each counting from 1.
+    ik AS (SELECT d.ItemKey, row_number() OVER (ORDER BY d.ItemKey) AS ItemRank
+             FROM (SELECT DISTINCT dd.ItemKey FROM dd) d),
+    dk AS (SELECT ik.ItemRank, dd.Des FROM dd JOIN ik ON ik.ItemKey = dd.ItemKey),
+    -- Materialized: each use of the sizes would count the payslips again.
+    sn AS MATERIALIZED (
+        SELECT (SELECT count(*) FROM ik) + 1 AS Kn, coalesce((SELECT max(r.PRank) FROM r), 0) + 1 AS Pn,
+               (SELECT count(*) FROM dm) + 1 AS Dn),
+    sz AS (SELECT n.Kn, n.Pn, n.Pn * n.Kn * 1000000 AS DocSize, n.Dn * n.Pn * n.Kn * 1000000 AS Others
+             FROM sn n),
     -- Each link list's first Moein, as dbo.Fun_Fee_LinkMoein reads it, with what the Moein asks for.
     lk AS (
         SELECT DISTINCT ON (o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter)
                o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.RNMoein, m.CodeMoein,
-               m.Formal
+               strpos(m.Formal, '{2}') > 0 AS F2, strpos(m.Formal, '{3}') > 0 AS F3,
+               strpos(m.Formal, '{4}') > 0 AS F4, strpos(m.Formal, '{5}') > 0 AS F5
           FROM Tbl_Fee_OperatorMoein o
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
          WHERE o.Company = p_company
          ORDER BY o.EmployeeCode, o.CodeInsurance, o.LatinOperator, o.IndexTypeCostCenter, o.CodeOrder),
+    -- Each decree's kind (employment type, insurance and cost centre kind) with the items it posts and their
+    -- links, so that a line finds both in one join.
+    x AS (SELECT DISTINCT r.EmployeeKey, r.InsuranceKey, r.XEmployee, r.XInsurance, r.IndexTypeCostCenter FROM r),
+    pt AS (
+        SELECT x.EmployeeKey, x.InsuranceKey, x.XEmployee, x.XInsurance, x.IndexTypeCostCenter, t.ItemName, t.Debit,
+               t.Fund, t.IsPay, ik.ItemRank * 1000000 + 1 AS LineKey, lk.RNMoein, lk.CodeMoein,
+               coalesce(lk.F2, false) AS F2, coalesce(lk.F3, false) AS F3, coalesce(lk.F4, false) AS F4,
+               coalesce(lk.F5, false) AS F5
+          FROM x
+          JOIN (SELECT pi.ItemName, pi.EmployeeCode, pi.CodeInsurance, pi.Debit, pi.Fund, pi.ItemKey, false AS IsPay
+                  FROM pi
+                UNION ALL
+                SELECT 'Pay', e.EmployeeCode, e.CodeInsurance, false, NULL, (1e12 + 13 + 1e11) * 1e6, true FROM e) t
+            ON t.EmployeeCode = x.EmployeeKey AND t.CodeInsurance = x.InsuranceKey
+          JOIN ik ON ik.ItemKey = t.ItemKey
+          LEFT JOIN lk ON lk.EmployeeCode = x.XEmployee AND lk.CodeInsurance = x.XInsurance
+                      AND lk.LatinOperator = t.ItemName AND lk.IndexTypeCostCenter = x.IndexTypeCostCenter),
+    -- Each amount a request; Ord its place among the lines: the payslip's document and person, the item's
+    -- place (in millions), then its share's (below a million); the other documents' lines from Others. The
+    -- grouping reads the last line's description back from its Ord.
+    l AS (
+        SELECT r.PersonelCode, r.Persona, r.CodePersona, r.RNGroupFormal, r.RNCostCenter, r.CCGroup, r.Prj,
+               pt.Debit, i.Amount, pt.ItemName AS Latin, pt.RNMoein, pt.CodeMoein, pt.F2, pt.F3, pt.F4, pt.F5,
+               (r.DocOrd * (SELECT sz.Pn FROM sz) + r.PRank) * (SELECT sz.Kn FROM sz) * 1000000 + pt.LineKey AS Ord
+          FROM r
+          JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
+                                      AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+          JOIN pt ON pt.ItemName = i.ItemName AND pt.EmployeeKey = r.EmployeeKey AND pt.InsuranceKey = r.InsuranceKey
+                 AND pt.XEmployee = r.XEmployee AND pt.XInsurance = r.XInsurance
+                 AND pt.IndexTypeCostCenter = r.IndexTypeCostCenter
+         WHERE coalesce(i.Amount, 0) <> 0 AND NOT pt.IsPay
+           -- A fund's pair only when both its sides have the decree's link, so the voucher stays balanced.
+           AND (pt.Fund IS NULL OR (SELECT count(DISTINCT o.LatinOperator) FROM Tbl_Fee_OperatorMoein o
+                                     WHERE o.Company = p_company AND o.EmployeeCode = r.XEmployee
+                                       AND o.CodeInsurance = r.XInsurance
+                                       AND o.LatinOperator IN ('D' || pt.Fund, 'DM' || pt.Fund)
+                                       AND o.IndexTypeCostCenter = r.IndexTypeCostCenter) = 2)
+        UNION ALL
+        SELECT r.PersonelCode, r.Persona, r.CodePersona, r.RNGroupFormal, r.RNCostCenter, r.CCGroup, r.Prj,
+               false, r.Pay, 'Pay', pt.RNMoein, pt.CodeMoein, pt.F2, pt.F3, pt.F4, pt.F5,
+               (r.DocOrd * (SELECT sz.Pn FROM sz) + r.PRank) * (SELECT sz.Kn FROM sz) * 1000000 + pt.LineKey
+          FROM r
+          JOIN pt ON pt.IsPay AND pt.EmployeeKey = r.EmployeeKey AND pt.InsuranceKey = r.InsuranceKey
+                 AND pt.XEmployee = r.XEmployee AND pt.XInsurance = r.XInsurance
+                 AND pt.IndexTypeCostCenter = r.IndexTypeCostCenter
+         WHERE r.Pay <> 0),
     -- The shares of the time sheets (of benefits: the sheets' kinds are 1 to 4), read from the items on
     -- their own, so that the lines pass once through the rest.
     s AS (
-        SELECT r.Base + pi.ItemKey AS Ord, r.PersonelCode, pi.Debit,
-               pi.ItemName = 'P119' AS TaxLine, r.Persona, r.CodePersona, r.RNGroupFormal, i.Amount AS Total,
-               lk.RNMoein, lk.CodeMoein, lk.Formal, d.RNCostCenter, nullif(d.RNGroupCostFormal, 0) AS CCGroup,
+        SELECT ((r.DocOrd * (SELECT sz.Pn FROM sz) + r.PRank) * (SELECT sz.Kn FROM sz) + ik.ItemRank) * 1000000
+                   AS Ord, r.PersonelCode, pi.Debit, pi.ItemName = 'P119' AS TaxLine, r.Persona, r.CodePersona,
+               r.RNGroupFormal, i.Amount AS Total, lk.RNMoein, lk.CodeMoein, lk.F2, lk.F3, lk.F4, lk.F5, d.RNCostCenter,
+               nullif(d.RNGroupCostFormal, 0) AS CCGroup,
                d.RNProject, nullif(d.RNGroupProjectFormal, 0) AS PrjGroup, d.Cent, d.DRecNo
           FROM r
           JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
                                       AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
           JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
+          JOIN ik ON ik.ItemKey = pi.ItemKey
           JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = r.PersonelCode
                                         AND h.Year = r.Year AND h.Month = r.Month AND h.IndexKind = pi.Idx
                                         AND h.BehoofCode = pi.Item
@@ -162,7 +203,8 @@ BEGIN
                   dbo.Fun_Fee_RoundEven(s.Total * s.Cent / 100) AS Share
              FROM s WHERE s.RNMoein IS NOT NULL),
     sl AS (SELECT sk.Ord, sk.PersonelCode, sk.Debit, sk.TaxLine, sk.Persona, sk.CodePersona, sk.RNGroupFormal,
-                  sk.RNMoein, sk.CodeMoein, sk.Formal, sk.RNCostCenter, sk.CCGroup, sk.RNProject, sk.PrjGroup,
+                  sk.RNMoein, sk.CodeMoein, sk.F2, sk.F3, sk.F4, sk.F5, sk.RNCostCenter, sk.CCGroup, sk.RNProject,
+                  sk.PrjGroup,
                   CASE WHEN sk.FromLast = 1
                        THEN sk.Total - coalesce(sum(sk.Share) FILTER (WHERE sk.FromLast > 1)
                                                     OVER (PARTITION BY sk.Ord), 0)
@@ -172,19 +214,21 @@ BEGIN
     -- Every line.
     ln AS (
         SELECT sl.Ord + sl.n AS Ord, sl.PersonelCode, sl.Debit, sl.Amount, sl.RNMoein, sl.CodeMoein,
-               coalesce(sl.Formal, '') AS Formal, sl.RNCostCenter AS CC, sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup,
+               coalesce(sl.F2, false) AS F2, coalesce(sl.F3, false) AS F3, coalesce(sl.F4, false) AS F4,
+               coalesce(sl.F5, false) AS F5, sl.RNCostCenter AS CC, sl.CCGroup, sl.RNProject AS Prj, sl.PrjGroup,
                sl.TaxLine, sl.Persona, sl.CodePersona, sl.RNGroupFormal
           FROM sl
         UNION ALL
-        SELECT l.Ord + 1, l.PersonelCode, l.Debit, l.Amount, lk.RNMoein, lk.CodeMoein, coalesce(lk.Formal, ''),
-               l.RNCostCenter, l.CCGroup, l.Prj, NULL,
-               l.Latin = 'P119', l.Persona, l.CodePersona, l.RNGroupFormal
+        SELECT l.Ord, l.PersonelCode, l.Debit, l.Amount, l.RNMoein, l.CodeMoein, l.F2, l.F3, l.F4, l.F5,
+               l.RNCostCenter, l.CCGroup, l.Prj, NULL, l.Latin = 'P119', l.Persona, l.CodePersona, l.RNGroupFormal
           FROM l
-          LEFT JOIN lk ON lk.EmployeeCode = l.XEmployee AND lk.CodeInsurance = l.XInsurance
-                      AND lk.LatinOperator = l.Latin AND lk.IndexTypeCostCenter = l.IndexTypeCostCenter
-         WHERE NOT EXISTS (SELECT 1 FROM s WHERE s.Ord = l.Ord)
+         -- A spread amount's lines are its shares' (the item's Ord is its shares' place and 1); without sheets
+         -- the check is left out of the plan.
+         WHERE NOT (v_sheets AND EXISTS (SELECT 1 FROM s WHERE s.Ord + 1 = l.Ord))
         UNION ALL
-        SELECT 1e50 + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, m.CodeMoein, coalesce(m.Formal, ''), o.CC,
+        SELECT (SELECT sz.Others FROM sz) + o.Ord, o.PersonelCode, o.Debit, o.Amount, o.RNMoein, m.CodeMoein,
+               coalesce(strpos(m.Formal, '{2}') > 0, false), coalesce(strpos(m.Formal, '{3}') > 0, false),
+               coalesce(strpos(m.Formal, '{4}') > 0, false), coalesce(strpos(m.Formal, '{5}') > 0, false), o.CC,
                o.CCGroup, o.Prj, o.PrjGroup, o.TaxLine, a.RecNo, a.CodePersona, p.RNGroupFormal
           FROM pg_temp.Tmp_Fee_Lines o
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = o.RNMoein
@@ -192,7 +236,7 @@ BEGIN
           LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p_company AND a.RecNo = p.RNFormal),
     k AS (
         SELECT ln.*, (ln.Debit = (ln.Amount > 0)) AS DebitSide, abs(ln.Amount) AS Value,
-               ln.TaxLine AND p_taxoffice AND strpos(ln.Formal, '{3}') > 0 AS OfficeDetail
+               ln.TaxLine AND p_taxoffice AND ln.F3 AS OfficeDetail
           FROM ln
          WHERE ln.Amount <> 0),
     -- The tax office of each person of a tax line (item 285 of the latest personnel record).
@@ -209,20 +253,20 @@ BEGIN
     w AS (
         SELECT k.Ord, k.RNMoein, k.CodeMoein, k.DebitSide, k.Value,
                CASE WHEN k.OfficeDetail THEN o.RNCompany END AS RNCompany,
-               CASE WHEN k.OfficeDetail THEN o.CodeCompany WHEN strpos(k.Formal, '{2}') > 0 THEN k.CodePersona END
+               CASE WHEN k.OfficeDetail THEN o.CodeCompany WHEN k.F2 THEN k.CodePersona END
                    AS CodeFormal,
-               CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail THEN k.Persona END AS Persona,
-               CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail THEN k.RNGroupFormal END AS GroupFormal,
-               CASE WHEN strpos(k.Formal, '{4}') > 0 THEN k.CC END AS CC,
-               CASE WHEN strpos(k.Formal, '{4}') > 0 THEN k.CCGroup END AS CCGroup,
-               CASE WHEN strpos(k.Formal, '{5}') > 0 THEN k.Prj END AS Prj,
-               CASE WHEN strpos(k.Formal, '{5}') > 0 THEN k.PrjGroup END AS PrjGroup,
+               CASE WHEN k.F2 AND NOT k.OfficeDetail THEN k.Persona END AS Persona,
+               CASE WHEN k.F2 AND NOT k.OfficeDetail THEN k.RNGroupFormal END AS GroupFormal,
+               CASE WHEN k.F4 THEN k.CC END AS CC,
+               CASE WHEN k.F4 THEN k.CCGroup END AS CCGroup,
+               CASE WHEN k.F5 THEN k.Prj END AS Prj,
+               CASE WHEN k.F5 THEN k.PrjGroup END AS PrjGroup,
                nullif(concat_ws('',
                    CASE WHEN k.CodeMoein IS NULL THEN 'عدم وجود معین ' END,
-                   CASE WHEN strpos(k.Formal, '{2}') > 0 AND NOT k.OfficeDetail AND k.CodePersona IS NULL
+                   CASE WHEN k.F2 AND NOT k.OfficeDetail AND k.CodePersona IS NULL
                         OR k.OfficeDetail AND o.RNCompany IS NULL THEN 'عدم وجود تفضیلی ' END,
-                   CASE WHEN strpos(k.Formal, '{4}') > 0 AND k.CC IS NULL THEN 'عدم وجود مرکز هزینه ' END,
-                   CASE WHEN strpos(k.Formal, '{5}') > 0 AND k.Prj IS NULL THEN 'عدم وجود فعالیت ' END), '') AS Errors
+                   CASE WHEN k.F4 AND k.CC IS NULL THEN 'عدم وجود مرکز هزینه ' END,
+                   CASE WHEN k.F5 AND k.Prj IS NULL THEN 'عدم وجود فعالیت ' END), '') AS Errors
           FROM k
           LEFT JOIN o ON k.OfficeDetail AND o.PersonelCode = k.PersonelCode),
     -- Each group's latest description is its last line's (an ordered aggregate would sort the lines by
@@ -230,24 +274,23 @@ BEGIN
     -- are integers.
     g AS (
         SELECT min(w.Ord) AS Ord, max(w.Ord) AS Last, w.RNMoein, w.CodeMoein, w.Persona, w.RNCompany, w.CodeFormal,
-               w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors,
-               sum(CASE WHEN w.DebitSide THEN w.Value ELSE 0 END) AS Debtor,
-               sum(CASE WHEN w.DebitSide THEN 0 ELSE w.Value END) AS Creditor
+               w.GroupFormal, w.CC, w.CCGroup, w.Prj, w.PrjGroup, w.Errors, w.DebitSide,
+               dbo.Fun_Fee_RoundEven(sum(w.Value)) AS Value
           FROM w
          GROUP BY CASE WHEN p_merge THEN 0 ELSE w.Ord END, w.RNMoein, w.Persona, w.RNCompany, w.GroupFormal, w.CC,
                   w.CCGroup, w.Prj, w.PrjGroup, w.DebitSide, w.CodeMoein, w.CodeFormal, w.Errors)
     SELECT p_company, p_user, v_session, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
            g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
-           left(CASE WHEN g.Last >= 1e50
-                     THEN (SELECT t.Des FROM pg_temp.Tmp_Fee_Lines t WHERE t.Ord = (g.Last - 1e50)::bigint)
+           left(CASE WHEN g.Last >= sz.Others
+                     THEN (SELECT t.Des FROM pg_temp.Tmp_Fee_Lines t WHERE t.Ord = g.Last - sz.Others)
                      ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
-           dbo.Fun_Fee_RoundEven(g.Debtor),
-           dbo.Fun_Fee_RoundEven(g.Creditor), CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
-      FROM g
+           CASE WHEN g.DebitSide THEN g.Value ELSE 0 END, CASE WHEN g.DebitSide THEN 0 ELSE g.Value END,
+           CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
+      FROM g CROSS JOIN sz
       -- The description of the last line: its item's of its month, read from its place, or the other
       -- document's line's (by its key).
-      LEFT JOIN dd d ON g.Last < 1e50 AND d.ItemKey = trunc(mod(g.Last, 1e19), -6)
-      LEFT JOIN dm ON g.Last < 1e50 AND dm.DocOrd = trunc(g.Last / 1e29)
+      LEFT JOIN dk d ON g.Last < sz.Others AND d.ItemRank = g.Last / 1000000 % sz.Kn
+      LEFT JOIN dm ON g.Last < sz.Others AND dm.DocOrd = g.Last / sz.DocSize
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
      ORDER BY g.Ord;

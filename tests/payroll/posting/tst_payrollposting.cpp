@@ -183,6 +183,53 @@ private Q_SLOTS:
         QCOMPARE(strangerSees("Tbl_Fee_PostedDocuments"), QStringLiteral("0"));
     }
 
+    // The month's staged lines in full, merged and apart: each line's Moein, detail account, cost centre,
+    // activity, side, amount and description, in the build's order (the time sheet's shares included).
+    void stagedLinesInFull_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<QString>("lines");
+        const QString salary = QStringLiteral(" حقوق پایه فروردین ماه");
+        const QString pay = QStringLiteral(" خالص پرداختی فروردین ماه");
+        const QString insurance = QStringLiteral(" بیمه سهم کارمند فروردین ماه");
+        const QStringList first{QStringLiteral("8101 - 101 A D 300000") + salary,
+                                QStringLiteral("8101 - 101 B D 300000") + salary,
+                                QStringLiteral("8101 - 101 C D 400001") + salary,
+                                QStringLiteral("2102 1001 - - C 900001") + pay};
+        const QStringList second{QStringLiteral("8101 - 101 Z D 1000001") + salary,
+                                 QStringLiteral("2102 1002 - - C 900001") + pay};
+        const QString each = QStringLiteral("2101 - - - C 100000") + insurance;
+        // Merged, both persons' insurance is one line, placed by the first person's.
+        QTest::newRow("merged") << true
+                                << (first + QStringList{QStringLiteral("2101 - - - C 200000") + insurance} +
+                                    second)
+                                       .join(QStringLiteral(" | "));
+        QTest::newRow("apart")
+            << false << (first + QStringList{each} + second + QStringList{each}).join(QStringLiteral(" | "));
+    }
+
+    void stagedLinesInFull()
+    {
+        QFETCH(bool, merge);
+        QFETCH(QString, lines);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(1, '1403/01/01',"
+                                             " ?::jsonb, ?)"),
+                              {Month1, merge}),
+                 QString());
+        QString staged;
+        QCOMPARE(
+            fUserMessage(
+                QStringLiteral("SELECT string_agg(concat_ws(' ', CodeMoein, coalesce(CodeFormal, '-'),"
+                               " coalesce(CodeCostCenter, '-'), coalesce(CodeProject, '-'), CASE WHEN"
+                               " Debtor > 0 THEN 'D' ELSE 'C' END, trim_scale(Debtor + Creditor), Des), ' | '"
+                               " ORDER BY AutoNumber) FROM Tbl_Fee_TempAccounting"),
+                {}, &staged),
+            QString());
+        pRestoreInstallation();
+        QCOMPARE(staged, lines);
+    }
+
     // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
     // 400,001; the voucher (code 106, mark 3) and the references come together, the kept balances with its
     // lines; the posted month keeps its payslips; the take-back clears only its own reference and the
