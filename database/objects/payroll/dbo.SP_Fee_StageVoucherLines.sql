@@ -178,6 +178,17 @@ BEGIN
                  AND pt.XEmployee = r.XEmployee AND pt.XInsurance = r.XInsurance
                  AND pt.IndexTypeCostCenter = r.IndexTypeCostCenter
          WHERE r.Pay <> 0),
+    -- The chosen months' time sheet rows, on their own: planned within the shares' join, its eight tables
+    -- cost the statement's planning 3 ms more at every build, sheets or none.
+    hd AS MATERIALIZED (
+        SELECT h.PersonelCode, h.Year, h.Month, h.IndexKind, h.BehoofCode, d.RNCostCenter, d.RNGroupCostFormal,
+               d.RNProject, d.RNGroupProjectFormal, d.Cent, d.DRecNo, c.IndexTypeCostCenter
+          FROM Tbl_Fee_HeadCostProject h
+          JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.Cent > 0
+          LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = d.RNCostCenter
+         WHERE v_sheets AND h.Company = p_company
+           AND EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen m
+                        WHERE m.Kind = 1 AND m.Year = h.Year AND m.Month = h.Month)),
     -- The shares of the time sheets (of benefits: the sheets' kinds are 1 to 4), read from the items on
     -- their own, so that the lines pass once through the rest.
     s AS (
@@ -191,13 +202,10 @@ BEGIN
                                       AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
           JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
           JOIN ik ON ik.ItemKey = pi.ItemKey
-          JOIN Tbl_Fee_HeadCostProject h ON h.Company = p_company AND h.PersonelCode = r.PersonelCode
-                                        AND h.Year = r.Year AND h.Month = r.Month AND h.IndexKind = pi.Idx
-                                        AND h.BehoofCode = pi.Item
-          JOIN Tbl_Fee_DetailCostProject d ON d.RefRecNo = h.RecNo AND d.Cent > 0
-          LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = h.Company AND c.RecNo = d.RNCostCenter
+          JOIN hd d ON d.PersonelCode = r.PersonelCode AND d.Year = r.Year AND d.Month = r.Month
+                   AND d.IndexKind = pi.Idx AND d.BehoofCode = pi.Item
           LEFT JOIN lk ON lk.EmployeeCode = r.XEmployee AND lk.CodeInsurance = r.XInsurance
-                      AND lk.LatinOperator = pi.ItemName AND lk.IndexTypeCostCenter = c.IndexTypeCostCenter
+                      AND lk.LatinOperator = pi.ItemName AND lk.IndexTypeCostCenter = d.IndexTypeCostCenter
          WHERE v_sheets AND coalesce(i.Amount, 0) <> 0),
     sk AS (SELECT s.*, row_number() OVER (PARTITION BY s.Ord ORDER BY s.DRecNo DESC) AS FromLast,
                   dbo.Fun_Fee_RoundEven(s.Total * s.Cent / 100) AS Share
