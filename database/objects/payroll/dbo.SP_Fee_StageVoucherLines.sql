@@ -31,8 +31,10 @@
 -- comparison under the collation (on that month 135-150 ms against 85-100). The tax office's lookup is
 -- set-based for the same reason. The lines are grouped by hashing: sorting 15,000 wide lines on their
 -- thirteen keys cost some 8 ms more. A line's place (Ord) is one bigint: integer arithmetic on its parts, where
--- the 30-digit numeric it was cost some 10 ms of the statement's 100; each group is one side, so it sums and
--- rounds one amount (rounding both sides of 5,002 lines took 6 ms).
+-- the 30-digit numeric it was cost some 10 ms of the statement's 100 (documents x persons x items x a million
+-- stays far below the bigint's 9.2e18 for any real month; past it the statement fails, it never misplaces a
+-- line); each group is one side, so it sums and rounds one amount (rounding both sides of 5,002 lines took
+-- 6 ms).
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
                                                         p_merge boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off
