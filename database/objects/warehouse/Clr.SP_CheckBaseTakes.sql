@@ -36,19 +36,18 @@ DECLARE
     -- Receipts that make other goods of what was issued for them: their rows may name another item.
     v_converts boolean := p_kind IN (1008, 1015);
     v_bad record;
+    -- The links only the report's and the service purchase's own issues write, asked once a save.
+    v_report_links constant boolean := Main.Fun_RuleSwitchedOff('Por.DailyReportDocuments');
+    v_service_links constant boolean := Main.Fun_RuleSwitchedOff('Clr.ServicePurchaseBase');
+    v_takes jsonb;
 BEGIN
     -- A document that takes of no base (most receipts) makes no work table.
     IF coalesce(jsonb_array_length(CASE jsonb_typeof(p_takes) WHEN 'array' THEN p_takes END), 0) = 0 THEN
         RETURN;
     END IF;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BaseTakes (Line integer, IndexAdvert integer, RecNoAdvert integer,
-        RNObject integer, Pri numeric, Sec numeric, Weighed boolean) ON COMMIT DROP;
-    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_BaseTakes');
-    TRUNCATE pg_temp.Tmp_Clr_BaseTakes;
-    INSERT INTO pg_temp.Tmp_Clr_BaseTakes
-    SELECT (e ->> 'line')::integer, (e ->> 'indexadvert')::integer, (e ->> 'recnoadvert')::integer,
-           (e ->> 'rnobject')::integer, coalesce((e ->> 'pri')::numeric, 0), coalesce((e ->> 'sec')::numeric, 0),
-           coalesce((e ->> 'weighed')::boolean, false)
+    -- The takes to hold, found before any work table is made: a document whose rows are all links (a daily
+    -- report's documents) makes none.
+    SELECT jsonb_agg(l.e) INTO v_takes
       FROM jsonb_array_elements(coalesce(p_takes, '[]')) AS x(v)
      CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
      WHERE coalesce((e ->> 'indexadvert')::integer, 1000) NOT IN (0, 1000)
@@ -60,20 +59,29 @@ BEGIN
        -- A daily report's documents name its rows, its consumption the receipt row of the product it went
        -- into, and a by-product's receipt the conversion issue of what it was made of (in its own quantity);
        -- only the report's own issue (dbo.SP_Por_SaveDocInCellar) writes such links.
-       AND NOT (Main.Fun_RuleSwitchedOff('Por.DailyReportDocuments')
+       AND NOT (v_report_links
                 AND ((e ->> 'indexadvert')::integer = 4002
                      OR (p_kind IN (1121, 1085, 1136) AND (e ->> 'indexadvert')::integer IN (1004, 1005, 1006))
                      OR (p_kind = 1008 AND (e ->> 'indexadvert')::integer = 1127)))
        -- A product receipt of a contractor's service purchase names the purchase row that made it; only the
        -- purchase's own issue, which checks that row, may write such a link.
        AND NOT (p_kind IN (1004, 1005) AND (e ->> 'indexadvert')::integer IN (1013, 1014, 1017, 1091, 1092)
-                AND Main.Fun_RuleSwitchedOff('Clr.ServicePurchaseBase'))
+                AND v_service_links)
        AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
                         WHERE s.Company = p_company AND s.DRecNo = (e ->> 'recnoadvert')::integer
                           AND s.DIndexDocument = (e ->> 'indexadvert')::integer AND s.KindOfService = 2);
-    IF NOT FOUND THEN
+    IF v_takes IS NULL THEN
         RETURN;
     END IF;
+    CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BaseTakes (Line integer, IndexAdvert integer, RecNoAdvert integer,
+        RNObject integer, Pri numeric, Sec numeric, Weighed boolean) ON COMMIT DROP;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_BaseTakes');
+    TRUNCATE pg_temp.Tmp_Clr_BaseTakes;
+    INSERT INTO pg_temp.Tmp_Clr_BaseTakes
+    SELECT (e ->> 'line')::integer, (e ->> 'indexadvert')::integer, (e ->> 'recnoadvert')::integer,
+           (e ->> 'rnobject')::integer, coalesce((e ->> 'pri')::numeric, 0), coalesce((e ->> 'sec')::numeric, 0),
+           coalesce((e ->> 'weighed')::boolean, false)
+      FROM jsonb_array_elements(v_takes) AS x(e);
 
     -- The base rows' locks, in key order, before anything is summed.
     PERFORM 1 FROM Tbl_Clr_DetailDocument d
