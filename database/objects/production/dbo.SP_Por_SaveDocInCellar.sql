@@ -131,7 +131,8 @@ BEGIN
        AND d.DRecNo IN (SELECT p.RecNoAdvert FROM Tbl_Por_ProductionObject p
                          WHERE p.Company = v_company AND p.RefRecNo = p_recno AND p.RecNoAdvert > 0)
      ORDER BY d.DRecNo FOR UPDATE OF d;
-    IF EXISTS (SELECT 1 FROM (SELECT p.RecNoAdvert, sum(p.ConfirmedValue) AS Taken FROM Tbl_Por_ProductionObject p
+    -- (most reports stand on no order: then no remainders are reckoned)
+    IF FOUND AND EXISTS (SELECT 1 FROM (SELECT p.RecNoAdvert, sum(p.ConfirmedValue) AS Taken FROM Tbl_Por_ProductionObject p
                                WHERE p.Company = v_company AND p.RefRecNo = p_recno AND p.RecNoAdvert > 0
                                GROUP BY p.RecNoAdvert) t
                  JOIN dbo.Fun_Por_OrderRemainders(v_company, r.FiscalYear, '', 1121) o ON o.DRecNo = t.RecNoAdvert

@@ -157,8 +157,9 @@ BEGIN
     END IF;
     -- A by-product of a station of the process consumes one item at most.
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p
-                WHERE (SELECT count(*) FROM pg_temp.Tmp_Por_Waster w WHERE w.Product = p.Pos) > 1
-                  AND EXISTS (SELECT 1 FROM Tbl_Por_StationProducts sp
+                JOIN (SELECT w.Product FROM pg_temp.Tmp_Por_Waster w GROUP BY w.Product HAVING count(*) > 1) w
+                  ON w.Product = p.Pos
+                WHERE EXISTS (SELECT 1 FROM Tbl_Por_StationProducts sp
                                 JOIN Tbl_Por_ProductionLineStation s ON s.Company = sp.Company AND s.RowID = sp.RefDRecNo
                                WHERE sp.Company = v_company AND s.ParentKind = 2 AND sp.ProductType = 2
                                  AND sp.RNProduct = p.RNObject
@@ -258,6 +259,10 @@ BEGIN
            Description = v_h ->> 'description', IndexDocument = v_kind
      WHERE r.Company = v_company AND r.RecNo = v_recno;
 
+    -- The report rows' tables analysed again once grown (a new server's were analysed empty, and each
+    -- session then checks the rows' keys against them by reading them whole).
+    PERFORM Main.SP_AnalyzeGrownTables(ARRAY['tbl_por_dailyreport', 'tbl_por_productionobject',
+                                             'tbl_por_wasterobject', 'tbl_por_projectobject']::regclass[]);
     -- Rows: stored products not sent go with their rows; the others' rows are written anew, the
     -- consumption rows' attributes and serials moving to their new keys first.
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Waster;
