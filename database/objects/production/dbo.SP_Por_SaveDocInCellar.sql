@@ -73,21 +73,25 @@ BEGIN
         ProductType integer, Kind integer, ReceiptRow integer, ReceiptKind integer, ReceiptNo bigint) ON COMMIT DROP;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
     TRUNCATE pg_temp.Tmp_Por_DocProducts;
+    -- (the station's products and the inventory kinds read once for all the rows, each joined to them)
     INSERT INTO pg_temp.Tmp_Por_DocProducts
     SELECT p.DRecNo, p.Row, p.RNObject, p.RNScruple, p.MethodsCode, p.ConfirmedValue, p.Des, p.SerialObject,
-           coalesce((SELECT min(sp.ProductType) FROM Tbl_Por_ProductionLineStation s
-                       JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
-                      WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
-                        AND s.RNCostCenter = r.RNCostCenter AND sp.RNProduct = p.RNObject
-                        AND coalesce(sp.MethodsCode, 0) = coalesce(p.MethodsCode, 0)), 1),
+           coalesce(st.ProductType, 1),
            CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro) = 1
                 THEN 1006
-                ELSE (SELECT CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END
-                        FROM Tbl_Clr_DefineObject o
-                        JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, v_len)
-                       WHERE o.Company = v_company AND o.RecNo = p.RNObject LIMIT 1) END,
+                ELSE CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
            NULL, NULL, NULL
       FROM Tbl_Por_ProductionObject p
+      LEFT JOIN (SELECT sp.RNProduct, coalesce(sp.MethodsCode, 0) AS MethodsCode, min(sp.ProductType) AS ProductType
+                   FROM Tbl_Por_ProductionLineStation s
+                   JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                  WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                    AND s.RNCostCenter = r.RNCostCenter
+                  GROUP BY sp.RNProduct, coalesce(sp.MethodsCode, 0)) st
+        ON st.RNProduct = p.RNObject AND st.MethodsCode = coalesce(p.MethodsCode, 0)
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = p.RNObject
+      LEFT JOIN (SELECT DISTINCT k.CodeKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = v_company) k
+        ON k.CodeKind = left(o.CodeObject, v_len)
      WHERE p.Company = v_company AND p.RefRecNo = p_recno;
     UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
     -- A project report consumes nothing to convert: its by-products come in with its main products.

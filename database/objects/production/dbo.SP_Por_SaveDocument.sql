@@ -274,23 +274,26 @@ BEGIN
          WHERE w.Product = k.Product AND w.Pos = k.Pos;
         PERFORM dbo.SP_Por_KeepRowSpecials(v_company, v_recno);
     END IF;
-    DELETE FROM Tbl_Por_ProductionObject o
-     WHERE o.Company = v_company AND o.RefRecNo = v_recno
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p WHERE p.DRecNo = o.DRecNo);
-    DELETE FROM Tbl_Por_WasterObject w USING Tbl_Por_ProductionObject o
-     WHERE w.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND w.RefDRecNo = o.DRecNo;
-    DELETE FROM Tbl_Por_ProjectObject a USING Tbl_Por_ProductionObject o
-     WHERE a.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND a.RefDRecNo = o.DRecNo;
-    DELETE FROM Tbl_Por_PersonelObject e WHERE e.Company = v_company AND e.RefRecNo = v_recno;
-    DELETE FROM Tbl_Por_StopTime s WHERE s.Company = v_company AND s.RefRecNo = v_recno;
+    -- (a new report has no stored rows)
+    IF v_old.RecNo IS NOT NULL THEN
+        DELETE FROM Tbl_Por_ProductionObject o
+         WHERE o.Company = v_company AND o.RefRecNo = v_recno
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p WHERE p.DRecNo = o.DRecNo);
+        DELETE FROM Tbl_Por_WasterObject w USING Tbl_Por_ProductionObject o
+         WHERE w.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND w.RefDRecNo = o.DRecNo;
+        DELETE FROM Tbl_Por_ProjectObject a USING Tbl_Por_ProductionObject o
+         WHERE a.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND a.RefDRecNo = o.DRecNo;
+        DELETE FROM Tbl_Por_PersonelObject e WHERE e.Company = v_company AND e.RefRecNo = v_recno;
+        DELETE FROM Tbl_Por_StopTime s WHERE s.Company = v_company AND s.RefRecNo = v_recno;
 
-    UPDATE Tbl_Por_ProductionObject o
-       SET Row = p.Pos, RecNoAdvert = p.RecNoAdvert, AdvertNo = p.AdvertNo,
-           RNProductionActivity = p.RNProductionActivity, RNObject = p.RNObject, RNScruple = p.RNScruple,
-           MethodsCode = p.MethodsCode, Value = p.Value, ConfirmedValue = p.ConfirmedValue, Des = p.Des,
-           SerialObject = p.SerialObject
-      FROM pg_temp.Tmp_Por_Products p
-     WHERE o.Company = v_company AND o.RefRecNo = v_recno AND o.DRecNo = p.DRecNo;
+        UPDATE Tbl_Por_ProductionObject o
+           SET Row = p.Pos, RecNoAdvert = p.RecNoAdvert, AdvertNo = p.AdvertNo,
+               RNProductionActivity = p.RNProductionActivity, RNObject = p.RNObject, RNScruple = p.RNScruple,
+               MethodsCode = p.MethodsCode, Value = p.Value, ConfirmedValue = p.ConfirmedValue, Des = p.Des,
+               SerialObject = p.SerialObject
+          FROM pg_temp.Tmp_Por_Products p
+         WHERE o.Company = v_company AND o.RefRecNo = v_recno AND o.DRecNo = p.DRecNo;
+    END IF;
     UPDATE pg_temp.Tmp_Por_Products SET NewKey = DRecNo WHERE DRecNo > 0;
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Products WHERE DRecNo = 0;
     IF v_count > 0 THEN
