@@ -263,6 +263,9 @@ BEGIN
     -- session then checks the rows' keys against them by reading them whole).
     PERFORM Main.SP_AnalyzeGrownTables(ARRAY['tbl_por_dailyreport', 'tbl_por_productionobject',
                                              'tbl_por_wasterobject', 'tbl_por_projectobject']::regclass[]);
+    -- The rows' writes below are all of this report, which is open (new, or checked above under its lock):
+    -- their state trigger need not read the report again for each table (rule 'Por.ReportRows').
+    PERFORM Main.SP_SwitchRule('Por.ReportRows', true);
     -- Rows: stored products not sent go with their rows; the others' rows are written anew, the
     -- consumption rows' attributes and serials moving to their new keys first.
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Waster;
@@ -339,6 +342,7 @@ BEGIN
     SELECT v_company, v_recno, s.n, (s.v ->> 'RNProject')::integer, nullif(s.v ->> 'RNGroupProjectFormal', '')::integer,
            make_interval(mins => dbo.Fun_Por_Minutes(s.v ->> 'TimeProject'))::time, s.v ->> 'Des'
       FROM jsonb_array_elements(coalesce(p_stops, '[]')) WITH ORDINALITY s(v, n);
+    PERFORM Main.SP_SwitchRule('Por.ReportRows', false);
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb, bigint) FROM PUBLIC;
