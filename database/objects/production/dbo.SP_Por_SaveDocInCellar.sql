@@ -67,12 +67,15 @@ BEGIN
     SELECT coalesce(nullif(ClrLenKind, 0), 1) INTO v_len FROM Main.Tbl_SystemManager WHERE Company = v_company;
     v_len := coalesce(v_len, 1);
 
-    -- Each product row with its type and receipt kind.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocProducts (DRecNo integer, Row integer, RNObject integer,
-        RNScruple integer, MethodsCode integer, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000),
-        ProductType integer, Kind integer, ReceiptRow integer, ReceiptKind integer, ReceiptNo bigint) ON COMMIT DROP;
+    -- Each product row with its type and receipt kind (work tables as the report's save keeps its own).
+    IF to_regclass('pg_temp.tmp_por_docproducts') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_DocProducts (DRecNo integer, Row integer, RNObject integer, RNScruple integer,
+            MethodsCode integer, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000),
+            ProductType integer, Kind integer, ReceiptRow integer, ReceiptKind integer, ReceiptNo bigint)
+            ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
-    TRUNCATE pg_temp.Tmp_Por_DocProducts;
+    DELETE FROM pg_temp.Tmp_Por_DocProducts;
     -- (the station's products and the inventory kinds read once for all the rows, each joined to them)
     INSERT INTO pg_temp.Tmp_Por_DocProducts
     SELECT p.DRecNo, p.Row, p.RNObject, p.RNScruple, p.MethodsCode, p.ConfirmedValue, p.Des, p.SerialObject,
@@ -100,10 +103,13 @@ BEGIN
     END IF;
     -- What the product rows consumed, read once by their keys: every later step reads this copy, so that
     -- none of them depends on what the planner knows of the row tables.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocWaster (RowID integer, RefDRecNo integer, Row integer, RNObject integer,
-        RNScruple integer, Value numeric, Des varchar(200), SerialObject varchar(4000), Selected integer) ON COMMIT DROP;
+    IF to_regclass('pg_temp.tmp_por_docwaster') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_DocWaster (RowID integer, RefDRecNo integer, Row integer, RNObject integer,
+            RNScruple integer, Value numeric, Des varchar(200), SerialObject varchar(4000), Selected integer)
+            ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocWaster');
-    TRUNCATE pg_temp.Tmp_Por_DocWaster;
+    DELETE FROM pg_temp.Tmp_Por_DocWaster;
     INSERT INTO pg_temp.Tmp_Por_DocWaster
     SELECT w.RowID, w.RefDRecNo, w.Row, w.RNObject, w.RNScruple, w.Value, w.Des, w.SerialObject, w.Selected
       FROM Tbl_Por_WasterObject w

@@ -46,24 +46,36 @@ DECLARE
     v_first integer;
     v_unread boolean;
 BEGIN
-    -- The rows as sent, each with its place and parent's place.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Products (Pos integer, DRecNo integer, RecNoAdvert integer,
-        AdvertNo bigint, RNProductionActivity integer, RNObject integer, RNScruple integer, MethodsCode integer,
-        Value numeric, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000), NewKey integer,
-        Link integer) ON COMMIT DROP;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Waster (Pos integer, Product integer, RNObject integer,
-        RNScruple integer, Value numeric, Des varchar(200), Selected integer, SerialObject varchar(4000),
-        Link integer, OldRowID integer, NewKey integer) ON COMMIT DROP;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Activities (Pos integer, Product integer, RNProject integer,
-        RNGroupProjectFormal integer, TimeProject text, Minutes integer, Value numeric, Des varchar(200),
-        NewKey integer) ON COMMIT DROP;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_People (Pos integer, Product integer, Activity integer,
-        RNPersonel integer, Supervisor integer, Des varchar(200)) ON COMMIT DROP;
+    -- The rows as sent, each with its place and parent's place: work tables that live as long as the session,
+    -- emptied at each commit and each call, so that a save makes and drops no table.
+    IF to_regclass('pg_temp.tmp_por_products') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_Products (Pos integer, DRecNo integer, RecNoAdvert integer,
+            AdvertNo bigint, RNProductionActivity integer, RNObject integer, RNScruple integer, MethodsCode integer,
+            Value numeric, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000), NewKey integer,
+            Link integer) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_por_waster') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_Waster (Pos integer, Product integer, RNObject integer,
+            RNScruple integer, Value numeric, Des varchar(200), Selected integer, SerialObject varchar(4000),
+            Link integer, OldRowID integer, NewKey integer) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_por_activities') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_Activities (Pos integer, Product integer, RNProject integer,
+            RNGroupProjectFormal integer, TimeProject text, Minutes integer, Value numeric, Des varchar(200),
+            NewKey integer) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_por_people') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_People (Pos integer, Product integer, Activity integer,
+            RNPersonel integer, Supervisor integer, Des varchar(200)) ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_Products');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_Waster');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_Activities');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_People');
-    TRUNCATE pg_temp.Tmp_Por_Products, pg_temp.Tmp_Por_Waster, pg_temp.Tmp_Por_Activities, pg_temp.Tmp_Por_People;
+    DELETE FROM pg_temp.Tmp_Por_Products;
+    DELETE FROM pg_temp.Tmp_Por_Waster;
+    DELETE FROM pg_temp.Tmp_Por_Activities;
+    DELETE FROM pg_temp.Tmp_Por_People;
     INSERT INTO pg_temp.Tmp_Por_Products
     SELECT p.n, coalesce(nullif(p.v ->> 'DRecNo', '')::integer, 0), coalesce(nullif(p.v ->> 'RecNoAdvert', '')::integer, 0),
            nullif(p.v ->> 'AdvertNo', '')::bigint, nullif(p.v ->> 'RNProductionActivity', '')::integer,
