@@ -20,4 +20,4 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_AnalyzeGrownTables(regclass[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Main.SP_AnalyzeGrownTables IS
-    'Analyses the given tables once one has grown to four times its analysed size. Called by Sal.SP_AnalyzeGrownTables and dbo.SP_Clr_SaveDocument.';
+    'Analyses the given tables once one has grown to four times its analysed size. Called by Sal.SP_AnalyzeGrownTables, dbo.SP_Clr_SaveDocument and dbo.SP_Por_SaveDocument.';

@@ -1,6 +1,7 @@
--- The minutes of an "hh:mm" time (hours may pass 23); null when the text is no such time.
+-- The minutes of an "hh:mm" time (hours may pass 23); null when the text is no such time. Built-ins only and
+-- no settings of its own, so that it is inlined into the report's statements rather than called a row.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_Minutes(p_time text)
-RETURNS integer LANGUAGE sql IMMUTABLE SET search_path = dbo, pg_temp AS $$
+RETURNS integer LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN btrim(coalesce(p_time, '')) ~ '^[0-9]{1,2}:[0-5][0-9]$'
                 THEN split_part(btrim(p_time), ':', 1)::integer * 60 + split_part(btrim(p_time), ':', 2)::integer END
 $$;

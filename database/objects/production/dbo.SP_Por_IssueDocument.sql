@@ -74,9 +74,13 @@ BEGIN
         (SELECT jsonb_agg(jsonb_build_object(
                     'RNCostCenter', p_report.RNCostCenter, 'DRNGroupCostFormal', p_report.RNGroupCostCenter,
                     'RNProject', p_project, 'DRNGroupProjectFormal', p_group_project,
-                    'RNPhysical', Clr.Fun_DefaultPlace(p_report.Company, p_cellar, (l.v ->> 'RNObject')::integer))
+                    'RNPhysical', f.RNPhysical)
                     || l.v ORDER BY l.n)
-           FROM jsonb_array_elements(v_rows) WITH ORDINALITY l(v, n)));
+           FROM jsonb_array_elements(v_rows) WITH ORDINALITY l(v, n)
+           LEFT JOIN Clr.Fun_DefaultItemPlaces(p_report.Company, p_cellar,
+                                               ARRAY(SELECT (o ->> 'RNObject')::integer
+                                                       FROM jsonb_array_elements(v_rows) o)) f
+             ON f.RNObject = (l.v ->> 'RNObject')::integer));
     IF v_rows IS DISTINCT FROM p_rows THEN
         DELETE FROM Tbl_Clr_TempSerialObject t
          WHERE t.Company = p_report.Company AND t.UserID = v_user AND t.TagSystem = 1

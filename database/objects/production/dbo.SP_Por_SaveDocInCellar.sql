@@ -67,27 +67,34 @@ BEGIN
     SELECT coalesce(nullif(ClrLenKind, 0), 1) INTO v_len FROM Main.Tbl_SystemManager WHERE Company = v_company;
     v_len := coalesce(v_len, 1);
 
-    -- Each product row with its type and receipt kind.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocProducts (DRecNo integer, Row integer, RNObject integer,
-        RNScruple integer, MethodsCode integer, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000),
-        ProductType integer, Kind integer, ReceiptRow integer, ReceiptKind integer, ReceiptNo bigint) ON COMMIT DROP;
+    -- Each product row with its type and receipt kind (work tables as the report's save keeps its own).
+    IF to_regclass('pg_temp.tmp_por_docproducts') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_DocProducts (DRecNo integer, Row integer, RNObject integer, RNScruple integer,
+            MethodsCode integer, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000),
+            ProductType integer, Kind integer, ReceiptRow integer, ReceiptKind integer, ReceiptNo bigint)
+            ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
-    TRUNCATE pg_temp.Tmp_Por_DocProducts;
+    DELETE FROM pg_temp.Tmp_Por_DocProducts;
+    -- (the station's products and the inventory kinds read once for all the rows, each joined to them)
     INSERT INTO pg_temp.Tmp_Por_DocProducts
     SELECT p.DRecNo, p.Row, p.RNObject, p.RNScruple, p.MethodsCode, p.ConfirmedValue, p.Des, p.SerialObject,
-           coalesce((SELECT min(sp.ProductType) FROM Tbl_Por_ProductionLineStation s
-                       JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
-                      WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
-                        AND s.RNCostCenter = r.RNCostCenter AND sp.RNProduct = p.RNObject
-                        AND coalesce(sp.MethodsCode, 0) = coalesce(p.MethodsCode, 0)), 1),
+           coalesce(st.ProductType, 1),
            CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro) = 1
                 THEN 1006
-                ELSE (SELECT CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END
-                        FROM Tbl_Clr_DefineObject o
-                        JOIN Tbl_Clr_DefineCellarKind k ON k.Company = o.Company AND k.CodeKind = left(o.CodeObject, v_len)
-                       WHERE o.Company = v_company AND o.RecNo = p.RNObject LIMIT 1) END,
+                ELSE CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
            NULL, NULL, NULL
       FROM Tbl_Por_ProductionObject p
+      LEFT JOIN (SELECT sp.RNProduct, coalesce(sp.MethodsCode, 0) AS MethodsCode, min(sp.ProductType) AS ProductType
+                   FROM Tbl_Por_ProductionLineStation s
+                   JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                  WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                    AND s.RNCostCenter = r.RNCostCenter
+                  GROUP BY sp.RNProduct, coalesce(sp.MethodsCode, 0)) st
+        ON st.RNProduct = p.RNObject AND st.MethodsCode = coalesce(p.MethodsCode, 0)
+      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = p.RNObject
+      LEFT JOIN (SELECT DISTINCT k.CodeKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = v_company) k
+        ON k.CodeKind = left(o.CodeObject, v_len)
      WHERE p.Company = v_company AND p.RefRecNo = p_recno;
     UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
     -- A project report consumes nothing to convert: its by-products come in with its main products.
@@ -96,10 +103,13 @@ BEGIN
     END IF;
     -- What the product rows consumed, read once by their keys: every later step reads this copy, so that
     -- none of them depends on what the planner knows of the row tables.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_DocWaster (RowID integer, RefDRecNo integer, Row integer, RNObject integer,
-        RNScruple integer, Value numeric, Des varchar(200), SerialObject varchar(4000), Selected integer) ON COMMIT DROP;
+    IF to_regclass('pg_temp.tmp_por_docwaster') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_DocWaster (RowID integer, RefDRecNo integer, Row integer, RNObject integer,
+            RNScruple integer, Value numeric, Des varchar(200), SerialObject varchar(4000), Selected integer)
+            ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocWaster');
-    TRUNCATE pg_temp.Tmp_Por_DocWaster;
+    DELETE FROM pg_temp.Tmp_Por_DocWaster;
     INSERT INTO pg_temp.Tmp_Por_DocWaster
     SELECT w.RowID, w.RefDRecNo, w.Row, w.RNObject, w.RNScruple, w.Value, w.Des, w.SerialObject, w.Selected
       FROM Tbl_Por_WasterObject w
@@ -131,7 +141,8 @@ BEGIN
        AND d.DRecNo IN (SELECT p.RecNoAdvert FROM Tbl_Por_ProductionObject p
                          WHERE p.Company = v_company AND p.RefRecNo = p_recno AND p.RecNoAdvert > 0)
      ORDER BY d.DRecNo FOR UPDATE OF d;
-    IF EXISTS (SELECT 1 FROM (SELECT p.RecNoAdvert, sum(p.ConfirmedValue) AS Taken FROM Tbl_Por_ProductionObject p
+    -- (most reports stand on no order: then no remainders are reckoned)
+    IF FOUND AND EXISTS (SELECT 1 FROM (SELECT p.RecNoAdvert, sum(p.ConfirmedValue) AS Taken FROM Tbl_Por_ProductionObject p
                                WHERE p.Company = v_company AND p.RefRecNo = p_recno AND p.RecNoAdvert > 0
                                GROUP BY p.RecNoAdvert) t
                  JOIN dbo.Fun_Por_OrderRemainders(v_company, r.FiscalYear, '', 1121) o ON o.DRecNo = t.RecNoAdvert

@@ -46,24 +46,36 @@ DECLARE
     v_first integer;
     v_unread boolean;
 BEGIN
-    -- The rows as sent, each with its place and parent's place.
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Products (Pos integer, DRecNo integer, RecNoAdvert integer,
-        AdvertNo bigint, RNProductionActivity integer, RNObject integer, RNScruple integer, MethodsCode integer,
-        Value numeric, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000), NewKey integer,
-        Link integer) ON COMMIT DROP;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Waster (Pos integer, Product integer, RNObject integer,
-        RNScruple integer, Value numeric, Des varchar(200), Selected integer, SerialObject varchar(4000),
-        Link integer, OldRowID integer, NewKey integer) ON COMMIT DROP;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_Activities (Pos integer, Product integer, RNProject integer,
-        RNGroupProjectFormal integer, TimeProject text, Minutes integer, Value numeric, Des varchar(200),
-        NewKey integer) ON COMMIT DROP;
-    CREATE TEMP TABLE IF NOT EXISTS Tmp_Por_People (Pos integer, Product integer, Activity integer,
-        RNPersonel integer, Supervisor integer, Des varchar(200)) ON COMMIT DROP;
+    -- The rows as sent, each with its place and parent's place: work tables that live as long as the session,
+    -- emptied at each commit and each call, so that a save makes and drops no table.
+    IF to_regclass('pg_temp.tmp_por_products') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_Products (Pos integer, DRecNo integer, RecNoAdvert integer,
+            AdvertNo bigint, RNProductionActivity integer, RNObject integer, RNScruple integer, MethodsCode integer,
+            Value numeric, ConfirmedValue numeric, Des varchar(200), SerialObject varchar(4000), NewKey integer,
+            Link integer) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_por_waster') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_Waster (Pos integer, Product integer, RNObject integer,
+            RNScruple integer, Value numeric, Des varchar(200), Selected integer, SerialObject varchar(4000),
+            Link integer, OldRowID integer, NewKey integer) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_por_activities') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_Activities (Pos integer, Product integer, RNProject integer,
+            RNGroupProjectFormal integer, TimeProject text, Minutes integer, Value numeric, Des varchar(200),
+            NewKey integer) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_por_people') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Por_People (Pos integer, Product integer, Activity integer,
+            RNPersonel integer, Supervisor integer, Des varchar(200)) ON COMMIT DELETE ROWS;
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_Products');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_Waster');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_Activities');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_People');
-    TRUNCATE pg_temp.Tmp_Por_Products, pg_temp.Tmp_Por_Waster, pg_temp.Tmp_Por_Activities, pg_temp.Tmp_Por_People;
+    DELETE FROM pg_temp.Tmp_Por_Products;
+    DELETE FROM pg_temp.Tmp_Por_Waster;
+    DELETE FROM pg_temp.Tmp_Por_Activities;
+    DELETE FROM pg_temp.Tmp_Por_People;
     INSERT INTO pg_temp.Tmp_Por_Products
     SELECT p.n, coalesce(nullif(p.v ->> 'DRecNo', '')::integer, 0), coalesce(nullif(p.v ->> 'RecNoAdvert', '')::integer, 0),
            nullif(p.v ->> 'AdvertNo', '')::bigint, nullif(p.v ->> 'RNProductionActivity', '')::integer,
@@ -157,8 +169,9 @@ BEGIN
     END IF;
     -- A by-product of a station of the process consumes one item at most.
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p
-                WHERE (SELECT count(*) FROM pg_temp.Tmp_Por_Waster w WHERE w.Product = p.Pos) > 1
-                  AND EXISTS (SELECT 1 FROM Tbl_Por_StationProducts sp
+                JOIN (SELECT w.Product FROM pg_temp.Tmp_Por_Waster w GROUP BY w.Product HAVING count(*) > 1) w
+                  ON w.Product = p.Pos
+                WHERE EXISTS (SELECT 1 FROM Tbl_Por_StationProducts sp
                                 JOIN Tbl_Por_ProductionLineStation s ON s.Company = sp.Company AND s.RowID = sp.RefDRecNo
                                WHERE sp.Company = v_company AND s.ParentKind = 2 AND sp.ProductType = 2
                                  AND sp.RNProduct = p.RNObject
@@ -258,6 +271,13 @@ BEGIN
            Description = v_h ->> 'description', IndexDocument = v_kind
      WHERE r.Company = v_company AND r.RecNo = v_recno;
 
+    -- The report rows' tables analysed again once grown (a new server's were analysed empty, and each
+    -- session then checks the rows' keys against them by reading them whole).
+    PERFORM Main.SP_AnalyzeGrownTables(ARRAY['tbl_por_dailyreport', 'tbl_por_productionobject',
+                                             'tbl_por_wasterobject', 'tbl_por_projectobject']::regclass[]);
+    -- The rows' writes below are all of this report, which is open (new, or checked above under its lock):
+    -- their state trigger need not read the report again for each table (rule 'Por.ReportRows').
+    PERFORM Main.SP_SwitchRule('Por.ReportRows', true);
     -- Rows: stored products not sent go with their rows; the others' rows are written anew, the
     -- consumption rows' attributes and serials moving to their new keys first.
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Waster;
@@ -269,23 +289,26 @@ BEGIN
          WHERE w.Product = k.Product AND w.Pos = k.Pos;
         PERFORM dbo.SP_Por_KeepRowSpecials(v_company, v_recno);
     END IF;
-    DELETE FROM Tbl_Por_ProductionObject o
-     WHERE o.Company = v_company AND o.RefRecNo = v_recno
-       AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p WHERE p.DRecNo = o.DRecNo);
-    DELETE FROM Tbl_Por_WasterObject w USING Tbl_Por_ProductionObject o
-     WHERE w.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND w.RefDRecNo = o.DRecNo;
-    DELETE FROM Tbl_Por_ProjectObject a USING Tbl_Por_ProductionObject o
-     WHERE a.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND a.RefDRecNo = o.DRecNo;
-    DELETE FROM Tbl_Por_PersonelObject e WHERE e.Company = v_company AND e.RefRecNo = v_recno;
-    DELETE FROM Tbl_Por_StopTime s WHERE s.Company = v_company AND s.RefRecNo = v_recno;
+    -- (a new report has no stored rows)
+    IF v_old.RecNo IS NOT NULL THEN
+        DELETE FROM Tbl_Por_ProductionObject o
+         WHERE o.Company = v_company AND o.RefRecNo = v_recno
+           AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Por_Products p WHERE p.DRecNo = o.DRecNo);
+        DELETE FROM Tbl_Por_WasterObject w USING Tbl_Por_ProductionObject o
+         WHERE w.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND w.RefDRecNo = o.DRecNo;
+        DELETE FROM Tbl_Por_ProjectObject a USING Tbl_Por_ProductionObject o
+         WHERE a.Company = v_company AND o.Company = v_company AND o.RefRecNo = v_recno AND a.RefDRecNo = o.DRecNo;
+        DELETE FROM Tbl_Por_PersonelObject e WHERE e.Company = v_company AND e.RefRecNo = v_recno;
+        DELETE FROM Tbl_Por_StopTime s WHERE s.Company = v_company AND s.RefRecNo = v_recno;
 
-    UPDATE Tbl_Por_ProductionObject o
-       SET Row = p.Pos, RecNoAdvert = p.RecNoAdvert, AdvertNo = p.AdvertNo,
-           RNProductionActivity = p.RNProductionActivity, RNObject = p.RNObject, RNScruple = p.RNScruple,
-           MethodsCode = p.MethodsCode, Value = p.Value, ConfirmedValue = p.ConfirmedValue, Des = p.Des,
-           SerialObject = p.SerialObject
-      FROM pg_temp.Tmp_Por_Products p
-     WHERE o.Company = v_company AND o.RefRecNo = v_recno AND o.DRecNo = p.DRecNo;
+        UPDATE Tbl_Por_ProductionObject o
+           SET Row = p.Pos, RecNoAdvert = p.RecNoAdvert, AdvertNo = p.AdvertNo,
+               RNProductionActivity = p.RNProductionActivity, RNObject = p.RNObject, RNScruple = p.RNScruple,
+               MethodsCode = p.MethodsCode, Value = p.Value, ConfirmedValue = p.ConfirmedValue, Des = p.Des,
+               SerialObject = p.SerialObject
+          FROM pg_temp.Tmp_Por_Products p
+         WHERE o.Company = v_company AND o.RefRecNo = v_recno AND o.DRecNo = p.DRecNo;
+    END IF;
     UPDATE pg_temp.Tmp_Por_Products SET NewKey = DRecNo WHERE DRecNo > 0;
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Por_Products WHERE DRecNo = 0;
     IF v_count > 0 THEN
@@ -331,6 +354,7 @@ BEGIN
     SELECT v_company, v_recno, s.n, (s.v ->> 'RNProject')::integer, nullif(s.v ->> 'RNGroupProjectFormal', '')::integer,
            make_interval(mins => dbo.Fun_Por_Minutes(s.v ->> 'TimeProject'))::time, s.v ->> 'Des'
       FROM jsonb_array_elements(coalesce(p_stops, '[]')) WITH ORDINALITY s(v, n);
+    PERFORM Main.SP_SwitchRule('Por.ReportRows', false);
     RETURN v_recno;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Por_SaveDocument(integer, integer, jsonb, jsonb, jsonb, bigint) FROM PUBLIC;

@@ -14,8 +14,10 @@ BEGIN
         END IF;
         RETURN NEW;
     END IF;
-    -- Documents are issued only for a confirmed report.
-    IF OLD.Status = 2 AND dbo.Fun_Por_ReportHasDocuments(OLD.Company, OLD.RecNo) THEN
+    -- Documents are issued only for a confirmed report. The production warehouse's own step has just asked
+    -- it under the report's lock, so its update is not asked again.
+    IF OLD.Status = 2 AND NOT (TG_OP = 'UPDATE' AND Main.Fun_RuleSwitchedOff('Por.ProductionCellar'))
+       AND dbo.Fun_Por_ReportHasDocuments(OLD.Company, OLD.RecNo) THEN
         RAISE EXCEPTION 'از سند فوق در عملیات های بعدی استفاده شده است.' USING ERRCODE = 'check_violation';
     END IF;
     IF TG_OP = 'DELETE' THEN

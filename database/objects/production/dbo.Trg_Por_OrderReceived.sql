@@ -3,26 +3,44 @@
 -- the product receipts (1004, 1005, 1006) on the product rows of daily reports standing on it (as
 -- Clr.Fun_BaseTakes counts them), is kept on the order row by delta, under that row's lock, whoever writes
 -- the warehouse rows. A receipt for a row not confirmed, or past its confirmed quantity, is refused, also
--- when two users receive the last of it at once.
+-- when two users receive the last of it at once. Once a statement: its rows' quantities summed per order row
+-- and item (a change that moves nothing adds nothing), the order rows taken in key order.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_OrderReceived() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_row record;
-    v_order integer;
+    v_old Tbl_Clr_DetailDocument[];
+    v_new Tbl_Clr_DetailDocument[];
+    v_order record;
 BEGIN
-    FOR v_row IN SELECT OLD AS r, -1 AS sign WHERE TG_OP IN ('UPDATE', 'DELETE')
-                 UNION ALL SELECT NEW, 1 WHERE TG_OP IN ('UPDATE', 'INSERT') LOOP
-        -- The order row named, or the one the report's product row a product receipt names stands on.
-        v_order := CASE WHEN (v_row.r).IndexAdvert = 4001 THEN (v_row.r).RecNoAdvert
-                        WHEN (v_row.r).IndexAdvert = 4002 AND (v_row.r).DIndexDocument IN (1004, 1005, 1006) THEN
-                            (SELECT nullif(p.RecNoAdvert, 0) FROM Tbl_Por_ProductionObject p
-                              WHERE p.Company = (v_row.r).Company AND p.DRecNo = (v_row.r).RecNoAdvert)
-                   END;
-        IF v_order IS NOT NULL THEN
-            PERFORM dbo.Fun_Por_AddReceived((v_row.r).Company, v_order, (v_row.r).RNObject,
-                                            v_row.sign * Clr.Fun_KindDirection((v_row.r).DIndexDocument)
-                                            * coalesce((v_row.r).PriValue, 0));
-        END IF;
+    -- (each transition table is read only where the statement has it)
+    IF TG_OP IN ('UPDATE', 'DELETE') THEN
+        v_old := ARRAY(SELECT o FROM Por_Old_Rows o WHERE o.IndexAdvert IN (4001, 4002));
+    END IF;
+    IF TG_OP IN ('UPDATE', 'INSERT') THEN
+        v_new := ARRAY(SELECT n FROM Por_New_Rows n WHERE n.IndexAdvert IN (4001, 4002));
+    END IF;
+    IF coalesce(cardinality(v_old), 0) + coalesce(cardinality(v_new), 0) = 0 THEN
+        RETURN NULL;
+    END IF;
+    FOR v_order IN
+        -- The order row named, or the one the report's product row a product receipt names stands on (that
+        -- row found by its key alone, the company checked on what it finds).
+        SELECT m.Company, m.OrderRow, m.RNObject, sum(m.Qty) AS Delta
+          FROM (SELECT r.Company, r.RNObject,
+                       CASE WHEN r.IndexAdvert = 4001 THEN r.RecNoAdvert ELSE nullif(p.RecNoAdvert, 0) END AS OrderRow,
+                       r.Sign * Clr.Fun_KindDirection(r.DIndexDocument) * coalesce(r.PriValue, 0) AS Qty
+                  FROM (SELECT u.*, -1 AS Sign FROM unnest(v_old) u
+                        UNION ALL SELECT u.*, 1 FROM unnest(v_new) u) r
+                  LEFT JOIN LATERAL (SELECT p.Company, p.RecNoAdvert FROM Tbl_Por_ProductionObject p
+                                      WHERE r.IndexAdvert = 4002 AND p.DRecNo = r.RecNoAdvert OFFSET 0) p
+                         ON p.Company = r.Company
+                 WHERE r.IndexAdvert = 4001 OR (r.IndexAdvert = 4002 AND r.DIndexDocument IN (1004, 1005, 1006))) m
+         WHERE m.OrderRow IS NOT NULL
+         GROUP BY m.Company, m.OrderRow, m.RNObject
+        HAVING sum(m.Qty) <> 0
+         ORDER BY m.Company, m.OrderRow, m.RNObject
+    LOOP
+        PERFORM dbo.Fun_Por_AddReceived(v_order.Company, v_order.OrderRow, v_order.RNObject, v_order.Delta);
     END LOOP;
     RETURN NULL;
 END $$;
@@ -30,24 +48,20 @@ REVOKE ALL ON FUNCTION dbo.Fun_Por_OrderReceived() FROM PUBLIC;
 
 DROP TRIGGER IF EXISTS Trg_Por_OrderReceived_Insert ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Por_OrderReceived_Insert AFTER INSERT ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (NEW.IndexAdvert = 4001
-                       OR (NEW.IndexAdvert = 4002 AND NEW.DIndexDocument IN (1004, 1005, 1006)))
-    EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
+    REFERENCING NEW TABLE AS Por_New_Rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
 DROP TRIGGER IF EXISTS Trg_Por_OrderReceived_Update ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Por_OrderReceived_Update AFTER UPDATE ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (NEW.IndexAdvert IN (4001, 4002) OR OLD.IndexAdvert IN (4001, 4002))
-    EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
+    REFERENCING OLD TABLE AS Por_Old_Rows NEW TABLE AS Por_New_Rows
+    FOR EACH STATEMENT EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
 DROP TRIGGER IF EXISTS Trg_Por_OrderReceived_Delete ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Por_OrderReceived_Delete AFTER DELETE ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (OLD.IndexAdvert = 4001
-                       OR (OLD.IndexAdvert = 4002 AND OLD.DIndexDocument IN (1004, 1005, 1006)))
-    EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
+    REFERENCING OLD TABLE AS Por_Old_Rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
 
 COMMENT ON FUNCTION dbo.Fun_Por_OrderReceived IS
-    'Keeps the received quantity of production order rows. Trigger of Tbl_Clr_DetailDocument.';
+    'Keeps the received quantity of production order rows. Statement trigger of Tbl_Clr_DetailDocument.';
 COMMENT ON TRIGGER Trg_Por_OrderReceived_Insert ON Tbl_Clr_DetailDocument IS
-    'Adds a warehouse row''s quantity to the production order row it names.';
+    'Adds the warehouse rows'' quantities to the production order rows they name.';
 COMMENT ON TRIGGER Trg_Por_OrderReceived_Update ON Tbl_Clr_DetailDocument IS
-    'Moves a changed warehouse row''s quantity between the production order rows it names.';
+    'Moves the changed warehouse rows'' quantities between the production order rows they name.';
 COMMENT ON TRIGGER Trg_Por_OrderReceived_Delete ON Tbl_Clr_DetailDocument IS
-    'Takes a deleted warehouse row''s quantity off the production order row it named.';
+    'Takes the deleted warehouse rows'' quantities off the production order rows they named.';

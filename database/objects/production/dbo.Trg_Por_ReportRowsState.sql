@@ -3,13 +3,17 @@
 -- people, stoppages), by the report each row belongs to. Consumption and activity rows name their product
 -- row, which is read by its key, one probe a row, whatever the planner knows of the tables. One statement
 -- serves every table and operation: it reads the transition tables the operation has (an insert's new rows,
--- a delete's old ones, an update's both).
+-- a delete's old ones, an update's both). The report's own save, which writes only the rows of the report it
+-- has checked open, passes them (rule 'Por.ReportRows').
 CREATE OR REPLACE FUNCTION dbo.Trg_Por_ReportRowsState() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_product boolean := TG_TABLE_NAME IN ('tbl_por_wasterobject', 'tbl_por_projectobject');
     v_keys jsonb;
 BEGIN
+    IF Main.Fun_RuleSwitchedOff('Por.ReportRows') THEN
+        RETURN NULL;
+    END IF;
     EXECUTE format(
         'SELECT jsonb_agg(DISTINCT jsonb_build_array(k.Company, k.RefRecNo))
            FROM (SELECT Company, %1$I AS Parent FROM %2$I UNION SELECT Company, %1$I FROM %3$I) t

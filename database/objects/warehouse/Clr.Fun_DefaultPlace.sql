@@ -1,14 +1,8 @@
 -- The place a new row of an item takes in a warehouse: the first place of the warehouse that holds the
--- item, else the warehouse's root place.
+-- item, else the warehouse's root place (Clr.Fun_DefaultItemPlaces, for one item).
 CREATE OR REPLACE FUNCTION Clr.Fun_DefaultPlace(p_company integer, p_cellar integer, p_object integer)
 RETURNS integer LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
-    SELECT coalesce(
-        (SELECT p.RecNo FROM Tbl_Clr_PhysicalPlace p
-           JOIN Tbl_Clr_PhysicalPlaceObject x ON x.Company = p.Company AND x.RNPhysical = p.RecNo
-          WHERE p.Company = p_company AND p.RNCellar = p_cellar AND x.RNObject = p_object
-          ORDER BY p.RecNo LIMIT 1),
-        (SELECT p.RecNo FROM Tbl_Clr_PhysicalPlace p
-          WHERE p.Company = p_company AND p.RNCellar = p_cellar AND p.RNChild = 0 ORDER BY p.RecNo LIMIT 1))
+    SELECT d.RNPhysical FROM Clr.Fun_DefaultItemPlaces(p_company, p_cellar, ARRAY[p_object]) d
 $$;
 
 COMMENT ON FUNCTION Clr.Fun_DefaultPlace IS

@@ -24,9 +24,9 @@
 -- return's link to the sale service row whose goods components it issues.
 --
 -- p_kind: the taking document's kind (a warehouse kind, 1165 or 1166); p_recno: its key (0 when new);
--- p_date: its date; p_takes: [{Line, IndexAdvert, RecNoAdvert, RNObject, Pri, Sec}], the quantities in the
--- item's main and second unit; Weighed when the row took the weight of a weighing ticket, whose own rule
--- holds it. What a base row gives is counted in its own unit.
+-- p_date: its date; p_takes: [{Line, IndexAdvert, RecNoAdvert, RNObject, Pri, Sec}] (keys spelled so, as the
+-- saves build them), the quantities in the item's main and second unit; Weighed when the row took the
+-- weight of a weighing ticket, whose own rule holds it. What a base row gives is counted in its own unit.
 -- Refusals raise SQLSTATE TL001 with the first taking row's position as DETAIL and code 119 as HINT.
 CREATE OR REPLACE FUNCTION Clr.SP_CheckBaseTakes(p_company integer, p_kind integer, p_recno integer, p_date text,
                                                  p_takes jsonb)
@@ -36,9 +36,40 @@ DECLARE
     -- Receipts that make other goods of what was issued for them: their rows may name another item.
     v_converts boolean := p_kind IN (1008, 1015);
     v_bad record;
+    -- The links only the report's and the service purchase's own issues write, asked once a save.
+    v_report_links constant boolean := Main.Fun_RuleSwitchedOff('Por.DailyReportDocuments');
+    v_service_links constant boolean := Main.Fun_RuleSwitchedOff('Clr.ServicePurchaseBase');
+    v_takes jsonb;
 BEGIN
     -- A document that takes of no base (most receipts) makes no work table.
     IF coalesce(jsonb_array_length(CASE jsonb_typeof(p_takes) WHEN 'array' THEN p_takes END), 0) = 0 THEN
+        RETURN;
+    END IF;
+    -- The takes to hold, found before any work table is made: a document whose rows are all links (a daily
+    -- report's documents) makes none.
+    SELECT jsonb_agg(e) INTO v_takes
+      FROM jsonb_array_elements(coalesce(p_takes, '[]')) AS x(e)
+     WHERE coalesce((e ->> 'IndexAdvert')::integer, 1000) NOT IN (0, 1000)
+       AND coalesce((e ->> 'RecNoAdvert')::integer, 0) > 0
+       -- A production consumption names the receipt row of the product it went into, and a contractor's
+       -- product receipt the service line of the invoice that made it: links, not takes of a quantity.
+       AND NOT (p_kind = 1121 AND (e ->> 'IndexAdvert')::integer IN (1004, 1005))
+       AND NOT (p_kind = 1085 AND (e ->> 'IndexAdvert')::integer BETWEEN 3000 AND 3999)
+       -- A daily report's documents name its rows, its consumption the receipt row of the product it went
+       -- into, and a by-product's receipt the conversion issue of what it was made of (in its own quantity);
+       -- only the report's own issue (dbo.SP_Por_SaveDocInCellar) writes such links.
+       AND NOT (v_report_links
+                AND ((e ->> 'IndexAdvert')::integer = 4002
+                     OR (p_kind IN (1121, 1085, 1136) AND (e ->> 'IndexAdvert')::integer IN (1004, 1005, 1006))
+                     OR (p_kind = 1008 AND (e ->> 'IndexAdvert')::integer = 1127)))
+       -- A product receipt of a contractor's service purchase names the purchase row that made it; only the
+       -- purchase's own issue, which checks that row, may write such a link.
+       AND NOT (p_kind IN (1004, 1005) AND (e ->> 'IndexAdvert')::integer IN (1013, 1014, 1017, 1091, 1092)
+                AND v_service_links)
+       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
+                        WHERE s.Company = p_company AND s.DRecNo = (e ->> 'RecNoAdvert')::integer
+                          AND s.DIndexDocument = (e ->> 'IndexAdvert')::integer AND s.KindOfService = 2);
+    IF v_takes IS NULL THEN
         RETURN;
     END IF;
     CREATE TEMP TABLE IF NOT EXISTS Tmp_Clr_BaseTakes (Line integer, IndexAdvert integer, RecNoAdvert integer,
@@ -46,34 +77,10 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_BaseTakes');
     TRUNCATE pg_temp.Tmp_Clr_BaseTakes;
     INSERT INTO pg_temp.Tmp_Clr_BaseTakes
-    SELECT (e ->> 'line')::integer, (e ->> 'indexadvert')::integer, (e ->> 'recnoadvert')::integer,
-           (e ->> 'rnobject')::integer, coalesce((e ->> 'pri')::numeric, 0), coalesce((e ->> 'sec')::numeric, 0),
-           coalesce((e ->> 'weighed')::boolean, false)
-      FROM jsonb_array_elements(coalesce(p_takes, '[]')) AS x(v)
-     CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS e FROM jsonb_each(x.v) k) l
-     WHERE coalesce((e ->> 'indexadvert')::integer, 1000) NOT IN (0, 1000)
-       AND coalesce((e ->> 'recnoadvert')::integer, 0) > 0
-       -- A production consumption names the receipt row of the product it went into, and a contractor's
-       -- product receipt the service line of the invoice that made it: links, not takes of a quantity.
-       AND NOT (p_kind = 1121 AND (e ->> 'indexadvert')::integer IN (1004, 1005))
-       AND NOT (p_kind = 1085 AND (e ->> 'indexadvert')::integer BETWEEN 3000 AND 3999)
-       -- A daily report's documents name its rows, its consumption the receipt row of the product it went
-       -- into, and a by-product's receipt the conversion issue of what it was made of (in its own quantity);
-       -- only the report's own issue (dbo.SP_Por_SaveDocInCellar) writes such links.
-       AND NOT (Main.Fun_RuleSwitchedOff('Por.DailyReportDocuments')
-                AND ((e ->> 'indexadvert')::integer = 4002
-                     OR (p_kind IN (1121, 1085, 1136) AND (e ->> 'indexadvert')::integer IN (1004, 1005, 1006))
-                     OR (p_kind = 1008 AND (e ->> 'indexadvert')::integer = 1127)))
-       -- A product receipt of a contractor's service purchase names the purchase row that made it; only the
-       -- purchase's own issue, which checks that row, may write such a link.
-       AND NOT (p_kind IN (1004, 1005) AND (e ->> 'indexadvert')::integer IN (1013, 1014, 1017, 1091, 1092)
-                AND Main.Fun_RuleSwitchedOff('Clr.ServicePurchaseBase'))
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument s
-                        WHERE s.Company = p_company AND s.DRecNo = (e ->> 'recnoadvert')::integer
-                          AND s.DIndexDocument = (e ->> 'indexadvert')::integer AND s.KindOfService = 2);
-    IF NOT FOUND THEN
-        RETURN;
-    END IF;
+    SELECT (e ->> 'Line')::integer, (e ->> 'IndexAdvert')::integer, (e ->> 'RecNoAdvert')::integer,
+           (e ->> 'RNObject')::integer, coalesce((e ->> 'Pri')::numeric, 0), coalesce((e ->> 'Sec')::numeric, 0),
+           coalesce((e ->> 'Weighed')::boolean, false)
+      FROM jsonb_array_elements(v_takes) AS x(e);
 
     -- The base rows' locks, in key order, before anything is summed.
     PERFORM 1 FROM Tbl_Clr_DetailDocument d

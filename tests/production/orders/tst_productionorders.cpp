@@ -195,6 +195,29 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument")));
     }
 
+    // One statement's rows count together against the order row, whatever their order: receipts of 3 and 2
+    // with a return of 1.5 leave 3.5 of the 4 confirmed, though the first two alone pass it; two receipts of
+    // 0.3 that each fit in the 0.5 left are refused together, and nothing of them is kept.
+    void oneStatementCountsTogether()
+    {
+        pRestoreInstallation();
+        const QString row = fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Por_DetailRequest"));
+        const QString rows = QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, "
+                                            "DIndexDocument, DFiscalYear, RNObject, "
+                                            "PriValue, IndexAdvert, RecNoAdvert, DIndexState) SELECT 1, x.k, "
+                                            "1, x.kind, '1403', 1, x.q, 4001, ?, 1 "
+                                            "FROM (VALUES %1) x(k, kind, q)");
+        const QString received =
+            QStringLiteral("SELECT trim_scale(ReceivedValue) FROM Tbl_Por_DetailRequest");
+        QVERIFY(fRun(rows.arg(QStringLiteral("(11, 1005, 3), (12, 1005, 2), (13, 1085, 1.5)")), {row}));
+        QCOMPARE(fValue(received), QStringLiteral("3.5"));
+        QCOMPARE(fKeptDiffers(), QStringLiteral("0"));
+        QVERIFY(!fRun(rows.arg(QStringLiteral("(14, 1005, 0.3), (15, 1005, 0.3)")), {row}));
+        QCOMPARE(fValue(received), QStringLiteral("3.5"));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument")));
+        QCOMPARE(fValue(received), QStringLiteral("0"));
+    }
+
     // The forecast equals the confirmed quantities exploded through the trees (every level, waste and second
     // units included) less the year's stock, as an independent walk by the paths works them out.
     // The forecast worked by hand. Product 1 (method 1): 2 of A (20) with 10% waste, 0.5 of B (21) in its
