@@ -21,8 +21,12 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingLayers');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_PricingStates');
     PERFORM Clr.SP_PricingDefer(false);
-    -- The rows' references in the same join (the card's row trigger is spared them, its check holds them).
+    -- The rows' references in the same statement, from the function by which the card's row trigger would
+    -- write them and its check would read them again (both spared this statement), each row's looked up by
+    -- its key: joined as a whole, the planner hashed every row of the company's documents for each batch, a
+    -- run's cost growing with the square of its items.
     PERFORM set_config('clr.cardex_references', 'given', true);
+    PERFORM Main.SP_SwitchRule('Clr.CardexReferences', true);
     INSERT INTO Tbl_Clr_CardexObject (Company, RecNo, Ranking, RefDRecNo, RefPrice, IndexDocument, IndexKind, RNCellar,
                                       RNObject, DayNo, Date, DocumentDate, PriValue, ForValue, Value, Tot, IsPrice,
                                       RefDRecNoBase, ReferenceNo, ReferenceKind, RNFormal)
@@ -30,8 +34,9 @@ BEGIN
       FROM Tmp_Clr_PricingCards k
      CROSS JOIN LATERAL Clr.Fun_PricingCardValues(k.Company, k.RNCellar, k.RNObject, k.Cards, k.Rows, k.Tots, k.Kinds,
                                                   k.Prices, k.Ranking, k.Key) v
-      LEFT JOIN LATERAL Clr.Fun_CardexRowReferences(v.Company, v.RefDRecNo, NULL) f ON true
+      LEFT JOIN LATERAL (SELECT * FROM Clr.Fun_CardexRowReferences(v.Company, v.RefDRecNo, NULL) OFFSET 0) f ON true
      ORDER BY k.Ord;
+    PERFORM Main.SP_SwitchRule('Clr.CardexReferences', false);
     PERFORM set_config('clr.cardex_references', '', true);
     SELECT min(k.Company), sum(cardinality(k.Groups)) INTO v_company, v_count FROM Tmp_Clr_PricingLayers k;
     IF v_count > 0 THEN

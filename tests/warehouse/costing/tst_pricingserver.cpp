@@ -1940,6 +1940,11 @@ private Q_SLOTS:
             QVERIFY2(outcome == write.outcome, qPrintable(QString::fromLatin1(write.name) + u' ' + outcome));
         }
         QCOMPARE(fValue(references), QStringLiteral("11:// 21://70 22://71 31:2/1122/"));
+        // Only the system's own flush spares its insert the check.
+        QCOMPARE(fConnectAs(1, Pricer, Password), QString());
+        QVERIFY(fAsUser(QStringLiteral("SELECT Main.SP_SwitchRule('Clr.CardexReferences', true)"))
+                    .contains(QStringLiteral("permission denied")));
+        pRestoreInstallation();
     }
 
 private:
