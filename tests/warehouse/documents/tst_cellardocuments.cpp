@@ -1176,6 +1176,42 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
+    // Each row's columns are read under the spelling of its own keys, whatever the first row spells or
+    // lacks (the window sends them lowered; other callers as they come): a key only a later row has, one a
+    // later row lacks, one a later row spells otherwise.
+    void rowsReadUnderTheirSpelling_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("rows"); // item:quantity:description, by row
+        const QString first = QStringLiteral(R"({"RNObject":1,"RNScruple":101,"Value":"2","Des":"الف"})");
+        const QString second = QStringLiteral(R"({"RNObject":3,"RNScruple":101,"Value":"4","Des":"ب"})");
+        const QString firstBare = QStringLiteral(R"({"RNObject":1,"RNScruple":101,"Value":"2"})");
+        const QString secondBare = QStringLiteral(R"({"RNObject":3,"RNScruple":101,"Value":"4"})");
+        const auto lines = [](const QString &a, const QString &b) { return QStringLiteral("[%1,%2]").arg(a, b); };
+        QTest::newRow("alike") << lines(first, second) << "1:2:الف 3:4:ب";
+        QTest::newRow("a key only a later row has") << lines(firstBare, second) << "1:2: 3:4:ب";
+        QTest::newRow("a key a later row lacks") << lines(first, secondBare) << "1:2:الف 3:4:";
+        QTest::newRow("a later row spelling its keys otherwise")
+            << lines(first, second.toLower()) << "1:2:الف 3:4:ب";
+        QTest::newRow("a later row spelling one key otherwise")
+            << lines(first, QString(second).replace(QStringLiteral("Value"), QStringLiteral("value")))
+            << "1:2:الف 3:4:ب";
+    }
+    void rowsReadUnderTheirSpelling()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, rows);
+        asKeeper();
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        q.prepare(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"));
+        q.addBindValue(CellarDocumentsData::fJson(fHeader(1002, QStringLiteral("1403/02/01"))));
+        q.addBindValue(lines);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(PriValue) || ':' || "
+                                       "coalesce(Des, ''), ' ' ORDER BY Row) FROM Tbl_Clr_DetailDocument")),
+                 rows);
+    }
+
     // The header list of a kind: the documents of the warehouses the user may use, with their texts; none
     // for a user who may not read the kind.
     void headerList_data()
