@@ -1,11 +1,11 @@
 -- A warehouse document row names its header, item, unit and physical place as a foreign key would hold them,
 -- whoever writes: checked once a statement over the rows it inserted (a save of 500 rows pays four look-ups,
--- not 2,000 probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE in
--- key order, as a foreign key locks it, so a header, item, unit or place deleted at the same time waits for
--- the writer and is then refused by the check on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use),
--- which finds the rows once they are committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the
--- old constraint's name). The inserted rows' other check by their headers, that a
--- base document of an automatic document takes none, is made in the same pass.
+-- not 2,000 probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE, as
+-- a foreign key locks it, so a header, item, unit or place deleted at the same time waits for the writer and
+-- is then refused by the check on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use), which finds
+-- the rows once they are committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the old
+-- constraint's name). The inserted rows' other check by their headers, that a base document of an automatic
+-- document takes none, is made in the same pass.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -29,27 +29,28 @@ BEGIN
                    = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_HeadDocument h
                                              WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo
                                                                               FROM Clr_Key_New n)
-                                             ORDER BY h.Company, h.RecNo FOR KEY SHARE) l)
+                                               FOR KEY SHARE) l)
                AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNObject FROM Clr_Key_New n
                                            WHERE n.RNObject IS NOT NULL) k)
                    = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineObject o
                                              WHERE (o.Company, o.RecNo) IN (SELECT n.Company, n.RNObject
                                                                               FROM Clr_Key_New n)
-                                             ORDER BY o.Company, o.RecNo FOR KEY SHARE) l)
+                                               FOR KEY SHARE) l)
                AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNScruple FROM Clr_Key_New n
                                            WHERE n.RNScruple IS NOT NULL) k)
                    = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineScruple u
                                              WHERE (u.Company, u.RecNo) IN (SELECT n.Company, n.RNScruple
                                                                               FROM Clr_Key_New n)
-                                             ORDER BY u.Company, u.RecNo FOR KEY SHARE) l)
-               -- Most rows name no place: each place named is found by its key alone, none read for none.
-               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNPhysical FROM Clr_Key_New n
-                                           WHERE n.RNPhysical IS NOT NULL) k)
-                   = (SELECT count(*)
-                        FROM (SELECT DISTINCT n.Company, n.RNPhysical AS Key FROM Clr_Key_New n
-                               WHERE n.RNPhysical IS NOT NULL ORDER BY 1, 2) k,
-                             LATERAL (SELECT 1 FROM Tbl_Clr_PhysicalPlace p
-                                       WHERE p.RecNo = k.Key AND p.Company + 0 = k.Company FOR KEY SHARE) l) THEN
+                                               FOR KEY SHARE) l)
+               -- Most rows name no place: each place named is found by its key alone and locked in key
+               -- order, none read for none.
+               AND NOT EXISTS (SELECT 1
+                                 FROM (SELECT DISTINCT n.Company, n.RNPhysical AS Key FROM Clr_Key_New n
+                                        WHERE n.RNPhysical IS NOT NULL ORDER BY 1, 2) k
+                                 LEFT JOIN LATERAL (SELECT true AS Found FROM Tbl_Clr_PhysicalPlace p
+                                                     WHERE p.RecNo = k.Key AND p.Company + 0 = k.Company
+                                                       FOR KEY SHARE) l ON true
+                                WHERE l.Found IS NULL) THEN
                 RETURN NULL;
             END IF;
             SELECT array_agg(k.Name ORDER BY k.Name, k.Company, k.Key), array_agg(k.Company ORDER BY k.Name, k.Company, k.Key),
