@@ -2,8 +2,8 @@
 -- for every writer: it is not deleted, its kind and warehouse stay, and its rows are neither added, deleted
 -- nor changed in item, unit or quantity (the warehouse's own steps, confirmation and pricing, go on). The
 -- note's rows are written before the sale records it, so its own issue passes. A header is checked a row at
--- a time, the rows once a statement (a 500-row document's save or delete would otherwise look its note up
--- for each row).
+-- a time, the rows once a statement and each of their headers once (a 500-row document's save or delete
+-- would otherwise look its note up for each row).
 CREATE OR REPLACE FUNCTION Sal.Trg_StoreSal_CellarNote_Held()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -12,12 +12,12 @@ DECLARE
 BEGIN
     IF TG_LEVEL = 'STATEMENT' THEN
         IF TG_OP = 'INSERT' THEN
-            SELECT min(n.RefRecNo) INTO v_note FROM Sal_Note_New n
+            SELECT min(n.RefRecNo) INTO v_note FROM (SELECT DISTINCT t.Company, t.RefRecNo FROM Sal_Note_New t) n
              WHERE EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
                                                   WHERE c.RefCellarDocument = n.RefRecNo OFFSET 0) c
                             WHERE c.Company = n.Company);
         ELSIF TG_OP = 'DELETE' THEN
-            SELECT min(o.RefRecNo) INTO v_note FROM Sal_Note_Old o
+            SELECT min(o.RefRecNo) INTO v_note FROM (SELECT DISTINCT t.Company, t.RefRecNo FROM Sal_Note_Old t) o
              WHERE EXISTS (SELECT 1 FROM (SELECT * FROM Sal.Tbl_StoreSal_CellarDocument c
                                                   WHERE c.RefCellarDocument = o.RefRecNo OFFSET 0) c
                             WHERE c.Company = o.Company);

@@ -1,10 +1,11 @@
--- A warehouse document row names its header, item and unit as a foreign key would hold them, whoever writes:
--- checked once a statement over the rows it inserted (a save of 500 rows pays three look-ups, not 1,500
--- probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE, as a foreign
--- key locks it, so a header, item or unit deleted at the same time waits for the writer and is then refused
--- by the check on its own table, which finds the rows once they are committed. Refusals read as the foreign
--- keys' did (SQLSTATE 23503, the old constraint's name). The inserted rows' other check by their headers, that a
--- base document of an automatic document takes none, is made in the same pass.
+-- A warehouse document row names its header, item, unit and physical place as a foreign key would hold them,
+-- whoever writes: checked once a statement over the rows it inserted (a save of 500 rows pays four look-ups,
+-- not 2,000 probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE, as
+-- a foreign key locks it, so a header, item, unit or place deleted at the same time waits for the writer and
+-- is then refused by the check on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use), which finds
+-- the rows once they are committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the old
+-- constraint's name). The inserted rows' other check by their headers, that a base document of an automatic
+-- document takes none, is made in the same pass.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -40,7 +41,16 @@ BEGIN
                    = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineScruple u
                                              WHERE (u.Company, u.RecNo) IN (SELECT n.Company, n.RNScruple
                                                                               FROM Clr_Key_New n)
-                                               FOR KEY SHARE) l) THEN
+                                               FOR KEY SHARE) l)
+               -- Most rows name no place: each place named is found by its key alone and locked in key
+               -- order, none read for none.
+               AND NOT EXISTS (SELECT 1
+                                 FROM (SELECT DISTINCT n.Company, n.RNPhysical AS Key FROM Clr_Key_New n
+                                        WHERE n.RNPhysical IS NOT NULL ORDER BY 1, 2) k
+                                 LEFT JOIN LATERAL (SELECT true AS Found FROM Tbl_Clr_PhysicalPlace p
+                                                     WHERE p.RecNo = k.Key AND p.Company + 0 = k.Company
+                                                       FOR KEY SHARE) l ON true
+                                WHERE l.Found IS NULL) THEN
                 RETURN NULL;
             END IF;
             SELECT array_agg(k.Name ORDER BY k.Name, k.Company, k.Key), array_agg(k.Company ORDER BY k.Name, k.Company, k.Key),
@@ -48,11 +58,12 @@ BEGIN
               INTO v_name, v_company, v_key
               FROM (SELECT 'head' AS Name, n.Company, n.RefRecNo AS Key FROM Clr_Key_New n
                     UNION SELECT 'object', n.Company, n.RNObject FROM Clr_Key_New n
-                    UNION SELECT 'unit', n.Company, n.RNScruple FROM Clr_Key_New n) k;
+                    UNION SELECT 'unit', n.Company, n.RNScruple FROM Clr_Key_New n
+                    UNION SELECT 'place', n.Company, n.RNPhysical FROM Clr_Key_New n) k;
         ELSE
-            v_name := '{head,object,unit}';
-            v_company := ARRAY[NEW.Company, NEW.Company, NEW.Company];
-            v_key := ARRAY[NEW.RefRecNo, NEW.RNObject, NEW.RNScruple];
+            v_name := '{head,object,unit,place}';
+            v_company := ARRAY[NEW.Company, NEW.Company, NEW.Company, NEW.Company];
+            v_key := ARRAY[NEW.RefRecNo, NEW.RNObject, NEW.RNScruple, NEW.RNPhysical];
         END IF;
         -- The first key named that is not there, what is there locked.
         SELECT k.Name, k.Company, k.Key INTO v_bad
@@ -63,6 +74,8 @@ BEGIN
                                                  WHERE h.RecNo = k.Key AND h.Company + 0 = k.Company FOR KEY SHARE)
                    WHEN 'object' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineObject o
                                                    WHERE o.RecNo = k.Key AND o.Company + 0 = k.Company FOR KEY SHARE)
+                   WHEN 'place' THEN NOT EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace p
+                                                  WHERE p.RecNo = k.Key AND p.Company + 0 = k.Company FOR KEY SHARE)
                    ELSE NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple s
                                      WHERE s.RecNo = k.Key AND s.Company + 0 = k.Company FOR KEY SHARE) END
          ORDER BY k.n LIMIT 1;
@@ -72,21 +85,24 @@ BEGIN
                 USING ERRCODE = 'foreign_key_violation',
                       DETAIL = format('Key (company, %s)=(%s, %s) is not present in table "%s".',
                                       CASE v_bad.Name WHEN 'head' THEN 'refrecno' WHEN 'object' THEN 'rnobject'
-                                                      ELSE 'rnscruple' END,
+                                                      WHEN 'place' THEN 'rnphysical' ELSE 'rnscruple' END,
                                       v_bad.Company, v_bad.Key,
                                       CASE v_bad.Name WHEN 'head' THEN 'tbl_clr_headdocument'
                                                       WHEN 'object' THEN 'tbl_clr_defineobject'
+                                                      WHEN 'place' THEN 'tbl_clr_physicalplace'
                                                       ELSE 'tbl_clr_definescruple' END);
         END IF;
         RETURN NULL;
     END IF;
 
-    -- A header, item or unit that goes or changes its key while rows name it; a table emptied at once
-    -- (TRUNCATE, which would cascade past the rows) while rows name any of it.
+    -- A header, item, unit or place that goes or changes its key while rows name it (a place's deletion is
+    -- dbo.Trg_Clr_PhysicalPlace_Use's); a table emptied at once (TRUNCATE, which would cascade past the rows)
+    -- while rows name any of it.
     IF TG_OP = 'TRUNCATE' THEN
         IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                     WHERE CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN true
                                              WHEN 'tbl_clr_defineobject' THEN d.RNObject IS NOT NULL
+                                             WHEN 'tbl_clr_physicalplace' THEN d.RNPhysical IS NOT NULL
                                              ELSE d.RNScruple IS NOT NULL END) THEN
             RAISE EXCEPTION 'cannot truncate a table referenced in a foreign key constraint'
                 USING ERRCODE = 'feature_not_supported',
@@ -109,6 +125,10 @@ BEGIN
         SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)
          WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = k.Company AND d.RNObject = k.Key)
          LIMIT 1;
+    ELSIF TG_TABLE_NAME = 'tbl_clr_physicalplace' THEN
+        SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)
+         WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = k.Company AND d.RNPhysical = k.Key)
+         LIMIT 1;
     ELSE
         SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)
          WHERE EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.Company = k.Company AND d.RNScruple = k.Key)
@@ -118,6 +138,7 @@ BEGIN
         RAISE EXCEPTION 'update or delete on table "%" violates foreign key constraint "%" on table "tbl_clr_detaildocument"',
             TG_TABLE_NAME, 'tbl_clr_detaildocument_' || CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN 'head'
                                                                             WHEN 'tbl_clr_defineobject' THEN 'object'
+                                                                            WHEN 'tbl_clr_physicalplace' THEN 'place'
                                                                             ELSE 'unit' END
             USING ERRCODE = 'foreign_key_violation',
                   DETAIL = format('Key (company, recno)=(%s, %s) is still referenced from table "tbl_clr_detaildocument".',
@@ -129,10 +150,10 @@ REVOKE ALL ON FUNCTION Clr.Trg_Clr_DetailKeys() FROM PUBLIC;
 
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeys AFTER INSERT ON Tbl_Clr_DetailDocument
     REFERENCING NEW TABLE AS Clr_Key_New FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
-CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysChange AFTER UPDATE OF Company, RefRecNo, RNObject, RNScruple
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysChange AFTER UPDATE OF Company, RefRecNo, RNObject, RNScruple, RNPhysical
     ON Tbl_Clr_DetailDocument FOR EACH ROW
-    WHEN ((OLD.Company, OLD.RefRecNo, OLD.RNObject, OLD.RNScruple)
-          IS DISTINCT FROM (NEW.Company, NEW.RefRecNo, NEW.RNObject, NEW.RNScruple))
+    WHEN ((OLD.Company, OLD.RefRecNo, OLD.RNObject, OLD.RNScruple, OLD.RNPhysical)
+          IS DISTINCT FROM (NEW.Company, NEW.RefRecNo, NEW.RNObject, NEW.RNScruple, NEW.RNPhysical))
     EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysEmptied AFTER TRUNCATE ON Tbl_Clr_HeadDocument
     FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
@@ -150,6 +171,11 @@ CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysGone AFTER DELETE ON Tbl_Clr_DefineO
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo ON Tbl_Clr_DefineObject
     FOR EACH ROW WHEN ((OLD.Company, OLD.RecNo) IS DISTINCT FROM (NEW.Company, NEW.RecNo))
     EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysEmptied AFTER TRUNCATE ON Tbl_Clr_PhysicalPlace
+    FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
+CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo ON Tbl_Clr_PhysicalPlace
+    FOR EACH ROW WHEN ((OLD.Company, OLD.RecNo) IS DISTINCT FROM (NEW.Company, NEW.RecNo))
+    EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysGone AFTER DELETE ON Tbl_Clr_DefineScruple
     REFERENCING OLD TABLE AS Clr_Key_Old FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo ON Tbl_Clr_DefineScruple
@@ -157,11 +183,11 @@ CREATE OR REPLACE TRIGGER Trg_Clr_DetailKeysMoved AFTER UPDATE OF Company, RecNo
     EXECUTE FUNCTION Clr.Trg_Clr_DetailKeys();
 
 COMMENT ON FUNCTION Clr.Trg_Clr_DetailKeys IS
-    'Holds the keys of warehouse document rows to their header, item and unit as foreign keys would. Trigger function of the Trg_Clr_DetailKeys triggers (insert, change, delete, truncate) of Tbl_Clr_DetailDocument, Tbl_Clr_HeadDocument, Tbl_Clr_DefineObject and Tbl_Clr_DefineScruple.';
+    'Holds the keys of warehouse document rows to their header, item, unit and physical place as foreign keys would. Trigger function of the Trg_Clr_DetailKeys triggers (insert, change, delete, truncate) of Tbl_Clr_DetailDocument, Tbl_Clr_HeadDocument, Tbl_Clr_DefineObject, Tbl_Clr_DefineScruple and Tbl_Clr_PhysicalPlace.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeys ON Tbl_Clr_DetailDocument IS
-    'Refuses rows naming a header, item or unit that is not there, or added to a base document of an automatic document.';
+    'Refuses rows naming a header, item, unit or physical place that is not there, or added to a base document of an automatic document.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysChange ON Tbl_Clr_DetailDocument IS
-    'Refuses a row changed to name a header, item or unit that is not there.';
+    'Refuses a row changed to name a header, item, unit or physical place that is not there.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysEmptied ON Tbl_Clr_HeadDocument IS
     'Refuses emptying the headers while rows name one.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysEmptied ON Tbl_Clr_DefineObject IS
@@ -176,6 +202,10 @@ COMMENT ON TRIGGER Trg_Clr_DetailKeysGone ON Tbl_Clr_DefineObject IS
     'Refuses deleting an item document rows name.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysMoved ON Tbl_Clr_DefineObject IS
     'Refuses changing the key of an item document rows name.';
+COMMENT ON TRIGGER Trg_Clr_DetailKeysEmptied ON Tbl_Clr_PhysicalPlace IS
+    'Refuses emptying the physical places while document rows name one.';
+COMMENT ON TRIGGER Trg_Clr_DetailKeysMoved ON Tbl_Clr_PhysicalPlace IS
+    'Refuses changing the key of a physical place document rows name.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysGone ON Tbl_Clr_DefineScruple IS
     'Refuses deleting a unit document rows name.';
 COMMENT ON TRIGGER Trg_Clr_DetailKeysMoved ON Tbl_Clr_DefineScruple IS

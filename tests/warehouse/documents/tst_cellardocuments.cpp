@@ -1176,6 +1176,42 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
+    // Each row's columns are read under the spelling of its own keys, whatever the first row spells or
+    // lacks (the window sends them lowered; other callers as they come): a key only a later row has, one a
+    // later row lacks, one a later row spells otherwise.
+    void rowsReadUnderTheirSpelling_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("rows"); // item:quantity:description, by row
+        const QString first = QStringLiteral(R"({"RNObject":1,"RNScruple":101,"Value":"2","Des":"الف"})");
+        const QString second = QStringLiteral(R"({"RNObject":3,"RNScruple":101,"Value":"4","Des":"ب"})");
+        const QString firstBare = QStringLiteral(R"({"RNObject":1,"RNScruple":101,"Value":"2"})");
+        const QString secondBare = QStringLiteral(R"({"RNObject":3,"RNScruple":101,"Value":"4"})");
+        const auto lines = [](const QString &a, const QString &b) { return QStringLiteral("[%1,%2]").arg(a, b); };
+        QTest::newRow("alike") << lines(first, second) << "1:2:الف 3:4:ب";
+        QTest::newRow("a key only a later row has") << lines(firstBare, second) << "1:2: 3:4:ب";
+        QTest::newRow("a key a later row lacks") << lines(first, secondBare) << "1:2:الف 3:4:";
+        QTest::newRow("a later row spelling its keys otherwise")
+            << lines(first, second.toLower()) << "1:2:الف 3:4:ب";
+        QTest::newRow("a later row spelling one key otherwise")
+            << lines(first, QString(second).replace(QStringLiteral("Value"), QStringLiteral("value")))
+            << "1:2:الف 3:4:ب";
+    }
+    void rowsReadUnderTheirSpelling()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QString, rows);
+        asKeeper();
+        QSqlQuery q(QSqlDatabase::database(Connection::Main));
+        q.prepare(QStringLiteral("SELECT dbo.SP_Clr_SaveDocument(?::jsonb, ?::jsonb)"));
+        q.addBindValue(CellarDocumentsData::fJson(fHeader(1002, QStringLiteral("1403/02/01"))));
+        q.addBindValue(lines);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || trim_scale(PriValue) || ':' || "
+                                       "coalesce(Des, ''), ' ' ORDER BY Row) FROM Tbl_Clr_DetailDocument")),
+                 rows);
+    }
+
     // The header list of a kind: the documents of the warehouses the user may use, with their texts; none
     // for a user who may not read the kind.
     void headerList_data()
@@ -1313,9 +1349,9 @@ private Q_SLOTS:
         QVERIFY2(deleteError != QLatin1String("not run"), "no connection");
     }
 
-    // Document rows hold their header, item and unit as foreign keys would, whoever writes: a row naming
-    // one that is not there is refused, one bad row among many too, and so is deleting, renumbering or
-    // emptying at once what rows name.
+    // Document rows hold their header, item, unit and place as foreign keys would, whoever writes: a row
+    // naming one that is not there is refused, one bad row among many too, and so is deleting, renumbering
+    // or emptying at once what rows name.
     void rowsHoldTheirKeys_data()
     {
         QTest::addColumn<QString>("sql");
@@ -1375,6 +1411,23 @@ private Q_SLOTS:
             << "tbl_clr_detaildocument_barcode";
         QTest::newRow("the barcodes emptied") << "TRUNCATE Tbl_Clr_ObjectBarCode CASCADE"
                                               << "cannot truncate a table referenced in a foreign key constraint";
+        // Row 900's place (600).
+        const QString placed = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, RNPhysical, "
+            "PriValue, DIndexDocument, DRNCellar) SELECT 1, 910 + g, 900, 3, 150, CASE WHEN g = %1 THEN 699 "
+            "ELSE 600 END, 1, 1002, 500 FROM generate_series(1, %2) g");
+        QTest::newRow("a row of no place") << placed.arg(1).arg(1) << "tbl_clr_detaildocument_place";
+        QTest::newRow("one row of no place of many") << placed.arg(7).arg(20) << "tbl_clr_detaildocument_place";
+        QTest::newRow("a row moved to no place")
+            << "UPDATE Tbl_Clr_DetailDocument SET RNPhysical = 699 WHERE DRecNo = 900"
+            << "tbl_clr_detaildocument_place";
+        QTest::newRow("its place deleted") << "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 600"
+                                           << "این محل فیزیکی در اسناد استفاده شده است";
+        QTest::newRow("its place renumbered")
+            << "UPDATE Tbl_Clr_PhysicalPlace SET RecNo = 601 WHERE Company = 1 AND RecNo = 600"
+            << "tbl_clr_detaildocument_place";
+        QTest::newRow("the places emptied") << "TRUNCATE Tbl_Clr_PhysicalPlace CASCADE"
+                                            << "cannot truncate a table referenced in a foreign key constraint";
     }
     void rowsHoldTheirKeys()
     {
@@ -1383,14 +1436,16 @@ private Q_SLOTS:
         QVERIFY(fRun(QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (150, 1, 'واحد آزمون') "
             "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (600, 1, 0, 500, 'P1', 'قفسه') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
             "IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', '1403/02/02', 1002, 500);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) SELECT "
             "CASE o.RecNo WHEN 3 THEN 701 ELSE 702 END, 1, o.RecNo, o.RNScruple, '62607' || o.RecNo, 9 FROM "
             "Tbl_Clr_DefineObject o WHERE o.Company = 1 AND o.RecNo IN (1, 3) ON CONFLICT (Company, RecNo) DO NOTHING;"
             "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, RNBarCode, "
-            "PriValue, DIndexDocument, DRNCellar) VALUES (1, 900, 900, 3, 150, NULL, 1, 1002, 500), "
-            "(1, 902, 900, 3, 150, 701, 1, 1002, 500)")));
+            "RNPhysical, PriValue, DIndexDocument, DRNCellar) VALUES (1, 900, 900, 3, 150, NULL, 600, 1, 1002, "
+            "500), (1, 902, 900, 3, 150, 701, NULL, 1, 1002, 500)")));
         const auto cleanup = qScopeGuard([] {
             fRunAsSteps(QStringLiteral(
                 "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"

@@ -1352,6 +1352,15 @@ private Q_SLOTS:
             << row << barcode << "این بارکد در اسناد استفاده شده است";
         QTest::newRow("barcode deleted, then a document row naming it")
             << barcode << row << "tbl_clr_detaildocument_barcode";
+        // The same for a place: its deletion by its use check, the row by its place's key.
+        QString placed = row;
+        placed.replace(QStringLiteral("RNBarCode, PriValue, DRNCellar) VALUES (1, 70, 70, 1002, 1, 101, 70,"),
+                       QStringLiteral("RNPhysical, PriValue, DRNCellar) VALUES (1, 70, 70, 1002, 1, 101, 70,"));
+        const QString place = QStringLiteral("DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 70");
+        QTest::newRow("document row, then its place deleted")
+            << placed << place << "این محل فیزیکی در اسناد استفاده شده است";
+        QTest::newRow("place deleted, then a document row naming it")
+            << place << placed << "tbl_clr_detaildocument_place";
     }
     void concurrentSaves()
     {
@@ -1367,8 +1376,12 @@ private Q_SLOTS:
                 "UPDATE Tbl_Clr_DefineCellar SET NameCellar = 'انبار ب' WHERE RecNo = 501;"
                 "DELETE FROM Tbl_Clr_DetailDocument WHERE Company = 1 AND DRecNo = 70;"
                 "DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 70;"
+                "DELETE FROM Clr.Tbl_Stock WHERE Company = 1 AND RNPhysical = 70;"
                 "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority) "
-                "VALUES (70, 1, 1, 101, '6260070', 9) ON CONFLICT (Company, RecNo) DO NOTHING"));
+                "VALUES (70, 1, 1, 101, '6260070', 9) ON CONFLICT (Company, RecNo) DO NOTHING;"
+                "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical, "
+                "Router) SELECT 70, 1, RecNo, 500, '10170', 'قفسه ۷۰', Router || '{70}' FROM Tbl_Clr_PhysicalPlace "
+                "WHERE Company = 1 AND RNCellar = 500 AND RNChild = 0 ON CONFLICT (Company, RecNo) DO NOTHING"));
         };
         QVERIFY(reset());
         QSqlQuery q(QSqlDatabase::database(TestDatabase::Installation, false));
@@ -1395,10 +1408,12 @@ private Q_SLOTS:
         const bool waiting = fAwaitLockWait();
         QVERIFY(q.exec(QStringLiteral("COMMIT")));
         other.join();
-        // Nothing names a barcode that is gone.
-        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE d.RNBarCode IS NOT NULL "
+        // Nothing names a barcode or a place that is gone.
+        QVERIFY(q.exec(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE (d.RNBarCode IS NOT NULL "
                                       "AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b WHERE b.Company = "
-                                      "d.Company AND b.RecNo = d.RNBarCode)")));
+                                      "d.Company AND b.RecNo = d.RNBarCode)) OR (d.RNPhysical IS NOT NULL AND NOT "
+                                      "EXISTS (SELECT 1 FROM Tbl_Clr_PhysicalPlace p WHERE p.Company = d.Company "
+                                      "AND p.RecNo = d.RNPhysical))")));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 0);
         QVERIFY(reset());
