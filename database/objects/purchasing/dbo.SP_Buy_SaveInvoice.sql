@@ -63,6 +63,7 @@ DECLARE
     v_project integer := nullif(nullif(v_h ->> 'rnproject', '')::integer, 0);
     v_date text;
     v_moein jsonb;
+    v_moved integer[];
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -174,11 +175,17 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', true);
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
-    UPDATE Tbl_Clr_DetailDocument d
-       SET AccRNMoein = (v_moein -> d.DRecNo::text ->> 0)::integer, AccDes = v_moein -> d.DRecNo::text ->> 1
+    -- Only rows whose accounts the save moved are written back: an update of no row still runs the rows'
+    -- statement triggers, and a new invoice's rows seldom carry any.
+    SELECT array_agg(d.DRecNo) INTO v_moved FROM Tbl_Clr_DetailDocument d
      WHERE d.Company = v_company AND d.RefRecNo = SP_Buy_SaveInvoice.RecNo
        AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM
            ((v_moein -> d.DRecNo::text ->> 0)::integer, (v_moein -> d.DRecNo::text ->> 1)::varchar);
+    IF v_moved IS NOT NULL THEN
+        UPDATE Tbl_Clr_DetailDocument d
+           SET AccRNMoein = (v_moein -> d.DRecNo::text ->> 0)::integer, AccDes = v_moein -> d.DRecNo::text ->> 1
+         WHERE d.Company = v_company AND d.DRecNo = ANY (v_moved);
+    END IF;
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);
     SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
 
