@@ -173,7 +173,11 @@ BEGIN
     SELECT jsonb_object_agg(d.DRecNo::text, jsonb_build_array(d.AccRNMoein, d.AccDes)) INTO v_moein
       FROM Tbl_Clr_DetailDocument d WHERE NOT v_new AND d.Company = v_company AND d.RefRecNo = v_recno;
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', true);
+    -- Its new rows come before their serials: they are counted once a statement, and what is attached to
+    -- them after by the serials' own checks (dbo.Trg_Buy_InvoiceSerialCount), not a row at a time again.
+    PERFORM set_config('buy.serial_count', 'checked', true);
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
+    PERFORM set_config('buy.serial_count', '', true);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     -- Only rows whose accounts the save moved are written back: an update of no row still runs the rows'
     -- statement triggers, and a new invoice's rows seldom carry any.
