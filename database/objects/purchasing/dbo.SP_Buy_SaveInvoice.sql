@@ -180,15 +180,20 @@ BEGIN
     PERFORM set_config('buy.serial_count', '', true);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     -- Only rows whose accounts the save moved are written back: an update of no row still runs the rows'
-    -- statement triggers, and a new invoice's rows seldom carry any.
-    SELECT array_agg(d.DRecNo) INTO v_moved FROM Tbl_Clr_DetailDocument d
+    -- statement triggers, and a new invoice's rows seldom carry any. The invoice's rows are its lines now,
+    -- each found by its key alone (the company checked on what the key finds): by the company and header,
+    -- a company the statistics have not seen read its rows whole at every save.
+    SELECT array_agg(d.DRecNo) INTO v_moved
+      FROM pg_temp.Tmp_Clr_Lines c
+     CROSS JOIN LATERAL (SELECT d.Company, d.DRecNo, d.RefRecNo, d.AccRNMoein, d.AccDes FROM Tbl_Clr_DetailDocument d
+                          WHERE d.DRecNo = c.DRecNo OFFSET 0) d
      WHERE d.Company = v_company AND d.RefRecNo = SP_Buy_SaveInvoice.RecNo
        AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM
            ((v_moein -> d.DRecNo::text ->> 0)::integer, (v_moein -> d.DRecNo::text ->> 1)::varchar);
     IF v_moved IS NOT NULL THEN
         UPDATE Tbl_Clr_DetailDocument d
            SET AccRNMoein = (v_moein -> d.DRecNo::text ->> 0)::integer, AccDes = v_moein -> d.DRecNo::text ->> 1
-         WHERE d.Company = v_company AND d.DRecNo = ANY (v_moved);
+         WHERE d.DRecNo = ANY (v_moved) AND d.Company + 0 = v_company;
     END IF;
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);
     SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
