@@ -8,10 +8,8 @@ RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Mai
 DECLARE
     v_kind integer;
 BEGIN
-    -- The header by its key alone, the company checked on what the key finds, and its rows by the bounds of
-    -- (company, header) below: written as two equalities, a company the statistics have not seen took an
-    -- index that begins with the company alone and read the company's rows whole at every price statement
-    -- (its callers plan each call anew).
+    -- The header by its key alone, the company checked on what the key finds: by both, a company the
+    -- statistics have not seen may take an index that begins with the company and read its headers whole.
     SELECT h.IndexDocument INTO v_kind
       FROM (SELECT h.Company, h.IndexDocument FROM Tbl_Clr_HeadDocument h WHERE h.RecNo = p_head OFFSET 0) h
      WHERE h.Company = p_company;
@@ -29,8 +27,7 @@ BEGIN
     -- The order family only of a document with rows taken from orders (it has none otherwise), asked apart:
     -- one question over both would be planned again at every call.
     IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
-                    WHERE (r.Company, r.RefRecNo) >= (p_company, p_head) AND (r.Company, r.RefRecNo) <= (p_company, p_head)
-                      AND r.IndexAdvert = 1166) THEN
+                    WHERE r.Company = p_company AND r.RefRecNo = p_head AND r.IndexAdvert = 1166) THEN
         RETURN NULL;
     END IF;
     IF EXISTS (SELECT 1 FROM dbo.Fun_Buy_OrderFamily(p_company, p_head) f
