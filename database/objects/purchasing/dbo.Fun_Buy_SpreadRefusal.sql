@@ -8,7 +8,11 @@ RETURNS text LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Mai
 DECLARE
     v_kind integer;
 BEGIN
-    SELECT h.IndexDocument INTO v_kind FROM Tbl_Clr_HeadDocument h WHERE h.Company = p_company AND h.RecNo = p_head;
+    -- The header by its key alone, the company checked on what the key finds: by both, a company the
+    -- statistics have not seen may take an index that begins with the company and read its headers whole.
+    SELECT h.IndexDocument INTO v_kind
+      FROM (SELECT h.Company, h.IndexDocument FROM Tbl_Clr_HeadDocument h WHERE h.RecNo = p_head OFFSET 0) h
+     WHERE h.Company = p_company;
     IF v_kind IS NULL THEN
         RETURN NULL;
     END IF;

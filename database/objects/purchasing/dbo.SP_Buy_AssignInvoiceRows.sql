@@ -14,6 +14,8 @@ RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET plan_c
 DECLARE
     v_role integer;
     v_count integer;
+    v_rows integer[];
+    v_moeins integer[];
 BEGIN
     SELECT 5 + coalesce(f.StateFormal, 0) INTO v_role
       FROM Tbl_Clr_HeadDocument h
@@ -22,8 +24,6 @@ BEGIN
     IF v_role IS NULL OR v_role NOT BETWEEN 5 AND 14 THEN
         RETURN 0;
     END IF;
-    PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', true);
-    PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     WITH k AS (
         SELECT m.RecNo, m.KindOfService, coalesce(m.RNGroup, m.RNGroupService) AS RNGroup, m.RNCostCenter,
                m.RNProject, m.IndexTypeCostCenter AS IndexType, (to_jsonb(m) ->> ('rnmoein' || v_role))::integer AS Moein
@@ -38,7 +38,7 @@ BEGIN
           LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = d.Company AND c.RecNo = d.RNDCostCenter
          WHERE d.Company = p_company AND d.RefRecNo = p_recno AND d.DIndexState < 4),
     a AS (
-        SELECT r.DRecNo,
+        SELECT r.DRecNo, r.AccRNMoein,
                (SELECT k.Moein FROM k
                   JOIN Tbl_Acc_DefineMoein am ON am.Company = p_company AND am.RecNo = k.Moein AND am.Active = 1
                  WHERE k.RNGroup = r.RNGroup AND k.KindOfService = r.Kind AND k.Moein > 0
@@ -50,10 +50,17 @@ BEGIN
                  ORDER BY (k.RNProject IS NOT NULL) DESC, (k.RNCostCenter IS NOT NULL) DESC, k.RecNo
                  LIMIT 1) AS Moein
           FROM r)
+    SELECT array_agg(a.DRecNo), array_agg(a.Moein) INTO v_rows, v_moeins
+      FROM a WHERE a.Moein IS NOT NULL AND a.Moein IS DISTINCT FROM a.AccRNMoein;
+    -- Written only when a row's account moves: an update of no row still runs the rows' statement triggers.
+    IF v_rows IS NULL THEN
+        RETURN 0;
+    END IF;
+    PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', true);
+    PERFORM Main.SP_SwitchRule('Clr.DetailStock', true);
     UPDATE Tbl_Clr_DetailDocument d SET AccRNMoein = a.Moein
-      FROM a
-     WHERE d.Company = p_company AND d.DRecNo = a.DRecNo AND a.Moein IS NOT NULL
-       AND a.Moein IS DISTINCT FROM d.AccRNMoein;
+      FROM unnest(v_rows, v_moeins) AS a(DRecNo, Moein)
+     WHERE d.Company = p_company AND d.DRecNo = a.DRecNo AND a.Moein IS DISTINCT FROM d.AccRNMoein;
     GET DIAGNOSTICS v_count = ROW_COUNT;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);

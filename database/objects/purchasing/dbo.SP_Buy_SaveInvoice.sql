@@ -63,6 +63,7 @@ DECLARE
     v_project integer := nullif(nullif(v_h ->> 'rnproject', '')::integer, 0);
     v_date text;
     v_moein jsonb;
+    v_moved integer[];
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -172,13 +173,28 @@ BEGIN
     SELECT jsonb_object_agg(d.DRecNo::text, jsonb_build_array(d.AccRNMoein, d.AccDes)) INTO v_moein
       FROM Tbl_Clr_DetailDocument d WHERE NOT v_new AND d.Company = v_company AND d.RefRecNo = v_recno;
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', true);
+    -- Its new rows come before their serials: they are counted once a statement, and what is attached to
+    -- them after by the serials' own checks (dbo.Trg_Buy_InvoiceSerialCount), not a row at a time again.
+    PERFORM set_config('buy.serial_count', 'checked', true);
     RecNo := dbo.SP_Clr_SaveDocument(v_h, p_lines);
+    PERFORM set_config('buy.serial_count', '', true);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
-    UPDATE Tbl_Clr_DetailDocument d
-       SET AccRNMoein = (v_moein -> d.DRecNo::text ->> 0)::integer, AccDes = v_moein -> d.DRecNo::text ->> 1
+    -- Only rows whose accounts the save moved are written back: an update of no row still runs the rows'
+    -- statement triggers, and a new invoice's rows seldom carry any. The invoice's rows are its lines now,
+    -- each found by its key alone (the company checked on what the key finds): by the company and header,
+    -- a company the statistics have not seen read its rows whole at every save.
+    SELECT array_agg(d.DRecNo) INTO v_moved
+      FROM pg_temp.Tmp_Clr_Lines c
+     CROSS JOIN LATERAL (SELECT d.Company, d.DRecNo, d.RefRecNo, d.AccRNMoein, d.AccDes FROM Tbl_Clr_DetailDocument d
+                          WHERE d.DRecNo = c.DRecNo OFFSET 0) d
      WHERE d.Company = v_company AND d.RefRecNo = SP_Buy_SaveInvoice.RecNo
        AND (d.AccRNMoein, d.AccDes) IS DISTINCT FROM
            ((v_moein -> d.DRecNo::text ->> 0)::integer, (v_moein -> d.DRecNo::text ->> 1)::varchar);
+    IF v_moved IS NOT NULL THEN
+        UPDATE Tbl_Clr_DetailDocument d
+           SET AccRNMoein = (v_moein -> d.DRecNo::text ->> 0)::integer, AccDes = v_moein -> d.DRecNo::text ->> 1
+         WHERE d.DRecNo = ANY (v_moved) AND d.Company + 0 = v_company;
+    END IF;
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);
     SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
 

@@ -16,10 +16,19 @@ BEGIN
 END $$;
 REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceMoein() FROM PUBLIC;
 
-CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceMoein BEFORE INSERT OR UPDATE OF AccRNMoein, AccDes ON Tbl_Clr_DetailDocument
-    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceMoein();
+-- Called only for a row that brings an account or changes one: most rows bring none, and a call a row cost
+-- more than the check.
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceMoein BEFORE INSERT ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169 AND (NEW.AccRNMoein IS NOT NULL OR NEW.AccDes IS NOT NULL))
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceMoein();
+CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceMoeinChange BEFORE UPDATE OF AccRNMoein, AccDes ON Tbl_Clr_DetailDocument
+    FOR EACH ROW WHEN (NEW.DIndexDocument = 1169
+                       AND (NEW.AccRNMoein, NEW.AccDes) IS DISTINCT FROM (OLD.AccRNMoein, OLD.AccDes))
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceMoein();
 
 COMMENT ON FUNCTION dbo.Trg_Buy_InvoiceMoein IS
     'Refuses accounts of purchase invoice rows written outside the invoice''s account assignment. Trigger function of Trg_Buy_InvoiceMoein.';
 COMMENT ON TRIGGER Trg_Buy_InvoiceMoein ON Tbl_Clr_DetailDocument IS
     'Accounts of purchase invoice rows only through the invoice''s account assignment (dbo.Trg_Buy_InvoiceMoein).';
+COMMENT ON TRIGGER Trg_Buy_InvoiceMoeinChange ON Tbl_Clr_DetailDocument IS
+    'Accounts of purchase invoice rows changed only through the invoice''s account assignment (dbo.Trg_Buy_InvoiceMoein).';

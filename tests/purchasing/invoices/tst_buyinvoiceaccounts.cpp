@@ -284,7 +284,8 @@ private Q_SLOTS:
 
     // Nobody writes an invoice row's account but the assignment: not a user's direct statement (the session
     // switch set by hand too), not the invoice's save with a typed account, not the warehouse's account
-    // save, not the installation role's own statement; another company's user reaches nothing.
+    // save, not the installation role's own statement, a new row's neither; another company's user reaches
+    // nothing.
     void noOtherWriter()
     {
         const int recNo = fSaved(7, {fLine(1)});
@@ -326,6 +327,13 @@ private Q_SLOTS:
             fInstallationMessage(
                 QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET AccDes = 'x' WHERE DRecNo = %1").arg(row))
                 .contains(QStringLiteral("جز با معین گذاری اسناد تغییر نمی کند")));
+        // Nor a new row brought with an account (the stored row's twin).
+        QVERIFY(fInstallationMessage(
+                    QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument SELECT (jsonb_populate_record(d, "
+                                   "jsonb_build_object('drecno', d.DRecNo + 100000, 'row', 9))).* FROM "
+                                   "Tbl_Clr_DetailDocument d WHERE d.DRecNo = %1")
+                        .arg(row))
+                    .contains(QStringLiteral("جز با معین گذاری اسناد تغییر نمی کند")));
         pAs(Stranger, 2);
         QCOMPARE(fRefusal([&] {
                      BuyInvoiceMoeinData::pSave(

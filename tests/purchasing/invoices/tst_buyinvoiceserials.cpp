@@ -314,6 +314,93 @@ private Q_SLOTS:
         QCOMPARE(fCarried(), QStringLiteral("B1, S1"));
     }
 
+    // A writer that says its new rows' serials are counted (buy.serial_count = 'checked', as the invoice's
+    // save does around its rows' insert) spares them only the check a row at the commit: what the rows carry
+    // at their insert (a barcode set may be written before its row, even in an earlier transaction) is
+    // counted by the insert's statement, and a serial attached after by the serials' own check. Each case by
+    // the installation role: barcodes of a row to come, then in one transaction the row of that quantity and
+    // serials after it; refused or not.
+    void countSpared_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("barcodes");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<int>("serials");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("checked, fewer barcodes before") << true << 2 << 3 << 0 << true;
+        QTest::newRow("checked, as many barcodes before") << true << 2 << 2 << 0 << false;
+        QTest::newRow("checked, a serial too many after") << true << 0 << 1 << 2 << true;
+        QTest::newRow("checked, as many serials after") << true << 0 << 2 << 2 << false;
+        QTest::newRow("not said, fewer barcodes before") << false << 2 << 3 << 0 << true;
+        QTest::newRow("not said, as many barcodes before") << false << 2 << 2 << 0 << false;
+    }
+    void countSpared()
+    {
+        QFETCH(bool, checked);
+        QFETCH(int, barcodes);
+        QFETCH(int, quantity);
+        QFETCH(int, serials);
+        QFETCH(bool, refused);
+        // No set left of an earlier case (its row gone) for the save's new row to find.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Clr.Tbl_DetailDocumentSpecial WHERE RecNo = 90001")));
+        pAttach(Buyer, Serialled, 9001, {QStringLiteral("1")});
+        pAs(Buyer);
+        const int recNo =
+            BuyDailyDocumentsData::fSave(fHeader(), QList<QVariantMap>{fLine(Serialled, 1, 9001)}).RecNo;
+        QVERIFY(recNo > 0);
+        pRestoreInstallation();
+        const int stored =
+            fValue(QStringLiteral("SELECT DRecNo FROM Tbl_Clr_DetailDocument WHERE RefRecNo = ?"), {recNo})
+                .toInt();
+        const int drecno = stored + 100000;
+        // The row's attribute set with its barcodes, written before the row (in a transaction of its own,
+        // so that only the row's insert counts them).
+        QString sql;
+        if (barcodes > 0)
+            sql += QStringLiteral(
+                       "INSERT INTO Clr.Tbl_DetailDocumentSpecial (Company, RecNo, TagSystem, RefDRecNo, "
+                       "RNGroup, RNObject) VALUES (1, 90001, 1, %1, 20, 1);")
+                       .arg(drecno);
+        for (int i = 1; i <= barcodes; ++i)
+            sql += QStringLiteral(
+                       "INSERT INTO Clr.Tbl_DetailDocumentSpecialAndValue (Company, refRecNo, SpecialID, "
+                       "SpecialValue) VALUES (1, 90001, 2, 'C%1');")
+                       .arg(i);
+        QCOMPARE(fInstallationMessage(sql), QString());
+        sql = checked ? QStringLiteral("SELECT set_config('buy.serial_count', 'checked', true);") : QString();
+        // The stored row's twin, of the barcoded item when barcodes come before it.
+        sql += QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument SELECT (jsonb_populate_record(d, "
+                              "jsonb_build_object('drecno', %1, 'row', 2, 'rnobject', %2, 'value', %3, "
+                              "'privalue', %3))).* FROM Tbl_Clr_DetailDocument d WHERE d.DRecNo = %4;")
+                   .arg(drecno)
+                   .arg(barcodes > 0 ? Barcoded : Serialled)
+                   .arg(quantity)
+                   .arg(stored);
+        for (int i = 1; i <= serials; ++i)
+            sql += QStringLiteral(
+                       "INSERT INTO Tbl_Clr_SerialObject (Company, TagSystem, RNSerialBarcode, RNObject, "
+                       "RefDRecNoClr, SerialFix, SerialCounter) VALUES (1, 1, 1, 3, %1, 'S', %2);")
+                       .arg(drecno)
+                       .arg(50 + i);
+        const QString message = fInstallationMessage(sql);
+        QCOMPARE(message.contains(QStringLiteral("ردیف 2 (")) &&
+                     message.contains(QStringLiteral("با مقدار آن برابر نیست")),
+                 refused);
+        if (!refused) QCOMPARE(message, QString());
+        QCOMPARE(
+            fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_DetailDocument WHERE DRecNo = ?"), {drecno})
+                .toInt(),
+            refused ? 0 : 1);
+        // A user's role writes no invoice row, said or not.
+        pAs(Buyer);
+        QVERIFY(!fUserMessage(
+                     QStringLiteral("INSERT INTO Tbl_Clr_DetailDocument SELECT (jsonb_populate_record(d, "
+                                    "jsonb_build_object('drecno', d.DRecNo + 2000, 'row', 3))).* FROM "
+                                    "Tbl_Clr_DetailDocument d WHERE d.DRecNo = ?"),
+                     {stored})
+                     .isEmpty());
+    }
+
     // Two users saving one barcode at once: the second waits for the first and is then refused.
     void twoSessions()
     {
