@@ -909,9 +909,12 @@ private Q_SLOTS:
         const auto level = [&](const QString &what) {
             const QString lines = fValue(branch, VoucherLines);
             QCOMPARE(fAwait(main, VoucherLines, lines), lines);
+            // A first copy takes the lines and the headers in transactions of their own: the balances of
+            // lines whose header has not come yet stand apart until it comes.
+            const QString balances = fValue(branch, Balances);
+            QVERIFY2(fAwait(main, Balances, balances) == balances, qPrintable(what));
             QCOMPARE(fValue(main, Drift), QString());
             QCOMPARE(fValue(branch, Drift), QString());
-            QVERIFY2(fValue(main, Balances) == fValue(branch, Balances), qPrintable(what));
         };
         level(QStringLiteral("first copy"));
         QVERIFY(fValue(main, Balances).contains(QStringLiteral("1000.2500")));
