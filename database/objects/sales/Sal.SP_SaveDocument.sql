@@ -767,8 +767,11 @@ BEGIN
     END IF;
 
     -- The header, then its rows and factors, then the numbers; the tables analysed first if a fresh
-    -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables).
+    -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables). The document's version moves
+    -- once, after the numbers, not once a statement: the family's triggers pass meanwhile (nothing the save
+    -- writes belongs to another sale document).
     PERFORM Sal.SP_AnalyzeGrownTables();
+    PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', true);
     IF v_new THEN
         INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
     ELSE
@@ -913,6 +916,8 @@ BEGIN
             END IF;
         END;
     END LOOP;
+    PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', false);
+    PERFORM Main.SP_MoveRecordVersions('sal.document', v_company, ARRAY[h.RecNo::text]);
 
     -- A stored document's new number goes into the warehouse rows built on its rows (their copy of the
     -- basis number), the company's alone; the warehouse's own row rights do not ask the seller.
