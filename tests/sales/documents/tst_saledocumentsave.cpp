@@ -1510,6 +1510,24 @@ private Q_SLOTS:
                  QStringLiteral("saved"));
     }
 
+    // A working table of the save that the user made in the session first is not the save's: the save is
+    // refused, whichever of the three it is, and stores nothing.
+    void userMadeWorkTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table : {"tmp_sal_lines", "tmp_sal_factors", "tmp_sal_gifts"})
+            QTest::newRow(table) << QString::fromLatin1(table);
+    }
+    void userMadeWorkTable()
+    {
+        QFETCH(QString, table);
+        QVERIFY(fExecText(QSqlDatabase::database(Connection::Main),
+                          QStringLiteral("CREATE TEMP TABLE %1 (Line integer)").arg(table))
+                    .ok());
+        QVERIFY(fSaveOutcome(fHeader(), TwoLines) != QLatin1String("saved"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("0"));
+    }
+
     // A save moves its document's version once, whatever it writes (header, rows, factors, numbers): the
     // version read before another's save is refused, the one after it passes; the installation role's own
     // call of the save moves it once too, and its statements after the save in the same transaction (one
