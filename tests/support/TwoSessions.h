@@ -12,14 +12,10 @@
 #include <thread>
 
 // What the second session's statement gave once the first committed: "saved", or its error; "not waiting"
-// when it finished before the first committed, or the first's own error.
-inline QString fSecondOfTwoSessions(const QString &first, const QString &second, int firstUser,
-                                    int secondUser, const QString &password)
+// when it finished before the first committed, or the first's own error. Each session logs in as its target.
+inline QString fSecondOfTwoSessions(const QString &first, const QString &second, const ConnectionTarget &a,
+                                    const ConnectionTarget &b)
 {
-    const ConnectionTarget base = TestDatabase::fInstallationTarget();
-    ConnectionTarget a = base;
-    a.UserName = UserRoles::fRoleName(1, firstUser);
-    a.Password = password;
     if (const QString error = fOpenConnection(QStringLiteral("SessionA"), a); !error.isEmpty()) return error;
     QString result;
     {
@@ -31,9 +27,6 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
     std::atomic<bool> finished = false;
     QString errorB;
     std::thread sessionB([&] {
-        ConnectionTarget b = base;
-        b.UserName = UserRoles::fRoleName(1, secondUser);
-        b.Password = password;
         errorB = fOpenConnection(QStringLiteral("SessionB"), b);
         if (errorB.isEmpty()) {
             const QSqlDatabase db = QSqlDatabase::database(QStringLiteral("SessionB"), false);
@@ -52,6 +45,19 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
     pRemoveConnection(QStringLiteral("SessionA"));
     if (!result.isEmpty()) return result;
     return waited ? errorB : QStringLiteral("not waiting");
+}
+
+// The same, the two sessions as users of company 1 (their roles and password).
+inline QString fSecondOfTwoSessions(const QString &first, const QString &second, int firstUser,
+                                    int secondUser, const QString &password)
+{
+    const auto user = [&password](int id) {
+        ConnectionTarget target = TestDatabase::fInstallationTarget();
+        target.UserName = UserRoles::fRoleName(1, id);
+        target.Password = password;
+        return target;
+    };
+    return fSecondOfTwoSessions(first, second, user(firstUser), user(secondUser));
 }
 
 // Two sessions saving at once, each having run its warm-up statement and committed first (so that what a

@@ -17,4 +17,4 @@ END $$;
 REVOKE ALL ON FUNCTION Main.SP_MoveRecordVersions(text, integer, text[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Main.SP_MoveRecordVersions IS
-    'Moves the versions of a family''s records once each, for a run that lets the family''s triggers pass. Called by Clr.SP_SetIndexState.';
+    'Moves the versions of a family''s records once each, for a run that lets the family''s triggers pass. Called by Clr.SP_SetIndexState and Sal.SP_SaveDocument.';

@@ -346,10 +346,9 @@ BEGIN
     END IF;
 
     -- The rows: loaded, each checked, the header's values given to them, then the checks across rows.
+    -- The load makes its three working tables or refuses ones it did not make (Main.SP_RequireOwnTempTable):
+    -- asked there once a save, not again by each step after it.
     v_count := Sal.SP_LoadDocumentLines(v_company, v_user, p_lines);
-    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
-    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
-    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
     -- The gift rows quantity factors gave are the factors' evaluation's again.
     DELETE FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 1 AND l.IsGiftForDRecNo IS NOT NULL;
     IF v_count = 0 THEN
@@ -767,8 +766,14 @@ BEGIN
     END IF;
 
     -- The header, then its rows and factors, then the numbers; the tables analysed first if a fresh
-    -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables).
+    -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables). The document's version moves
+    -- once, after the numbers, not once a statement: the family's triggers pass meanwhile (nothing the save
+    -- writes belongs to another sale document).
     PERFORM Sal.SP_AnalyzeGrownTables();
+    PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', true);
+    -- The rows' contract check runs as their statements end, not at the commit, which runs under the
+    -- numbers' locks below that every save of the series queues on; deferred again after the save's own.
+    SET CONSTRAINTS Sal.Trg_DetailDocument_TreatyQty IMMEDIATE;
     IF v_new THEN
         INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
     ELSE
@@ -858,6 +863,7 @@ BEGIN
 
     -- Sales under a contract stay within what it allows, under its lock to the commit.
     PERFORM Sal.SP_CheckTreatyDocument(v_company, h.RecNo);
+    SET CONSTRAINTS Sal.Trg_DetailDocument_TreatyQty DEFERRED;
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the
@@ -913,6 +919,8 @@ BEGIN
             END IF;
         END;
     END LOOP;
+    PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', false);
+    PERFORM Main.SP_MoveRecordVersions('sal.document', v_company, ARRAY[h.RecNo::text]);
 
     -- A stored document's new number goes into the warehouse rows built on its rows (their copy of the
     -- basis number), the company's alone; the warehouse's own row rights do not ask the seller.

@@ -716,6 +716,27 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A save checks its own rows against the contract as it writes them; what the same transaction writes
+    // after the save is checked at the commit as before: a row raised past the contract and brought back
+    // passes, one left past it is refused with the whole transaction.
+    void checkedAtCommitAfterSave()
+    {
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("5")}}), QString());
+        pRestoreInstallation();
+        const QString raised = fSellSql(QStringLiteral("2")) +
+                               QStringLiteral("; UPDATE Sal.Tbl_DetailDocument SET Qty = 9, PriQty = 9 WHERE "
+                                              "RefRecNo = (SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE "
+                                              "RefTreaty = 700)");
+        QVERIFY(fRun(raised + QStringLiteral("; UPDATE Sal.Tbl_DetailDocument SET Qty = 2, PriQty = 2 WHERE "
+                                             "RefRecNo = (SELECT max(RecNo) FROM Sal.Tbl_HeadDocument WHERE "
+                                             "RefTreaty = 700)")));
+        pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
+        QVERIFY(!fRun(raised));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(PriQty)::text, ',') FROM "
+                                       "Sal.Fun_TreatySoldItems(700, 1)")),
+                 QStringLiteral("2"));
+    }
+
     // Two clerks at once, each selling 3 where 5 are left: one is refused. And a decreasing amendment
     // against a sale at once: the sale waits for the amendment's lock on the contract, then sees it.
     void twoSessions()

@@ -1510,6 +1510,54 @@ private Q_SLOTS:
                  QStringLiteral("saved"));
     }
 
+    // A working table of the save that the user made in the session first is not the save's: the save is
+    // refused, whichever of the three it is, and stores nothing.
+    void userMadeWorkTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *table : {"tmp_sal_lines", "tmp_sal_factors", "tmp_sal_gifts"})
+            QTest::newRow(table) << QString::fromLatin1(table);
+    }
+    void userMadeWorkTable()
+    {
+        QFETCH(QString, table);
+        QVERIFY(fExecText(QSqlDatabase::database(Connection::Main),
+                          QStringLiteral("CREATE TEMP TABLE %1 (Line integer)").arg(table))
+                    .ok());
+        QVERIFY(fSaveOutcome(fHeader(), TwoLines) != QLatin1String("saved"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("0"));
+    }
+
+    // A save moves its document's version once, whatever it writes (header, rows, factors, numbers): the
+    // version read before another's save is refused, the one after it passes; the installation role's own
+    // call of the save moves it once too, and its statements after the save in the same transaction (one
+    // message: one transaction) move it as every writer's do.
+    void saveMovesVersionOnce()
+    {
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines, Special);
+        QCOMPARE(SaleDocumentTestData::fVersion(saved.RecNo).toInt(), 1);
+        const QVariantMap read =
+            fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}});
+        QCOMPARE(fSaveOutcome(read, TwoLines), QStringLiteral("saved"));
+        QCOMPARE(SaleDocumentTestData::fVersion(saved.RecNo).toInt(), 2);
+        QVERIFY(fSaveOutcome(read, TwoLines) != QLatin1String("saved"));
+        QCOMPARE(fSaveOutcome(
+                     fHeader({{QStringLiteral("RecNo"), saved.RecNo}, {QStringLiteral("IndexStatus"), 1}}),
+                     TwoLines),
+                 QStringLiteral("saved"));
+        QCOMPARE(SaleDocumentTestData::fVersion(saved.RecNo).toInt(), 3);
+        QVERIFY(fRun(
+            QStringLiteral(
+                "SELECT Sal.SP_SaveDocument((SELECT to_jsonb(h) || jsonb_build_object('company', 1, "
+                "'recordversion', Main.Fun_RecordVersion('sal.document', 1, ARRAY[h.RecNo::text])) "
+                "FROM Sal.Tbl_HeadDocument h WHERE h.RecNo = %1), (SELECT jsonb_agg(to_jsonb(d) - "
+                "ARRAY['company', 'refrecno', 'dindexstatus'] ORDER BY d.Row) FROM Sal.Tbl_DetailDocument d "
+                "WHERE d.RefRecNo = %1 AND d.IsGift = 0));"
+                "UPDATE Sal.Tbl_DetailDocument SET Des = 'پس از ثبت' WHERE RefRecNo = %1 AND Row = 1")
+                .arg(saved.RecNo)));
+        QCOMPARE(SaleDocumentTestData::fVersion(saved.RecNo).toInt(), 5);
+    }
+
     // A document past temporary, posted or changed meanwhile is not saved; a confirmed row keeps what it
     // holds through the save and by hand, for the installation's role too.
     void stateForbidden()

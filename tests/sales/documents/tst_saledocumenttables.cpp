@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
@@ -709,6 +710,142 @@ private Q_SLOTS:
         QVERIFY(!fInstallationMessage(QStringLiteral("INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, "
                                                      "RefRecNo) VALUES (1, 5000, 100)"))
                      .isEmpty());
+    }
+
+    // Factor rows hold their header, document row and factor as foreign keys would, whoever writes: a
+    // factor row naming one that is not there (or another company's) is refused, one bad row among many
+    // too, and so is renumbering, deleting or emptying at once what factor rows name.
+    void factorRowsHoldTheirKeys_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString factor = QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+            "AmountBelong) VALUES (1, 9, %1, %2, %3, 1, 10)");
+        const QString head = QStringLiteral("fk_tbl_detailbelong_tbl_headdocument");
+        const QString row = QStringLiteral("fk_tbl_detailbelong_tbl_detaildocument");
+        const QString belong = QStringLiteral("fk_tbl_detailbelong_tbl_definebelong");
+        const QString emptied =
+            QStringLiteral("cannot truncate a table referenced in a foreign key constraint");
+        QTest::newRow("of no header") << factor.arg(999).arg(QStringLiteral("NULL")).arg(1) << head;
+        QTest::newRow("of no document row") << factor.arg(100).arg(1999).arg(1) << row;
+        QTest::newRow("of another company's row") << factor.arg(100).arg(9001).arg(1) << row;
+        QTest::newRow("of no factor") << factor.arg(100).arg(1001).arg(7) << belong;
+        QTest::newRow("one bad row of many")
+            << QStringLiteral(
+                   "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, "
+                   "IndexType) SELECT 1, 10 + g, 100, 1001, CASE WHEN g = 7 THEN 7 ELSE 1 END, 1 "
+                   "FROM generate_series(1, 20) g")
+            << belong;
+        QTest::newRow("moved to no header")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailBelong SET RefRecNo = 999 WHERE Company = 1 AND RecNo = 6")
+            << head;
+        QTest::newRow("moved to no document row")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailBelong SET RefDRecNo = 1999 WHERE Company = 1 AND RecNo = 1")
+            << row;
+        QTest::newRow("moved to no factor")
+            << QStringLiteral("UPDATE Sal.Tbl_DetailBelong SET RefBelong = 7 WHERE Company = 1 AND RecNo = 1")
+            << belong;
+        QTest::newRow("its header renumbered")
+            << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecNo = 401 WHERE Company = 1 AND RecNo = 400")
+            << head;
+        QTest::newRow("its document row renumbered")
+            << QStringLiteral(
+                   "UPDATE Sal.Tbl_DetailDocument SET DRecNo = 1009 WHERE Company = 1 AND DRecNo = 1002")
+            << row;
+        QTest::newRow("its factor deleted")
+            << QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 2")
+            << QStringLiteral("از عامل انتخابی در اسناد فروش استفاده شده است");
+        QTest::newRow("the headers emptied")
+            << QStringLiteral("TRUNCATE Sal.Tbl_HeadDocument CASCADE") << emptied;
+        QTest::newRow("the document rows emptied")
+            << QStringLiteral("TRUNCATE Sal.Tbl_DetailDocument CASCADE") << emptied;
+        QTest::newRow("the factors emptied")
+            << QStringLiteral("TRUNCATE Sal.Tbl_DefineBelong CASCADE") << emptied;
+    }
+
+    void factorRowsHoldTheirKeys()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        // Document 400 has a factor on its total alone; row 1002 a factor of its own.
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+            "IndexDocument, "
+            "DocumentDate, RefForm, RefProcess, RefCustomer, RefCellar, IndexStatus) VALUES (1, 400, "
+            "'1403/01/01', 4, 'F 4', 3002, '1403/02/04', 11, 1, 7, 500, 1);"
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+            "AmountBelong) VALUES (1, 6, 400, NULL, 2, 1, 10), (1, 7, 100, 1002, 2, 1, 5)")));
+        const QString before = fValue(Held);
+        const QString error = fInstallationMessage(sql);
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(Held), before);
+    }
+
+    // A factor row written while what it names is deleted, and the other way round: the second writer
+    // waits for the first, then the factor row is refused, or the factor's deletion (its use check, which
+    // runs once the row is locked, finds the committed factor row), or the header or row deleted takes the
+    // new factor row with it; no factor row is left naming what is gone.
+    void factorRowRacesDeletion_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("count");
+        const QString factor = QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+            "AmountBelong) VALUES (1, 9, 100, %1, 3, 1, 10)");
+        const QString rowGone =
+            QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND DRecNo = 1001");
+        const QString headGone =
+            QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 100");
+        const QString belongGone =
+            QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 3");
+        const QString ofRow =
+            QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefDRecNo = 1001");
+        const QString ofHead =
+            QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefRecNo = 100");
+        const QString ofBelong =
+            QStringLiteral("SELECT count(*) FROM Sal.Tbl_DetailBelong WHERE RefBelong = 3");
+        QTest::newRow("row deleted, then a factor row of it")
+            << rowGone << factor.arg(1001) << "fk_tbl_detailbelong_tbl_detaildocument" << ofRow << "0";
+        QTest::newRow("header deleted, then a factor row of it")
+            << headGone << factor.arg(QStringLiteral("NULL")) << "fk_tbl_detailbelong_tbl_headdocument"
+            << ofHead << "0";
+        QTest::newRow("factor deleted, then a factor row of it")
+            << belongGone << factor.arg(1001) << "fk_tbl_detailbelong_tbl_definebelong" << ofBelong << "0";
+        QTest::newRow("a factor row, then its row deleted")
+            << factor.arg(1001) << rowGone << "saved" << ofRow << "0";
+        QTest::newRow("a factor row, then its header deleted")
+            << factor.arg(QStringLiteral("NULL")) << headGone << "saved" << ofHead << "0";
+        QTest::newRow("a factor row, then its factor deleted")
+            << factor.arg(1001) << belongGone << "از عامل انتخابی در اسناد فروش استفاده شده است" << ofBelong
+            << "1";
+    }
+
+    void factorRowRacesDeletion()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QFETCH(QString, left);
+        QFETCH(QString, count);
+        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
+        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        // No factor row of the company names a header, row or factor that is gone.
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT count(*) FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1 AND (NOT EXISTS (SELECT 1 "
+                "FROM Sal.Tbl_HeadDocument h WHERE h.Company = 1 AND h.RecNo = b.RefRecNo) OR b.RefDRecNo IS "
+                "NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = 1 AND "
+                "d.DRecNo = b.RefDRecNo) OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong f WHERE "
+                "f.Company = 1 AND f.RecNo = b.RefBelong))")),
+            QStringLiteral("0"));
+        QCOMPARE(fValue(left), count);
     }
 
     // A user's role writes none of the document tables, whatever it sets in its session; nor may it switch
