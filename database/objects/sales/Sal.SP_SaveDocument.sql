@@ -346,9 +346,10 @@ BEGIN
     END IF;
 
     -- The rows: loaded, each checked, the header's values given to them, then the checks across rows.
-    -- The load makes its three working tables or refuses ones it did not make (Main.SP_RequireOwnTempTable):
-    -- asked there once a save, not again by each step after it.
     v_count := Sal.SP_LoadDocumentLines(v_company, v_user, p_lines);
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
     -- The gift rows quantity factors gave are the factors' evaluation's again.
     DELETE FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 1 AND l.IsGiftForDRecNo IS NOT NULL;
     IF v_count = 0 THEN

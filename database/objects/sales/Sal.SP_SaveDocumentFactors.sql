@@ -5,8 +5,7 @@
 -- and values), its quantity factor row and its deduction. The old quantity factor rows take their gift rows
 -- with them (Sal.Trg_DetailQtyBelong_Gift). A locked factor row stays as it is stored (the evaluation gave it
 -- back unchanged). Keys come from the key counter. Runs inside Sal.SP_SaveDocument,
--- after the rows are written; the working tables are Sal.SP_LoadDocumentLines', which made them or refused
--- ones it did not make.
+-- after the rows are written; the working tables are Sal.SP_LoadDocumentLines'.
 CREATE OR REPLACE FUNCTION Sal.SP_SaveDocumentFactors(p_company integer, p_header Sal.Tbl_HeadDocument)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -17,6 +16,9 @@ DECLARE
     v_qty_key integer;
     v_last_row integer;
 BEGIN
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
+    PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
     -- A new document has no factor rows to replace: its save fires no delete (nor the deletes' statement
     -- triggers).
     IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
