@@ -48,6 +48,7 @@ DECLARE
     v_stored_date varchar;
     v_new_lines integer;
     v_first_key integer;
+    v_keys integer[];
     v_holder integer;
     v_holder_pid integer;
     v_dropped integer[];
@@ -145,8 +146,17 @@ BEGIN
         IF coalesce(v_start, 0) = 0 THEN
             RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
-        v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        -- The header's key and its lines' keys, taken at once.
         v_new_lines := v_count;
+        IF v_new_lines > 0 THEN
+            v_keys := Main.Fun_TakeKeyBlocks(p_company, 'dbo',
+                                             ARRAY['Tbl_Acc_HeadDocumentAccounting', 'Tbl_Acc_DetailDocumentAccounting'],
+                                             ARRAY[1, v_new_lines]);
+            v_recno := v_keys[1];
+            v_first_key := v_keys[2];
+        ELSE
+            v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        END IF;
         -- The lines come before their header, which is written once, last, with its numbers: their key to
         -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
@@ -210,7 +220,8 @@ BEGIN
     END IF;
 
     IF v_new_lines > 0 THEN
-        v_first_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
+        v_first_key := coalesce(v_first_key, Main.Fun_TakeKeysByBlock(p_company, 'dbo',
+                                                                      'Tbl_Acc_DetailDocumentAccounting', v_new_lines));
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
              DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,
