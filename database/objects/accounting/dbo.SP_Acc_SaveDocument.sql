@@ -160,6 +160,11 @@ BEGIN
         -- The lines come before their header, which is written once, last, with its numbers: their key to
         -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
+        -- Their statement marks no balance check: the balance was summed above on these very lines
+        -- (dbo.Trg_Acc_VoucherBalance). The header's trigger takes the pass (dbo.Fun_Acc_TakeAdoptedLines).
+        IF v_new_lines > 0 THEN
+            PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
+        END IF;
     ELSE
         SELECT h.DocumentDate, h.isBusy, h.BusyPid INTO v_stored_date, v_holder, v_holder_pid
           FROM Tbl_Acc_HeadDocumentAccounting h
@@ -258,11 +263,8 @@ BEGIN
         IF v_count > 0 THEN
             -- The kept balances the header's trigger would add for lines written before it, added now,
             -- before the lock, with the header as it will be written; its trigger then holds the lines to
-            -- the rules only, under the lock, as the vouchers they depend on stand then. The balance was
-            -- checked above on these very lines: the mark their statement left goes.
+            -- the rules only, under the lock, as the vouchers they depend on stand then.
             PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false, true, false);
-            PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
-            PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
         END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_numbers
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;
