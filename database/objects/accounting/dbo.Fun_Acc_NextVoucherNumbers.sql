@@ -14,19 +14,25 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Acc_NextVoucherNumbers(p_company integer, p_f
                                                           p_last integer, OUT DocumentNo integer,
                                                           OUT AdvertNo integer, OUT DaysNo integer)
 LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp
-    SET plan_cache_mode = force_generic_plan AS $$
+    SET plan_cache_mode = force_generic_plan SET enable_sort = off AS $$
 #variable_conflict use_column
 DECLARE
     v_last integer := coalesce(nullif(p_last, 0), 2147483647);
 BEGIN
     DaysNo := dbo.Fun_Acc_NextDaysNo(p_company, p_fiscalyear, p_documentdate);
-    -- Each largest number read backwards along its unique index: the cost does not grow with the year.
-    SELECT greatest(coalesce((SELECT max(h.DocumentNo) FROM Tbl_Acc_HeadDocumentAccounting h
+    -- Each largest number read backwards along its unique index, as the first row of its order, with
+    -- sorting off (enable_sort): the cost does not grow with the year. A max(), or the order by a sort,
+    -- lets the planner read the company's year through any index when the statistics show the headers
+    -- nearly empty (a new server: 0.2-1.35 ms a save from 1,000 to 2,000 vouchers, under the numbering
+    -- lock, for as long as the session keeps its plan); only that index gives the order.
+    SELECT greatest(coalesce((SELECT h.DocumentNo FROM Tbl_Acc_HeadDocumentAccounting h
                                WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
-                                 AND h.DocumentNo BETWEEN p_start AND v_last), 0) + 1, p_start),
-           greatest(coalesce((SELECT max(h.AdvertNo) FROM Tbl_Acc_HeadDocumentAccounting h
+                                 AND h.DocumentNo BETWEEN p_start AND v_last
+                               ORDER BY h.DocumentNo DESC LIMIT 1), 0) + 1, p_start),
+           greatest(coalesce((SELECT h.AdvertNo FROM Tbl_Acc_HeadDocumentAccounting h
                                WHERE h.Company = p_company AND h.FiscalYear = p_fiscalyear
-                                 AND h.AdvertNo BETWEEN p_start AND v_last), 0) + 1, p_start)
+                                 AND h.AdvertNo BETWEEN p_start AND v_last
+                               ORDER BY h.AdvertNo DESC LIMIT 1), 0) + 1, p_start)
       INTO DocumentNo, AdvertNo;
     IF AdvertNo > v_last OR DocumentNo > v_last THEN
         RAISE EXCEPTION 'خطا در شماره گذاری عطف سند، لطفا محدوده شماره گذاری اسناد خود را بررسی کنید'

@@ -48,6 +48,7 @@ DECLARE
     v_stored_date varchar;
     v_new_lines integer;
     v_first_key integer;
+    v_keys integer[];
     v_holder integer;
     v_holder_pid integer;
     v_dropped integer[];
@@ -145,11 +146,25 @@ BEGIN
         IF coalesce(v_start, 0) = 0 THEN
             RAISE EXCEPTION '%', dbo.Fun_Acc_NumberingUnset() USING ERRCODE = 'check_violation';
         END IF;
-        v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        -- The header's key and its lines' keys, taken at once.
         v_new_lines := v_count;
+        IF v_new_lines > 0 THEN
+            v_keys := Main.Fun_TakeKeyBlocks(p_company, 'dbo',
+                                             ARRAY['Tbl_Acc_HeadDocumentAccounting', 'Tbl_Acc_DetailDocumentAccounting'],
+                                             ARRAY[1, v_new_lines]);
+            v_recno := v_keys[1];
+            v_first_key := v_keys[2];
+        ELSE
+            v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
+        END IF;
         -- The lines come before their header, which is written once, last, with its numbers: their key to
         -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
+        -- Their statement marks no balance check: the balance was summed above on these very lines
+        -- (dbo.Trg_Acc_VoucherBalance). The header's trigger takes the pass (dbo.Fun_Acc_TakeAdoptedLines).
+        IF v_new_lines > 0 THEN
+            PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
+        END IF;
     ELSE
         SELECT h.DocumentDate, h.isBusy, h.BusyPid INTO v_stored_date, v_holder, v_holder_pid
           FROM Tbl_Acc_HeadDocumentAccounting h
@@ -210,7 +225,8 @@ BEGIN
     END IF;
 
     IF v_new_lines > 0 THEN
-        v_first_key := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_DetailDocumentAccounting', v_new_lines);
+        v_first_key := coalesce(v_first_key, Main.Fun_TakeKeysByBlock(p_company, 'dbo',
+                                                                      'Tbl_Acc_DetailDocumentAccounting', v_new_lines));
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
              DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,
@@ -247,11 +263,8 @@ BEGIN
         IF v_count > 0 THEN
             -- The kept balances the header's trigger would add for lines written before it, added now,
             -- before the lock, with the header as it will be written; its trigger then holds the lines to
-            -- the rules only, under the lock, as the vouchers they depend on stand then. The balance was
-            -- checked above on these very lines: the mark their statement left goes.
+            -- the rules only, under the lock, as the vouchers they depend on stand then.
             PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false, true, false);
-            PERFORM dbo.SP_Acc_CheckVoucherBalance(p_company, v_recno);
-            PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
         END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_numbers
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;

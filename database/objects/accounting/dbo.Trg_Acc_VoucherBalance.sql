@@ -2,7 +2,8 @@
 -- Every statement on the lines marks the vouchers it touched, also the one a line leaves, and every one on
 -- the headers the vouchers whose state, company or year it changed (Acc.Tbl_VoucherBalanceDue); a new
 -- header marks its voucher when its lines came first (dbo.Trg_Acc_HeadDocumentInserted), else it has none
--- yet and marks nothing. A deferred check, at commit or when a writer asks for the constraints at once, sums each marked
+-- yet and marks nothing; the voucher save's new voucher is not marked at all, as the save sums its lines
+-- itself before it writes them. A deferred check, at commit or when a writer asks for the constraints at once, sums each marked
 -- voucher once and takes its marks away, so a later write marks it again. Neither the marks nor the check
 -- answer to a setting of the session.
 
@@ -35,6 +36,9 @@ REVOKE ALL ON FUNCTION dbo.SP_Acc_CheckVoucherBalance(integer, integer) FROM PUB
 
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_VoucherBalance()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_company integer;
+    v_recno integer;
 BEGIN
     -- A statement on the headers or lines: mark the vouchers it touched (a header only when its state,
     -- company or year changed).
@@ -48,6 +52,17 @@ BEGIN
             SELECT o.Company, o.RecNo, o.DocumentStateNo, o.FiscalYear FROM Balance_Old o WHERE o.FiscalYear IS NOT NULL) x;
         RETURN NULL;
     ELSIF TG_TABLE_NAME = 'tbl_acc_detaildocumentaccounting' AND TG_OP = 'INSERT' THEN
+        -- The voucher save's lines of a new voucher, whose balance it summed over these very lines, mark
+        -- nothing: a statement whose lines are all of one voucher the save is writing in this transaction
+        -- (its rule, 'voucher lines adopted', which only the installation role's functions switch and the
+        -- header's trigger takes away). The first line's voucher is asked alone, so that another writer's
+        -- statement of many lines costs one look more.
+        SELECT n.Company, n.RefRecNo INTO v_company, v_recno FROM Balance_New n LIMIT 1;
+        IF Main.Fun_RuleSwitchedOff('voucher lines adopted ' || v_company || ' ' || v_recno)
+           AND NOT EXISTS (SELECT 1 FROM Balance_New n
+                            WHERE n.Company IS DISTINCT FROM v_company OR n.RefRecNo IS DISTINCT FROM v_recno) THEN
+            RETURN NULL;
+        END IF;
         INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)
         SELECT DISTINCT n.Company, n.RefRecNo FROM Balance_New n;
         RETURN NULL;

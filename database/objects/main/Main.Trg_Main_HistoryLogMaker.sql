@@ -80,8 +80,29 @@ BEGIN
     -- table's columns (bench_history: one and five rows against 500).
     IF v_rows <= 12 THEN
         -- A few rows: their keys and images from their jsonb. A row without a company is a company of its
-        -- own, which no user reads.
-        IF TG_OP = 'INSERT' THEN
+        -- own, which no user reads. An insert into a table keyed by its company and a number, as nearly
+        -- every watched table is, names its rows by those columns themselves: the jsonb of a whole row costs
+        -- some 17 us (a voucher line), the same record. Each table's trigger plans its own statements, so
+        -- the columns named are its own. (The trigger's arguments are an array from 0: compared as text.)
+        IF TG_OP = 'INSERT' AND array_to_string(v_keys, ' ') = 'company recno' THEN
+            INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
+            SELECT 1, session_user, v_table,
+                   jsonb_agg(jsonb_build_object('company', x.Company, 'recno', x.RecNo) ORDER BY x.i),
+                   CASE WHEN x.Company::text ~ '^-?\d{1,9}$' THEN x.Company::text::integer END,
+                   CASE WHEN count(*) = 1 THEN min(CASE WHEN x.RecNo::text ~ '^-?\d{1,9}$'
+                                                        THEN x.RecNo::text::integer END) END
+              FROM (SELECT t.Company, t.RecNo, row_number() OVER () AS i FROM main_history_new t) x
+             GROUP BY 5 ORDER BY min(x.i);
+        ELSIF TG_OP = 'INSERT' AND array_to_string(v_keys, ' ') = 'company drecno'
+              AND NOT EXISTS (SELECT 1 FROM pg_attribute a
+                               WHERE a.attrelid = TG_RELID AND a.attname = 'recno' AND NOT a.attisdropped) THEN
+            INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
+            SELECT 1, session_user, v_table,
+                   jsonb_agg(jsonb_build_object('company', x.Company, 'drecno', x.DRecNo) ORDER BY x.i),
+                   CASE WHEN x.Company::text ~ '^-?\d{1,9}$' THEN x.Company::text::integer END, NULL::integer
+              FROM (SELECT t.Company, t.DRecNo, row_number() OVER () AS i FROM main_history_new t) x
+             GROUP BY 5 ORDER BY min(x.i);
+        ELSIF TG_OP = 'INSERT' THEN
             WITH x AS MATERIALIZED (SELECT to_jsonb(t) AS j, row_number() OVER () AS i FROM main_history_new t)
             INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
             SELECT 1, session_user, v_table,

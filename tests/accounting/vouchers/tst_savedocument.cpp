@@ -502,6 +502,41 @@ private Q_SLOTS:
                  QStringLiteral("1005.0000/4"));
     }
 
+    // A new voucher's lines mark no balance check, the save summing them itself; the pass ends with its
+    // header, so a line added to it afterwards in the same transaction is marked and the commit refuses the
+    // voucher unbalanced, and so does a line written straight into a voucher without the save.
+    void balanceHeldBeyondTheSave_data()
+    {
+        QTest::addColumn<bool>("throughTheSave");
+        QTest::newRow("a line added after the save") << true;
+        QTest::newRow("a voucher written without the save") << false;
+    }
+    void balanceHeldBeyondTheSave()
+    {
+        QFETCH(bool, throughTheSave);
+        const QSqlDatabase db = mainDb();
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        int recNo = 7001;
+        if (throughTheSave) {
+            const Saved saved = save(balanced(), 2);
+            QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+            recNo = saved.recNo;
+            QCOMPARE(fExecText(db, QStringLiteral("SELECT count(*) FROM Acc.Tbl_VoucherBalanceDue")).text(0, 0),
+                     QStringLiteral("0"));
+        } else {
+            QVERIFY(run(QStringLiteral(
+                "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+                "DocumentDate, DocumentStateNo) VALUES (1, 7001, ?, 7001, 7001, '1403/02/01', 2)"), {Year}));
+        }
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, "
+                                   "RNMoein, Debtor, Creditor) VALUES (1, 990001, ?, 10, 5, 0)"),
+                    {recNo}));
+        const PgResult commit = fExecText(db, QStringLiteral("COMMIT"));
+        QVERIFY(!commit.ok());
+        QVERIFY2(commit.error().contains(QStringLiteral("سند برای موقت شدن تراز نمی باشد")), qPrintable(commit.error()));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+    }
+
     void withoutANumberingRange()
     {
         QVERIFY(

@@ -267,25 +267,37 @@ private Q_SLOTS:
                         keys << first + k;
                     return keys;
                 }
-                const bool rolledBack = call % 3 == 1;
-                const QString sql =
-                    QStringLiteral("%1SELECT Main.Fun_TakeKeysByBlock(1, 'dbo', 'Tbl_Blocked', %2)")
-                        .arg(rolledBack ? QStringLiteral("BEGIN; ") : QString())
-                        .arg(count);
-                const PgResult r = fExecText(db, sql);
-                if (!r.ok()) throw SqlError(r.error());
-                if (rolledBack) {
-                    if (!fExecText(db, QStringLiteral("ROLLBACK")).ok())
-                        throw SqlError(QStringLiteral("rollback"));
-                    return QList<int>{};
-                }
-                QList<int> keys;
-                for (int k = 0; k < count; ++k)
-                    keys << r.text(0, 0).toInt() + k;
-                return keys;
+                return fTakenKeys(
+                    db, QStringLiteral("SELECT Main.Fun_TakeKeysByBlock(1, 'dbo', 'Tbl_Blocked', %1)").arg(count),
+                    count, call % 3 == 1);
             },
             false);
         QVERIFY(fExecSQL(QStringLiteral("DROP TABLE dbo.Tbl_Blocked")));
+    }
+
+    // Keys of two tables taken at once (the voucher save's header and lines) beside the second table's
+    // taken alone, from a block or from the counter, some in transactions that roll back: none of the
+    // second table's keys that reached a commit is handed out twice, nor one at or below its largest.
+    void keysOfTwoTablesAtOnceNeverOverlap()
+    {
+        QVERIFY(fExecSQL(QStringLiteral("CREATE TABLE dbo.Tbl_BlockedHead (RecNo integer, Company integer); "
+                                        "CREATE TABLE dbo.Tbl_BlockedLines (RecNo integer, Company integer)")));
+        QVERIFY(fExecSQL(QStringLiteral("INSERT INTO dbo.Tbl_BlockedLines VALUES (500, 1)")));
+        pCheckKeysFromClients(
+            8, 40, 501,
+            [](const QSqlDatabase &db, int client, int call) {
+                const int count = 1 + (client * 7 + call) % 600;
+                if (client == 0)
+                    return fKeysFrom(
+                        fTakeKeys(db, 1, QStringLiteral("dbo"), QStringLiteral("Tbl_BlockedLines"), count), count);
+                const QString take =
+                    client == 1 ? QStringLiteral("SELECT Main.Fun_TakeKeysByBlock(1, 'dbo', 'Tbl_BlockedLines', %1)")
+                                : QStringLiteral("SELECT (Main.Fun_TakeKeyBlocks(1, 'dbo', ARRAY['Tbl_BlockedHead', "
+                                                 "'Tbl_BlockedLines'], ARRAY[1, %1]))[2]");
+                return fTakenKeys(db, take.arg(count), count, call % 3 == 1);
+            },
+            false);
+        QVERIFY(fExecSQL(QStringLiteral("DROP TABLE dbo.Tbl_BlockedHead, dbo.Tbl_BlockedLines")));
     }
 
     // A replicated database takes its keys inside this server's range, above the keys already there, and
@@ -874,6 +886,26 @@ private Q_SLOTS:
     }
 
 private:
+    // The count keys from the first that the statement select gives, taken in a transaction rolled back
+    // after it (none kept) when rolledBack.
+    static QList<int> fTakenKeys(const QSqlDatabase &db, const QString &select, int count, bool rolledBack)
+    {
+        const PgResult r = fExecText(db, (rolledBack ? QStringLiteral("BEGIN; ") : QString()) + select);
+        if (!r.ok()) throw SqlError(r.error());
+        if (rolledBack) {
+            if (!fExecText(db, QStringLiteral("ROLLBACK")).ok()) throw SqlError(QStringLiteral("rollback"));
+            return QList<int>{};
+        }
+        return fKeysFrom(r.text(0, 0).toInt(), count);
+    }
+    static QList<int> fKeysFrom(int first, int count)
+    {
+        QList<int> keys;
+        for (int k = 0; k < count; ++k)
+            keys << first + k;
+        return keys;
+    }
+
     // Clients, each a thread with a connection of its own, call take (which throws SqlError) calls times
     // at once; the keys they get are all different and run from firstKey, without a gap when gapFree.
     void pCheckKeysFromClients(int clients, int calls, int firstKey,

@@ -86,6 +86,16 @@ private Q_SLOTS:
             "Name varchar(50), Amount numeric(19,4), Note text); "
             "CREATE TABLE dbo.Tbl_Test_HistoryLoose (Company integer, Code integer, Name varchar(50), "
             "Amount numeric(19,4), Note text); "
+            "CREATE TABLE dbo.Tbl_Test_HistoryVoucher (Company integer, RecNo integer, Name varchar(50), "
+            "Amount numeric(19,4), PRIMARY KEY (Company, RecNo)); "
+            "CREATE TABLE dbo.Tbl_Test_HistoryLine (Company integer, DRecNo integer, RefRecNo integer, "
+            "Amount numeric(19,4), Des text, PRIMARY KEY (Company, DRecNo)); "
+            "CREATE TABLE dbo.Tbl_Test_HistoryNumbered (Company integer, DRecNo integer, RecNo integer, "
+            "PRIMARY KEY (Company, DRecNo)); "
+            "DO $$ DECLARE t text; BEGIN FOREACH t IN ARRAY ARRAY['Voucher', 'Line', 'Numbered'] LOOP "
+            "EXECUTE format('CREATE TRIGGER h_i AFTER INSERT ON dbo.Tbl_Test_History%s REFERENCING NEW TABLE AS "
+            "Main_History_New FOR EACH STATEMENT EXECUTE FUNCTION Main.Trg_Main_HistoryLogMaker(%L, %L)', t, "
+            "'company', CASE t WHEN 'Voucher' THEN 'recno' ELSE 'drecno' END); END LOOP; END $$; "
             "GRANT SELECT, INSERT, UPDATE, DELETE ON dbo.Tbl_Test_HistorySingle, dbo.Tbl_Test_HistoryLoose "
             "TO tarvanel_user; "
             "DO $$ DECLARE t text; BEGIN FOREACH t IN ARRAY ARRAY['dbo.Tbl_Test_HistorySingle', "
@@ -110,7 +120,8 @@ private Q_SLOTS:
         ScriptedResponder::start();
         QVERIFY(
             fRun(QStringLiteral("TRUNCATE Tbl_Main_HistoryLog, Tbl_Main_ControlUsers, Tbl_Acc_DefinePersona, "
-                                "Tbl_Test_HistorySingle, Tbl_Test_HistoryLoose, "
+                                "Tbl_Test_HistorySingle, Tbl_Test_HistoryLoose, Tbl_Test_HistoryVoucher, "
+                                "Tbl_Test_HistoryLine, Tbl_Test_HistoryNumbered, "
                                 "Tbl_Main_DefineUser, Tbl_Main_DefineAccessUser, Rpt.Tbl_CatalogTables, "
                                 "Rpt.Tbl_CatalogColumns, Rpt.Tbl_CatalogColumnItems")));
         dm = std::make_unique<TDM_Main>();
@@ -521,6 +532,93 @@ private Q_SLOTS:
                                        "FROM Tbl_Main_HistoryLog WHERE id_no > ?"),
                         {mark}),
                  records);
+    }
+
+    // An insert's record into a table keyed by its company and a number, as nearly every watched table is:
+    // its rows named by their keys in the order written, a record a company in the order the companies
+    // come, and the row number of a record of one row, whichever way the trigger writes it (a few rows or
+    // many). A line keyed by its own number names no row number unless it has a RecNo of its own.
+    void insertNamesItsRowsByKey_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("records");
+        // rows: company:key, in the order inserted; records: company:row number:keys, one a company
+        const QString line = QStringLiteral("Tbl_Test_HistoryLine");
+        const QString voucher = QStringLiteral("Tbl_Test_HistoryVoucher");
+        const QString numbered = QStringLiteral("Tbl_Test_HistoryNumbered");
+        QTest::newRow("voucher, one row") << voucher << "recno" << "1:7" << "1:7:7";
+        QTest::newRow("voucher, three rows of two companies")
+            << voucher << "recno" << "1:9 2:3 1:5" << "1:-:9,5 2:3:3";
+        QTest::newRow("line, one row") << line << "drecno" << "1:7" << "1:-:7";
+        QTest::newRow("line, three rows of two companies")
+            << line << "drecno" << "2:9 1:3 2:5" << "2:-:9,5 1:-:3";
+        QTest::newRow("line with a RecNo, one row") << numbered << "drecno" << "1:7" << "1:70:7";
+        QTest::newRow("line with a RecNo, two companies")
+            << numbered << "drecno" << "1:9 2:3 1:5" << "1:-:9,5 2:30:3";
+        for (const auto &[table, key] : {std::pair{voucher, "recno"}, std::pair{line, "drecno"}}) {
+            for (const int n : {12, 13}) {
+                QStringList rows;
+                QStringList keys;
+                for (int i = n; i >= 1; --i) {
+                    rows << QStringLiteral("1:%1").arg(i);
+                    keys << QString::number(i);
+                }
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 rows").arg(table).arg(n)))
+                    << table << QString::fromLatin1(key) << rows.join(u' ') << "1:-:" + keys.join(u',');
+            }
+        }
+    }
+    void insertNamesItsRowsByKey()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, rows);
+        QFETCH(QString, records);
+        QVariantList companies;
+        QVariantList numbers;
+        for (const QString &row : rows.split(u' ')) {
+            companies << row.section(u':', 0, 0).toInt();
+            numbers << row.section(u':', 1, 1).toInt();
+        }
+        const QString list = QStringLiteral("{%1}");
+        const auto join = [](const QVariantList &values) {
+            QStringList texts;
+            for (const QVariant &v : values)
+                texts << v.toString();
+            return texts.join(u',');
+        };
+        const QString mark =
+            fValue(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
+        // The line with a RecNo of its own gives it ten times its key.
+        const bool numbered = table == u"Tbl_Test_HistoryNumbered";
+        QVERIFY(
+            fRun(QStringLiteral("INSERT INTO dbo.%1 (Company, %2%3) SELECT c, k%4 FROM unnest('%5'::int[], "
+                                "'%6'::int[]) WITH ORDINALITY r(c, k, n) ORDER BY n")
+                     .arg(table, key, numbered ? QStringLiteral(", RecNo") : QString(),
+                          numbered ? QStringLiteral(", k * 10") : QString(), list.arg(join(companies)),
+                          list.arg(join(numbers)))));
+        // Each key written as company/key.
+        QStringList expected;
+        for (const QString &record : records.split(u' ')) {
+            const QString company = record.section(u':', 0, 0);
+            QStringList keys;
+            for (const QString &k : record.section(u':', 2).split(u','))
+                keys << company + u'/' + k;
+            expected << record.section(u':', 0, 1) + u':' + keys.join(u',');
+        }
+        QCOMPARE(
+            fValue(
+                QStringLiteral(
+                    "SELECT string_agg(h.TableCompanyId || ':' || coalesce(h.TableId::text, '-') || ':' || "
+                    "(SELECT string_agg(x.k ->> 'company' || '/' || (x.k ->> ?), ',' ORDER BY x.n) "
+                    "FROM jsonb_array_elements(h.row_keys) WITH ORDINALITY x(k, n) "
+                    "WHERE (SELECT count(*) FROM jsonb_object_keys(x.k)) = 2), ' ' ORDER BY h.id_no) "
+                    "FROM Tbl_Main_HistoryLog h WHERE h.id_no > ? AND h.action_type = 1 "
+                    "AND h.table_name = ?"),
+                {key, mark, QString(u"dbo." + table.toLower())}),
+            expected.join(u' '));
     }
 
     // Records written before the keys hold their rows whole; a row that has both shows every version.
