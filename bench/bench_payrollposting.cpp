@@ -9,8 +9,10 @@
 // build's staging and checks, the send's locks and its check that the build still holds, the ledger save's
 // checks, numbers and source documents, and the payslips' triggers and history on the mark. Prints both
 // times and the ratio (aim 2 or less), and, for this release, the ratio to the reference before, which
-// marked the payslips themselves under their triggers. Another size: bench_payrollposting PERSONS. Works in
-// a company of its own and removes it at the end. Needs a Tarvanel database and its installation role:
+// marked the payslips themselves under their triggers. Another size: bench_payrollposting PERSONS; with
+// MONTHS (bench_payrollposting PERSONS MONTHS, 1 to 12) the company holds that many months of payslips of
+// 1403 and the last is posted, so that the run reads the posted month's rows only. Works in a company of its
+// own and removes it at the end. Needs a Tarvanel database and its installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payrollposting
 
 #include "BenchSupport.h"
@@ -18,6 +20,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -51,8 +54,8 @@ void pClean()
         pBenchRun(QStringLiteral("DELETE FROM %1 WHERE Company = %2").arg(QLatin1String(table)).arg(Company));
 }
 
-// The posting tests' rows in the bench company, with PERSONS persons and their payslips.
-void pCreateMonth(int persons)
+// The posting tests' rows in the bench company, with PERSONS persons and their payslips of MONTHS months.
+void pCreateMonths(int persons, int months)
 {
     const QString c = QString::number(Company);
     pMakeBenchYear1403(Company);
@@ -98,13 +101,14 @@ void pCreateMonth(int persons)
             "INSERT INTO Tbl_Fee_SettingFee (Company, Year, RNProject) VALUES (%1, 1403, 33);"
             "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, "
             "FiatCode, EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) SELECT %1, "
-            "p::text, 1403, 1, 0, '1403/01/01', 1, 1, 1, 1, 1000000 + p, 100000, 900000 + p, 0 FROM "
-            "generate_series(1, %2) p;"
+            "p::text, 1403, m, 0, '1403/01/01', 1, 1, 1, 1, 1000000 + p, 100000, 900000 + p, 0 FROM "
+            "generate_series(1, %2) p, generate_series(1, %3) m;"
             "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, "
-            "Amount) SELECT %1, p::text, 1403, 1, 0, i, CASE WHEN i = 'P101' THEN 1000000 + p ELSE 100000 "
-            "END FROM generate_series(1, %2) p, unnest(ARRAY['P101', 'P201']) i")
+            "Amount) SELECT %1, p::text, 1403, m, 0, i, CASE WHEN i = 'P101' THEN 1000000 + p ELSE 100000 "
+            "END FROM generate_series(1, %2) p, generate_series(1, %3) m, unnest(ARRAY['P101', 'P201']) i")
             .arg(c)
-            .arg(persons));
+            .arg(persons)
+            .arg(months));
     for (const char *table :
          {"Tbl_Fee_MonthFee", "Tbl_Fee_MonthFeeItems", "Tbl_Fee_FiatMaster", "Tbl_Fee_DefinePersonel",
           "Tbl_Acc_DefinePersona", "Tbl_Fee_OperatorMoein", "Tbl_Fee_BehoofDetail", "Tbl_Fee_BehoofMaster",
@@ -117,11 +121,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const int persons = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int months = argc > 2 ? std::clamp(QString::fromLocal8Bit(argv[2]).toInt(), 1, 12) : 1;
     if (!fOpenBenchDatabase()) return 1;
     Company = fMadeBenchCompany(Name);
     pClean();
-    pCreateMonth(persons);
+    pCreateMonths(persons, months);
     const QString c = QString::number(Company);
+    const QString month = QString::number(months);
 
     // The best of three postings, as the reference is the best of three inserts: each but the last taken
     // back (not timed), so every run posts the same month.
@@ -133,15 +139,15 @@ int main(int argc, char **argv)
         const double posting = fSecondsOf([&] {
             built = fSecondsOf([&] {
                 fBenchExact(QStringLiteral("SELECT SumDebtor FROM dbo.SP_Fee_BuildPosting(%1, '1403/01/01', "
-                                           "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": 1, \"PayDate\": \"\", "
+                                           "'[{\"Kind\": 1, \"Year\": 1403, \"Month\": %2, \"PayDate\": \"\", "
                                            "\"BehoofCode\": 0, \"FiatValue\": \"0\"}]'::jsonb, true)")
-                                .arg(c));
+                                .arg(c, month));
             });
             pBenchRun(QStringLiteral("BEGIN"));
             advert = fBenchExact(
-                QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/01/31', "
-                               "'حقوق فروردین', 0, 0, 1)")
-                    .arg(c));
+                QStringLiteral("SELECT AdvertNo FROM dbo.SP_Fee_SendPosting(%1, '1403/01/01', '1403/%2/29', "
+                               "'حقوق ماه', 0, 0, 1)")
+                    .arg(c, QString::number(months).rightJustified(2, QLatin1Char('0'))));
             pBenchRun(QStringLiteral("COMMIT"));
         });
         if (posting < run) {
@@ -185,9 +191,9 @@ int main(int argc, char **argv)
                               "SELECT * FROM bench_head; INSERT INTO "
                               "Tbl_Acc_DetailDocumentAccounting SELECT * FROM "
                               "bench_lines; UPDATE %3 SET AdvertNo = "
-                              "%2 WHERE Company = %1 AND Year = 1403 AND Month = 1 "
+                              "%2 WHERE Company = %1 AND Year = 1403 AND Month = %4 "
                               "AND AdvertNo = 0; COMMIT")
-            .arg(c, advert, QLatin1String(payslips));
+            .arg(c, advert, QLatin1String(payslips), month);
     };
     const QString marking =
         QStringLiteral("SELECT count(*) FROM %3 WHERE Company = %1 AND AdvertNo = %2").arg(c, advert);
@@ -206,10 +212,10 @@ int main(int argc, char **argv)
         pBenchRun(QStringLiteral("UPDATE bench_fee_slips SET AdvertNo = 0 WHERE Company = %1").arg(c));
     }
     pBenchRun(QStringLiteral("DROP TABLE bench_lines; DROP TABLE bench_head"));
-    std::printf("%d persons, %s voucher lines: set-based writing %.3f s (= 1); posting run %.3f s (%.2f; "
+    std::printf("%d persons (%d months held, the last posted), %s voucher lines: set-based writing %.3f s (= 1); posting run %.3f s (%.2f; "
                 "building the lines %.3f s); payslips posted: %s, marked by the reference: %s (aim 2 or "
                 "less)\n",
-                persons, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted),
+                persons, months, qPrintable(lines), baseline, run, run / baseline, building, qPrintable(posted),
                 qPrintable(marked));
     std::printf("old reference: the same voucher, the payslips themselves marked under their triggers "
                 "(%s marked) %.3f s; the run %.2f of it\n",

@@ -25,6 +25,8 @@ DECLARE
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_c integer;
     v_end varchar;
+    v_from varchar;
+    v_to varchar;
     v_doc record;
     v_taxoffice boolean;
     v_posted text;
@@ -53,11 +55,15 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Chosen) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
-    -- The chosen documents' rows, read once for the checks below and the payslips' lines.
+    -- The chosen documents' rows, read once for the checks below and the payslips' lines, from their span
+    -- of the fiscal year.
+    SELECT min(s.FirstDate), max(s.LastDate) INTO v_from, v_to
+      FROM pg_temp.Tmp_Fee_Chosen c,
+           dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, c.Kind, c.Year, c.Month, c.PayDate) s;
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_ChosenRows;
     CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DROP AS
     SELECT r.* FROM pg_temp.Tmp_Fee_Chosen c
-      JOIN dbo.Fun_Fee_PayrollRows(v_c, p_fiscalyear, v_end) r
+      JOIN dbo.Fun_Fee_PayrollRows(v_c, v_from, v_to) r
         ON r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month AND r.PayDate = c.PayDate
        AND r.BehoofCode = c.BehoofCode AND r.FiatValue = c.FiatValue;
     -- A document whose rows are all posted (another session posted it since the list was read) names the
@@ -93,10 +99,13 @@ BEGIN
     CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial PRIMARY KEY, PersonelCode varchar, Debit boolean, Amount numeric,
                                      RNMoein integer, CC integer, CCGroup integer, Prj integer, PrjGroup integer,
                                      Des text, TaxLine boolean) ON COMMIT DROP;
-    FOR v_doc IN SELECT * FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind <> 1
+    FOR v_doc IN SELECT c.*, s.FirstDate, s.LastDate
+                   FROM pg_temp.Tmp_Fee_Chosen c,
+                        dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, c.Kind, c.Year, c.Month, c.PayDate) s
+                  WHERE c.Kind <> 1
                   ORDER BY c.Kind, c.Year, c.Month, c.PayDate, c.BehoofCode, c.FiatValue LOOP
         PERFORM dbo.SP_Fee_DocumentLines(v_c, v_doc.Kind, v_doc.Year, v_doc.Month, v_doc.PayDate,
-                                         v_doc.BehoofCode, v_doc.FiatValue, p_fiscalyear, v_end);
+                                         v_doc.BehoofCode, v_doc.FiatValue, v_doc.FirstDate, v_doc.LastDate);
     END LOOP;
     PERFORM dbo.SP_Fee_StageVoucherLines(v_c, v_actor.UserID, v_taxoffice, p_merge);
 

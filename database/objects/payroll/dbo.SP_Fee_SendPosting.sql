@@ -14,6 +14,8 @@ DECLARE
     v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_end varchar;
+    v_from varchar;
+    v_to varchar;
     v_voucher record;
 BEGIN
     PERFORM Clr.SP_RequireRight(734);
@@ -31,9 +33,12 @@ BEGIN
                        WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
-    -- The rows the voucher marks, read once: no document may have lost its unposted rows since the build
-    -- (the holds keep writers off them until the commit).
-    PERFORM dbo.SP_Fee_StageMarkRows(v_actor.Company, p_fiscalyear, v_end, 0);
+    -- The rows the voucher marks, read once from the documents' span of the fiscal year: no document may
+    -- have lost its unposted rows since the build (the holds keep writers off them until the commit).
+    SELECT min(s.FirstDate), max(s.LastDate) INTO v_from, v_to
+      FROM pg_temp.Tmp_Fee_Documents d,
+           dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, d.Kind, d.Year, d.Month, d.PayDate) s;
+    PERFORM dbo.SP_Fee_StageMarkRows(v_actor.Company, v_from, v_to, 0);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Rows');
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents d
                 WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Rows r
@@ -58,7 +63,7 @@ BEGIN
                                          AND n.BehoofCode = d.BehoofCode AND n.FiatValue = d.FiatValue),
         'Tbl_Fee_TempAccounting', v_actor.Company, v_actor.UserID) v;
 
-    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, 0, v_voucher.AdvertNo, true);
+    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, v_from, v_to, 0, v_voucher.AdvertNo, true);
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     DELETE FROM Tbl_Fee_TempAccounting t
