@@ -26,8 +26,7 @@ BEGIN
     END IF;
     -- The order family only of a document with rows taken from orders (it has none otherwise), asked apart:
     -- one question over both would be planned again at every call.
-    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument r
-                    WHERE r.Company = p_company AND r.RefRecNo = p_head AND r.IndexAdvert = 1166) THEN
+    IF NOT dbo.Fun_Buy_TakesFromOrders(p_company, p_head) THEN
         RETURN NULL;
     END IF;
     IF EXISTS (SELECT 1 FROM dbo.Fun_Buy_OrderFamily(p_company, p_head) f
