@@ -1,8 +1,8 @@
 -- The dates within the fiscal year p_start to p_end that a payroll document's rows lie within, as
 -- dbo.Fun_Fee_PayrollRows holds them to a range: a payment outside the work record (kind 2) its pay date,
 -- every other kind its payroll month (day 00 to 99, so that the month's pay dates lie within too); both null
--- without a fiscal year, as the year's range then holds no row. The build and the send read the rows of
--- their documents' span only, not of the whole fiscal year (twelve months of 5,000 payslips read 60,000 rows
+-- without a fiscal year, as the year's range then holds no row. The build, the send and the take-back read
+-- the rows of their documents' span only, not of the whole fiscal year (twelve months of 5,000 payslips read 60,000 rows
 -- to post one).
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DocumentDates(p_start varchar, p_end varchar, p_kind integer,
                                                      p_year integer, p_month integer, p_paydate varchar,

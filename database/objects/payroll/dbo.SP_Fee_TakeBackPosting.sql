@@ -11,6 +11,8 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_end varchar;
+    v_from varchar;
+    v_to varchar;
     v_result record;
 BEGIN
     PERFORM Clr.SP_RequireRight(735);
@@ -30,7 +32,11 @@ BEGIN
         RETURN QUERY SELECT v_result.Code, v_result.Message;
         RETURN;
     END IF;
-    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, p_fiscalyear, v_end, p_advertno, 0);
+    -- The voucher's documents' rows read from their span of the fiscal year, as the send read them.
+    SELECT min(s.FirstDate), max(s.LastDate) INTO v_from, v_to
+      FROM pg_temp.Tmp_Fee_Documents d,
+           dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, d.Kind, d.Year, d.Month, d.PayDate) s;
+    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, v_from, v_to, p_advertno, 0);
     RETURN QUERY SELECT 7, NULL::text;
 END $$;
 REVOKE ALL ON FUNCTION dbo.SP_Fee_TakeBackPosting(integer, varchar, integer) FROM PUBLIC;
