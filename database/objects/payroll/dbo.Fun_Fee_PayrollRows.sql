@@ -18,13 +18,20 @@ RETURNS TABLE (Kind smallint, Year smallint, Month smallint, PayDate varchar, Be
 LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     WITH m AS (SELECT coalesce((SELECT s.FeeMember FROM Main.Tbl_SystemManager s WHERE s.Company = p_company
                                  ORDER BY s.FeeMember NULLS LAST LIMIT 1), 0) AS Member),
+    -- The range's first and last payroll months as the payslips' month index holds them (a bound not
+    -- written as a date bounds nothing), so that a range reads its months' payslips, not every month held.
+    b AS (SELECT CASE WHEN p_start ~ '^[0-9]{4}/[0-9]{2}' THEN left(p_start, 4)::smallint ELSE -32768 END AS Y1,
+                 CASE WHEN p_start ~ '^[0-9]{4}/[0-9]{2}' THEN substr(p_start, 6, 2)::smallint ELSE -32768 END AS M1,
+                 CASE WHEN p_end ~ '^[0-9]{4}/[0-9]{2}' THEN left(p_end, 4)::smallint ELSE 32767 END AS Y2,
+                 CASE WHEN p_end ~ '^[0-9]{4}/[0-9]{2}' THEN substr(p_end, 6, 2)::smallint ELSE 32767 END AS M2),
     r AS (
         SELECT 1::smallint AS Kind, f.Year, f.Month, ''::varchar AS PayDate, 0 AS BehoofCode, 'F'::char(1) AS Tbl,
                f.PersonelCode, f.Year AS RowYear, f.Month AS RowMonth, f.OrderCode::integer AS RowIndex,
                coalesce(f.AdvertNo, 0) AS AdvertNo, coalesce(f.SumAdd, 0) AS Price, coalesce(f.SumUnder, 0) AS PriceTax,
                coalesce(f.Pay, 0) AS Pay, 0::numeric AS Saved, f.FiatCode, f.EmployeeCode, f.CodeInsurance
-          FROM Tbl_Fee_MonthFee f
+          FROM Tbl_Fee_MonthFee f CROSS JOIN b
          WHERE f.Company = p_company AND f.OrderCode = 0 AND coalesce(f.ISFee, 0) = 1
+           AND (f.Year, f.Month) >= (b.Y1, b.M1) AND (f.Year, f.Month) <= (b.Y2, b.M2)
            AND f.Year || '/' || lpad(f.Month::text, 2, '0') BETWEEN left(p_start, 7) AND left(p_end, 7)
         UNION ALL
         SELECT 2, h.Year::smallint, substr(h.PayDate, 6, 2)::smallint, h.PayDate, h.BehoofCode, 'E', d.PersonelCode,

@@ -47,6 +47,11 @@ DECLARE
                                   JOIN pg_temp.Tmp_Fee_Chosen c
                                     ON c.Kind = 1 AND c.Year = h.Year AND c.Month = h.Month
                                  WHERE h.Company = p_company);
+    -- The chosen months' years and months: their payslips' items are read by the items' month index, not
+    -- from every month held (twelve months of 5,000 payslips: 120,000 items scanned for 10,000). A list
+    -- of each, so that the planner reckons a month's share of the items.
+    v_years smallint[] := ARRAY(SELECT DISTINCT c.Year FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind = 1);
+    v_months smallint[] := ARRAY(SELECT DISTINCT c.Month FROM pg_temp.Tmp_Fee_Chosen c WHERE c.Kind = 1);
 BEGIN
     INSERT INTO Tbl_Fee_TempAccounting (Company, UserID, SessionKey, RNMoein, CodeMoein, RNPersona, RNCompany, CodeFormal,
                                         RNCostCenter, CodeCostCenter, RNProject, CodeProject, RNGroupFormal,
@@ -161,6 +166,7 @@ BEGIN
           FROM r
           JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
                                       AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+                                      AND i.Year = ANY (v_years) AND i.Month = ANY (v_months)
           JOIN pt ON pt.ItemName = i.ItemName AND pt.EmployeeKey = r.EmployeeKey AND pt.InsuranceKey = r.InsuranceKey
                  AND pt.XEmployee = r.XEmployee AND pt.XInsurance = r.XInsurance
                  AND pt.IndexTypeCostCenter = r.IndexTypeCostCenter
@@ -202,6 +208,7 @@ BEGIN
           FROM r
           JOIN Tbl_Fee_MonthFeeItems i ON i.Company = p_company AND i.PersonelCode = r.PersonelCode
                                       AND i.Year = r.Year AND i.Month = r.Month AND i.OrderCode = 0
+                                      AND i.Year = ANY (v_years) AND i.Month = ANY (v_months)
           JOIN pi ON pi.ItemName = i.ItemName AND pi.EmployeeCode = r.EmployeeKey AND pi.CodeInsurance = r.InsuranceKey
           JOIN ik ON ik.ItemKey = pi.ItemKey
           JOIN hd d ON d.PersonelCode = r.PersonelCode AND d.Year = r.Year AND d.Month = r.Month

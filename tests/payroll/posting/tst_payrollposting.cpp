@@ -230,6 +230,52 @@ private Q_SLOTS:
         QCOMPARE(staged, lines);
     }
 
+    // Months held beside the posted one, before it, after it and in the year before: a range of dates reads
+    // the payslips of its payroll months only (a bound not written as a date bounds nothing), the build
+    // stages the chosen month's lines alone and the send marks its payslips alone.
+    void monthsHeldBeside_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("months");
+        QTest::newRow("fiscal year") << "1403/01/01" << "1403/12/30" << "1403/1 1403/2 1403/12";
+        QTest::newRow("one month") << "1403/02/00" << "1403/02/99" << "1403/2";
+        QTest::newRow("across years") << "1402/12/01" << "1403/01/31" << "1402/12 1403/1";
+        QTest::newRow("every date") << "0000/00/00" << "9999/99/99" << "1402/12 1403/1 1403/2 1403/12";
+        QTest::newRow("from no date") << "" << "1403/01/31" << "1402/12 1403/1";
+        QTest::newRow("to no date") << "1403/02/01" << "x" << "1403/2 1403/12";
+    }
+
+    void monthsHeldBeside()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, months);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear, FiatCode,"
+            " EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) SELECT f.Company,"
+            " f.PersonelCode, m.y, m.m, 0, f.FiscalYear, f.FiatCode, f.EmployeeCode, f.CodeInsurance, 1, f.SumAdd,"
+            " f.SumUnder, f.Pay, 0 FROM Tbl_Fee_MonthFee f, (VALUES (1402, 12), (1403, 2), (1403, 12)) m(y, m);"
+            "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName, Amount)"
+            " SELECT i.Company, i.PersonelCode, m.y, m.m, 0, i.ItemName, i.Amount FROM Tbl_Fee_MonthFeeItems i,"
+            " (VALUES (1402, 12), (1403, 2), (1403, 12)) m(y, m)")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Year || '/' || Month, ' ' ORDER BY Year, Month) FROM"
+                                       " (SELECT DISTINCT Year, Month FROM dbo.Fun_Fee_PayrollRows(1, '%1', '%2')) r")
+                            .arg(from, to)),
+                 months);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {Month1}, &totals), QString());
+        QCOMPARE(totals, QStringLiteral("2000002.0000/2000002.0000"));
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(Year || '/' || Month || ':' || (AdvertNo > 0), ' '"
+                                       " ORDER BY Year, Month, PersonelCode) FROM Tbl_Fee_MonthFee")),
+                 QStringLiteral("1402/12:false 1402/12:false 1403/1:true 1403/1:true 1403/2:false 1403/2:false"
+                                " 1403/12:false 1403/12:false"));
+    }
+
     // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
     // 400,001; the voucher (code 106, mark 3) and the references come together, the kept balances with its
     // lines; the posted month keeps its payslips; the take-back clears only its own reference and the
