@@ -93,27 +93,32 @@ BEGIN
 
     -- The lines in voucher order, with the codes of their accounts: their Moein and project joined by
     -- hashing, as the lines' source is reckoned one row whatever it holds and a line would look its
-    -- accounts up alone (5,000 lines: 25 ms against 15).
+    -- accounts up alone (5,000 lines: 25 ms against 15). Lines that keep the order they are sent in are
+    -- numbered by it, without a second numbering and its sort of the whole lines (5,000 lines: 1 ms); each
+    -- line's detail references are made into the check's array here, once (passed as an array expression,
+    -- it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3 for the check).
     DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingLines;
     v_nestloop := current_setting('enable_nestloop');
     PERFORM set_config('enable_nestloop', 'off', true);
     EXECUTE format($q$CREATE TEMP TABLE Tmp_Acc_PostingLines ON COMMIT DROP AS
-    SELECT row_number() OVER (ORDER BY
-               CASE WHEN $3 = 1 AND $4 NOT IN (106, 113) THEN coalesce(x."Creditor", 0) END,
-               CASE WHEN $3 = 1 AND $4 NOT IN (106, 113) THEN coalesce(x."Debtor", 0) END,
-               CASE WHEN $3 = 1 AND $4 NOT IN (106, 113) THEN m.CodeMoein END,
-               x."Ordinal")::integer AS Row,
+    SELECT %s AS Row,
            x.*, m.RecNo AS MoeinFound, coalesce(m.Formal, '') AS MoeinFormal, m.CodeMoein AS MoeinCode,
            coalesce(x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
                     x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject",
                     x."RNSaleGroupCustomer") AS DetailRecNo,
+           ARRAY[x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank", x."RNCellar",
+                 x."RNAsset", x."RNCash", x."RNSaleGroupObject", x."RNSaleGroupCustomer"] AS Details,
            p.CodeProject AS ProjectCode
       FROM %s x
-      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $5 AND m.RecNo = x."RNMoein"
-      LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = $5 AND p.RecNo = x."RNProject"$q$,
-        CASE WHEN p_staged IS NULL THEN 'dbo.Fun_Acc_VoucherLines(coalesce($6, ''[]''::jsonb))'
+      LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $3 AND m.RecNo = x."RNMoein"
+      LEFT JOIN Tbl_Acc_DefineProject p ON p.Company = $3 AND p.RecNo = x."RNProject"$q$,
+        CASE WHEN p_sort = 1 AND p_codedocument NOT IN (106, 113)
+             THEN 'row_number() OVER (ORDER BY coalesce(x."Creditor", 0), coalesce(x."Debtor", 0), m.CodeMoein,
+                                               x."Ordinal")::integer'
+             ELSE 'x."Ordinal"::integer' END,
+        CASE WHEN p_staged IS NULL THEN 'dbo.Fun_Acc_VoucherLines(coalesce($4, ''[]''::jsonb))'
              ELSE '(' || Acc.Fun_StagedLinesQuery(p_staged) || ')' END)
-      USING p_stagedcompany, p_stageduser, p_sort, p_codedocument, p_company, p_lines;
+      USING p_stagedcompany, p_stageduser, p_company, p_lines;
     PERFORM set_config('enable_nestloop', v_nestloop, true);
 
     -- The sources recorded against the voucher's key first (their refusal comes before the lines'): a record
@@ -160,19 +165,14 @@ BEGIN
     END IF;
     -- Every line checked in one statement; the first failing line in order names the message.
     SELECT t.Row, dbo.Fun_Acc_CheckVoucherLine(
-               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des",
-               ARRAY[t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility", t."RNAccountBank", t."RNCellar",
-                     t."RNAsset", t."RNCash", t."RNSaleGroupObject", t."RNSaleGroupCustomer"],
-               t."RNCostcenter", t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
+               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
+               t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
                t."CurEqualRate") AS Message
       INTO v_line
       FROM pg_temp.Tmp_Acc_PostingLines t
      WHERE dbo.Fun_Acc_CheckVoucherLine(
-               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des",
-               ARRAY[t."RNOther", t."RNPersona", t."RNCompany", t."RNCredibility", t."RNAccountBank", t."RNCellar",
-                     t."RNAsset", t."RNCash", t."RNSaleGroupObject", t."RNSaleGroupCustomer"],
-               t."RNCostcenter", t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
-               t."CurEqualRate") IS NOT NULL
+               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
+               t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor", t."CurEqualRate") IS NOT NULL
      ORDER BY t.Row
      LIMIT 1;
     IF FOUND THEN
