@@ -439,6 +439,37 @@ private Q_SLOTS:
                  1);
     }
 
+    // A backend keeps the rows of its last switching transaction only: the next one's first switch takes
+    // them by their key, whatever became of the transactions between; a session setting that names
+    // another transaction leaves those rows a while and the rules as they were switched, and one that
+    // names none takes every earlier row of the backend.
+    void ruleSwitchRowsGoWithTheNext()
+    {
+        const QString kept =
+            QStringLiteral("SELECT count(DISTINCT Txid) FROM Main.Tbl_RuleSwitch WHERE Pid = pg_backend_pid()");
+        const QString state = QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('x')::text || "
+                                             "Main.Fun_RuleSwitchedOff('y')::text");
+        for (const QString &sql : {QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true); COMMIT"),
+                                   QStringLiteral("BEGIN; SELECT 1; COMMIT"),
+                                   QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true); ROLLBACK"),
+                                   QStringLiteral("BEGIN; SAVEPOINT s; SELECT Main.SP_SwitchRule('x', true); "
+                                                  "ROLLBACK TO s; SELECT Main.SP_SwitchRule('y', true); COMMIT"),
+                                   QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true); COMMIT")}) {
+            QVERIFY2(fRun(sql), qPrintable(sql));
+            QCOMPARE(fValue(kept), QStringLiteral("1"));
+        }
+        QVERIFY(fRun(QStringLiteral("SELECT set_config('tarvanel_rules.last', '1', false)")));
+        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('y', true)")));
+        QCOMPARE(fValue(state), QStringLiteral("falsetrue"));
+        QVERIFY(fRun(QStringLiteral("COMMIT")));
+        QCOMPARE(fValue(kept), QStringLiteral("2"));
+        QVERIFY(fRun(QStringLiteral("SELECT set_config('tarvanel_rules.last', 'none', false)")));
+        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true)")));
+        QCOMPARE(fValue(state), QStringLiteral("truefalse"));
+        QVERIFY(fRun(QStringLiteral("COMMIT")));
+        QCOMPARE(fValue(kept), QStringLiteral("1"));
+    }
+
     // A table the catalogue names with no right is written by every user of its company, so such a table is
     // closed to users' writes (written by the server's functions only), or its rows are each user's own (a
     // restrictive policy), or it holds attachments, whose windows decide who may attach. The few written
