@@ -377,7 +377,8 @@ BEGIN
                                              TotValuta, OtherValuta, RNConsignor)
             SELECT v_key + row_number() OVER (ORDER BY t.Line) - 1, v_company, t.DRecNo, 2, 1, v_date, t.Rate,
                    t.Amount, t.Cost, t.Cost - t.Others, left(nullif(btrim(t.Figures ->> 'factorno'), ''), 50),
-                   CASE WHEN t.Figures ? 'factordate' AND dbo.Fun_Main_ValidSolarDate(t.Figures ->> 'factordate')
+                   CASE WHEN coalesce(t.Figures ? 'factordate', false)
+                             AND dbo.Fun_Main_ValidSolarDate(t.Figures ->> 'factordate')
                         THEN t.Figures ->> 'factordate' END,
                    left(nullif(btrim(t.Figures ->> 'des'), ''), 200),
                    round(Clr.Fun_JsonNumber(t.Figures, 'rialdiscount'), 3), round(Clr.Fun_JsonNumber(t.Figures, 'centdiscount'), 3),
