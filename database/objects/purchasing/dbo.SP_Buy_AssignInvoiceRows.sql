@@ -24,6 +24,11 @@ BEGIN
     IF v_role IS NULL OR v_role NOT BETWEEN 5 AND 14 THEN
         RETURN 0;
     END IF;
+    -- A company whose map gives no account of the role has none for any row: its rows are not read.
+    IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKindMoein m
+                    WHERE m.Company = p_company AND (to_jsonb(m) ->> ('rnmoein' || v_role))::integer > 0) THEN
+        RETURN 0;
+    END IF;
     WITH k AS (
         SELECT m.RecNo, m.KindOfService, coalesce(m.RNGroup, m.RNGroupService) AS RNGroup, m.RNCostCenter,
                m.RNProject, m.IndexTypeCostCenter AS IndexType, (to_jsonb(m) ->> ('rnmoein' || v_role))::integer AS Moein

@@ -53,6 +53,9 @@ DECLARE
     v_old Tbl_Clr_HeadDocument%ROWTYPE;
     v_set Tbl_Clr_SetupDocuments%ROWTYPE;
     v_staging boolean := p_lines IS NULL OR jsonb_typeof(p_lines) = 'null';
+    v_rows jsonb := CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END;
+    v_keys text[];
+    v_spelt record;
     v_prices boolean;
     v_reason text;
     v_bad record;
@@ -114,15 +117,39 @@ BEGIN
           FROM Tbl_Clr_TempExportation t
          WHERE t.Company = v_company AND t.UserID = v_actor.UserID;
     ELSE
+        -- The five keys the invoice reads, each under the one spelling it has in the lines (the first
+        -- line's keys serve once no line holds another), as the warehouse save reads its own: a quarter of
+        -- the cost of lowering every line's keys, which is left for lines that spell one of them two ways.
+        v_keys := ARRAY(SELECT jsonb_object_keys(CASE jsonb_typeof(v_rows -> 0) WHEN 'object' THEN v_rows -> 0
+                                                                             ELSE '{}' END));
+        IF EXISTS (SELECT 1 FROM jsonb_array_elements(v_rows) e
+                    WHERE CASE jsonb_typeof(e) WHEN 'object' THEN e - v_keys <> '{}' ELSE false END) THEN
+            v_keys := ARRAY(SELECT DISTINCT k FROM jsonb_array_elements(v_rows) e,
+                                   jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k);
+        END IF;
+        SELECT coalesce(max(k) FILTER (WHERE lower(k) = 'rateactual'), 'rateactual') AS Rate,
+               coalesce(max(k) FILTER (WHERE lower(k) = 'totrepair'), 'totrepair') AS Amount,
+               coalesce(max(k) FILTER (WHERE lower(k) = 'indexadvert'), 'indexadvert') AS IndexAdvert,
+               coalesce(max(k) FILTER (WHERE lower(k) = 'recnoadvert'), 'recnoadvert') AS RecNoAdvert,
+               coalesce(max(k) FILTER (WHERE lower(k) = 'price'), 'price') AS Price,
+               count(k) > count(DISTINCT lower(k)) AS TwoWays
+          INTO v_spelt
+          FROM unnest(v_keys) k WHERE lower(k) IN ('rateactual', 'totrepair', 'indexadvert', 'recnoadvert', 'price');
+        IF v_spelt.TwoWays THEN
+            v_rows := (SELECT jsonb_agg(CASE jsonb_typeof(x.v) WHEN 'object'
+                                            THEN (SELECT jsonb_object_agg(lower(k.key), k.value) FROM jsonb_each(x.v) k)
+                                            ELSE x.v END ORDER BY x.n)
+                         FROM jsonb_array_elements(v_rows) WITH ORDINALITY AS x(v, n));
+            SELECT 'rateactual' AS Rate, 'totrepair' AS Amount, 'indexadvert' AS IndexAdvert,
+                   'recnoadvert' AS RecNoAdvert, 'price' AS Price, false AS TwoWays INTO v_spelt;
+        END IF;
         INSERT INTO pg_temp.Tmp_Buy_Lines
-        SELECT x.n, l ->> 'rateactual', l ->> 'totrepair', nullif(l ->> 'indexadvert', '')::integer,
-               nullif(l ->> 'recnoadvert', '')::integer,
-               (SELECT nullif(jsonb_object_agg(lower(f.key), f.value), '{}')
-                  FROM jsonb_each(CASE jsonb_typeof(l -> 'price') WHEN 'object' THEN l -> 'price' ELSE '{}' END) f)
-          FROM jsonb_array_elements(CASE jsonb_typeof(p_lines) WHEN 'array' THEN p_lines ELSE '[]' END)
-               WITH ORDINALITY AS x(v, n)
-         CROSS JOIN LATERAL (SELECT jsonb_object_agg(lower(k.key), k.value) AS l
-                               FROM jsonb_each(CASE jsonb_typeof(x.v) WHEN 'object' THEN x.v ELSE '{}' END) k) e;
+        SELECT x.n, x.v ->> v_spelt.Rate, x.v ->> v_spelt.Amount, nullif(x.v ->> v_spelt.IndexAdvert, '')::integer,
+               nullif(x.v ->> v_spelt.RecNoAdvert, '')::integer,
+               CASE jsonb_typeof(x.v -> v_spelt.Price)
+                   WHEN 'object' THEN (SELECT nullif(jsonb_object_agg(lower(f.key), f.value), '{}')
+                                         FROM jsonb_each(x.v -> v_spelt.Price) f) END
+          FROM jsonb_array_elements(v_rows) WITH ORDINALITY AS x(v, n);
     END IF;
 
     -- A row taken from a warehouse document holds what the invoice keeps on its header only: the base's
@@ -215,14 +242,23 @@ BEGIN
             RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'نرخ یا مبلغ ردیف عدد نیست.', DETAIL = v_count::text,
                 HINT = '121';
         END IF;
+        -- Each row's price as typed, what one of rate and amount leaves out following from the other, its
+        -- cost the amount until figures work it out, and a stored price row's own figures, for its cost
+        -- worked out again: one pass.
         INSERT INTO pg_temp.Tmp_Buy_Prices
-        SELECT c.Line, c.DRecNo, d.DIndexState, c.Value,
-               nullif(replace(btrim(coalesce(b.RateText, '')), ',', ''), '')::numeric,
-               nullif(replace(btrim(coalesce(b.AmountText, '')), ',', ''), '')::numeric,
-               p.RecNo, p.RateFactor, p.TotFactor, p.Others, CASE WHEN p.RecNo IS NULL THEN b.Figures END,
-               p.RecNo IS NULL AND b.Figures IS NOT NULL, NULL, NULL
+        SELECT c.Line, c.DRecNo, d.DIndexState, c.Value, a.Rate, a.Amount, p.RecNo, p.RateFactor, p.TotFactor,
+               p.Others, CASE WHEN p.RecNo IS NULL THEN b.Figures ELSE p.Figures END,
+               p.RecNo IS NULL AND b.Figures IS NOT NULL, NULL, a.Amount
           FROM pg_temp.Tmp_Clr_Lines c
           JOIN pg_temp.Tmp_Buy_Lines b ON b.Line = c.Line
+         CROSS JOIN LATERAL (SELECT nullif(replace(btrim(coalesce(b.RateText, '')), ',', ''), '')::numeric AS Rate,
+                                    nullif(replace(btrim(coalesce(b.AmountText, '')), ',', ''), '')::numeric AS Amount) n
+         CROSS JOIN LATERAL (SELECT CASE WHEN n.Rate IS NULL OR (n.Rate = 0 AND coalesce(n.Amount, 0) <> 0)
+                                         THEN CASE WHEN c.Value <> 0 THEN round(coalesce(n.Amount, 0) / c.Value, 3)
+                                                   ELSE 0 END
+                                         ELSE n.Rate END AS Rate,
+                                    CASE WHEN n.Amount IS NULL OR (n.Amount = 0 AND coalesce(n.Rate, 0) <> 0)
+                                         THEN round(coalesce(n.Rate, 0) * c.Value, 0) ELSE n.Amount END AS Amount) a
           -- Each row's stored row and price rows by key, whatever the planner knows of the scratch tables;
           -- the row by its key alone (OFFSET 0 keeps the company, checked on what the key finds, out of the
           -- index search, where an index that begins with the company looked as cheap on a new company).
@@ -231,22 +267,20 @@ BEGIN
           CROSS JOIN LATERAL (SELECT max(x.RecNo) FILTER (WHERE x.IndexKind = 2) AS RecNo,
                                      max(x.RateFactor) FILTER (WHERE x.IndexKind = 2) AS RateFactor,
                                      max(x.TotFactor) FILTER (WHERE x.IndexKind = 2) AS TotFactor,
-                                     coalesce(sum(x.Tot) FILTER (WHERE x.IndexKind <> 2), 0) AS Others
+                                     coalesce(sum(x.Tot) FILTER (WHERE x.IndexKind <> 2), 0) AS Others,
+                                     -- (one actual price row a row: its unique index)
+                                     (array_agg(nullif(jsonb_strip_nulls(jsonb_build_object(
+                                         'rialdiscount', nullif(x.RialDiscount, 0), 'centdiscount', nullif(x.CentDiscount, 0),
+                                         'costcarry', nullif(x.CostCarry, 0), 'other', nullif(x.Other, 0),
+                                         'tax', nullif(x.Tax, 0), 'toll', nullif(x.Toll, 0),
+                                         'rialtax', nullif(x.RialTax, 0), 'rialtoll', nullif(x.RialToll, 0),
+                                         'rialdiscountgeneric', nullif(x.RialDiscountGeneric, 0),
+                                         'costcarrygeneric', nullif(x.CostCarryGeneric, 0),
+                                         'statutorydeductions', nullif(x.StatutoryDeductions, 0))), '{}'))
+                                         FILTER (WHERE x.IndexKind = 2))[1] AS Figures
                                 FROM Tbl_Clr_DetailPrice x
                                WHERE x.Company = v_company AND x.RefRecNo = c.DRecNo) p
          WHERE d.Company = v_company;
-        -- A stored price row's own figures, by key, for its cost worked out again.
-        UPDATE pg_temp.Tmp_Buy_Prices t
-           SET Figures = (SELECT nullif(jsonb_strip_nulls(jsonb_build_object(
-                                     'rialdiscount', nullif(x.RialDiscount, 0), 'centdiscount', nullif(x.CentDiscount, 0),
-                                     'costcarry', nullif(x.CostCarry, 0), 'other', nullif(x.Other, 0),
-                                     'tax', nullif(x.Tax, 0), 'toll', nullif(x.Toll, 0),
-                                     'rialtax', nullif(x.RialTax, 0), 'rialtoll', nullif(x.RialToll, 0),
-                                     'rialdiscountgeneric', nullif(x.RialDiscountGeneric, 0),
-                                     'costcarrygeneric', nullif(x.CostCarryGeneric, 0),
-                                     'statutorydeductions', nullif(x.StatutoryDeductions, 0))), '{}')
-                            FROM Tbl_Clr_DetailPrice x WHERE x.Company = v_company AND x.RecNo = t.PriceRecNo)
-         WHERE t.PriceRecNo IS NOT NULL;
         -- The figures a line typed: numbers not negative, percents up to 100, a currency of the company's.
         SELECT t.Line, m.Message INTO v_bad
           FROM pg_temp.Tmp_Buy_Prices t
@@ -276,13 +310,7 @@ BEGIN
         IF FOUND THEN
             RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text, HINT = '121';
         END IF;
-        -- What one of rate and amount leaves out follows from the other; both given must agree.
-        UPDATE pg_temp.Tmp_Buy_Prices t
-           SET Amount = CASE WHEN t.Amount IS NULL OR (t.Amount = 0 AND coalesce(t.Rate, 0) <> 0)
-                             THEN round(coalesce(t.Rate, 0) * t.Qty, 0) ELSE t.Amount END,
-               Rate = CASE WHEN t.Rate IS NULL OR (t.Rate = 0 AND coalesce(t.Amount, 0) <> 0)
-                           THEN CASE WHEN t.Qty <> 0 THEN round(coalesce(t.Amount, 0) / t.Qty, 3) ELSE 0 END
-                           ELSE t.Rate END;
+        -- Rate and amount both given must agree.
         SELECT t.Line, CASE WHEN t.Rate < 0 OR t.Amount < 0 THEN 'نرخ و مبلغ ردیف نمی تواند منفی باشد.'
                             ELSE 'مبلغ ردیف با نرخ و مقدار آن برابر نیست.' END AS Message
           INTO v_bad
@@ -297,12 +325,12 @@ BEGIN
         -- The row's cost: its amount, or with figures by the costing's rule (discounts off the cost and off
         -- the base of tax and duty, freight and other costs on it).
         UPDATE pg_temp.Tmp_Buy_Prices t
-           SET Totals = CASE WHEN t.Figures ?| ARRAY['rialdiscount', 'centdiscount', 'costcarry', 'other', 'tax', 'toll',
-                                                     'rialtax', 'rialtoll', 'rialdiscountgeneric', 'costcarrygeneric',
-                                                     'statutorydeductions']
-                             THEN Clr.Fun_PriceTotals(t.Figures || jsonb_build_object('totfactor', t.Amount), v_company) END;
-        UPDATE pg_temp.Tmp_Buy_Prices t
-           SET Cost = CASE WHEN t.Totals IS NULL THEN t.Amount ELSE (t.Totals ->> 'SumTot')::numeric END;
+           SET (Totals, Cost) = (SELECT f.Totals, CASE WHEN f.Totals IS NULL THEN t.Amount
+                                                      ELSE (f.Totals ->> 'SumTot')::numeric END
+                                   FROM (SELECT Clr.Fun_PriceTotals(t.Figures || jsonb_build_object('totfactor', t.Amount),
+                                                                    v_company) AS Totals) f)
+         WHERE t.Figures ?| ARRAY['rialdiscount', 'centdiscount', 'costcarry', 'other', 'tax', 'toll', 'rialtax',
+                                  'rialtoll', 'rialdiscountgeneric', 'costcarrygeneric', 'statutorydeductions'];
         SELECT t.Line INTO v_count FROM pg_temp.Tmp_Buy_Prices t
          WHERE t.Amount <> 0 AND (t.Cost < 0 OR (t.Totals ->> 'SumTotal')::numeric < 0)
            AND (t.Typed OR t.RowState < 3)
@@ -349,7 +377,9 @@ BEGIN
                                              TotValuta, OtherValuta, RNConsignor)
             SELECT v_key + row_number() OVER (ORDER BY t.Line) - 1, v_company, t.DRecNo, 2, 1, v_date, t.Rate,
                    t.Amount, t.Cost, t.Cost - t.Others, left(nullif(btrim(t.Figures ->> 'factorno'), ''), 50),
-                   CASE WHEN dbo.Fun_Main_ValidSolarDate(t.Figures ->> 'factordate') THEN t.Figures ->> 'factordate' END,
+                   CASE WHEN coalesce(t.Figures ? 'factordate', false)
+                             AND dbo.Fun_Main_ValidSolarDate(t.Figures ->> 'factordate')
+                        THEN t.Figures ->> 'factordate' END,
                    left(nullif(btrim(t.Figures ->> 'des'), ''), 200),
                    round(Clr.Fun_JsonNumber(t.Figures, 'rialdiscount'), 3), round(Clr.Fun_JsonNumber(t.Figures, 'centdiscount'), 3),
                    round((t.Totals ->> 'RialCentDiscount')::numeric, 3), round(Clr.Fun_JsonNumber(t.Figures, 'other'), 3),

@@ -3,12 +3,11 @@
 -- contract-deduction spread lies over the invoice: the spread is taken back first. The spreads' own columns
 -- (the shares, the order costs in Other, and the totals they move) are the spreads' to write. A price row
 -- going with its deleted document row passes. New and changed prices are checked once a statement, each
--- invoice it touches once, so a save of many rows pays one check, not one a row. Planned anew on every
--- statement (plan_cache_mode): a plan kept from a new company's first saves, made while its document rows
--- were few and had no statistics, made each later invoice's check some 60 ms instead of 3.
+-- invoice it touches once, so a save of many rows pays one check, not one a row. Its look-ups go by key
+-- alone, so a plan kept from a new company's first saves serves as well as one made for each statement
+-- (planning each was a third of its cost a save).
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_ActualPriceHeld()
-RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-SET plan_cache_mode = force_custom_plan AS $$
+RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_company integer[];
     v_drecno integer[];

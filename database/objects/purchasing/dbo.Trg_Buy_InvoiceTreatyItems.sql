@@ -13,12 +13,13 @@ BEGIN
     -- The rows to check, of invoices under a contract (most are under none, and pass here): a statement's
     -- new invoice rows, a row whose item changed, or every row of an invoice put under another contract.
     IF TG_LEVEL = 'STATEMENT' THEN
+        -- (each invoice's header asked once, not once a row)
         SELECT array_agg(n.Company), array_agg(n.DRecNo) INTO v_companies, v_rows
-          FROM buy_new_rows n
-         WHERE n.DIndexDocument = 1169
-           AND EXISTS (SELECT 1 FROM (SELECT * FROM Tbl_Clr_HeadDocument h WHERE h.RecNo = n.RefRecNo OFFSET 0) h
-               WHERE h.Company = n.Company
-                          AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL);
+          FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM buy_new_rows n WHERE n.DIndexDocument = 1169) k
+         CROSS JOIN LATERAL (SELECT h.Company, h.IndexDocument, h.RefTreaty FROM Tbl_Clr_HeadDocument h
+                              WHERE h.RecNo = k.RefRecNo OFFSET 0) h
+          JOIN buy_new_rows n ON n.Company = k.Company AND n.RefRecNo = k.RefRecNo AND n.DIndexDocument = 1169
+         WHERE h.Company = k.Company AND h.IndexDocument = 1169 AND h.RefTreaty IS NOT NULL;
     ELSIF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
         SELECT array_agg(d.Company), array_agg(d.DRecNo) INTO v_companies, v_rows
           FROM Tbl_Clr_DetailDocument d WHERE d.Company = NEW.Company AND d.RefRecNo = NEW.RecNo;

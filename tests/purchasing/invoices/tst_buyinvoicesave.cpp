@@ -252,6 +252,44 @@ private Q_SLOTS:
                      QStringLiteral("0"));
     }
 
+    // The lines' keys in any letter case, as the window's or lowered, one spelling a key or two across the
+    // lines, a key first on a later line: every row gets its own rate and supplier's figures.
+    void linesSpelling_data()
+    {
+        QTest::addColumn<QString>("lines");
+        const QString nails = QStringLiteral(
+            R"({"RNObject": 2, "RNScruple": 102, "Value": "3", "%1": "10", "%2": {"%3": "F-2"}})");
+        const QString screws = QStringLiteral(R"({"RNObject": 1, "RNScruple": 101, "Value": "2", "%1": "100"})");
+        // The screws' rate key, and the nails' rate, price and figure keys.
+        const auto lines = [&](const QString &rate, const QStringList &keys) {
+            return QStringLiteral("[%1, %2]").arg(screws.arg(rate), nails.arg(keys[0], keys[1], keys[2]));
+        };
+        const QStringList window{"RateActual", "Price", "FactorNo"};
+        const QStringList lowered{"rateactual", "price", "factorno"};
+        QTest::newRow("the window's") << lines("RateActual", window);
+        QTest::newRow("lowered") << lines("rateactual", lowered);
+        QTest::newRow("capitals, figures' keys lowered") << lines("RATEACTUAL", {"RATEACTUAL", "PRICE", "factorno"});
+        QTest::newRow("one key two ways across the lines") << lines("RateActual", lowered);
+        QTest::newRow("a key first on the later line") << lines("rateactual", {"rateactual", "Price", "FactorNo"});
+    }
+    void linesSpelling()
+    {
+        QFETCH(QString, lines);
+        const QString recNo = fValue(
+            QStringLiteral("SELECT RecNo FROM dbo.SP_Buy_SaveInvoice(?::jsonb, ?::jsonb)"),
+            {QStringLiteral(R"({"Company": 1, "RecNo": 0, "FiscalYear": "1403/01/01", "DocumentDate": "1403/02/01", )"
+                            R"("RNCellar": 500, "RNFormal": 7, "IndexBase": 1000})"),
+             lines});
+        QVERIFY2(recNo.toInt() > 0, qPrintable(recNo));
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(concat_ws(' ', trim_scale(p.RateFactor), trim_scale(p.TotFactor), "
+                            "coalesce(p.FactorNo, '-')), ', ' ORDER BY d.Row) FROM Tbl_Clr_DetailDocument d "
+                            "JOIN Tbl_Clr_DetailPrice p ON p.RefRecNo = d.DRecNo AND p.IndexKind = 2 "
+                            "WHERE d.RefRecNo = ?"),
+                        {recNo}),
+                 QStringLiteral("100 200 -, 10 30 F-2"));
+    }
+
     // Without the pricing right no rate, amount or total reaches the user: not by the loaded rows, the
     // totals, the header, nor the user's own statements on the price rows; the user's save keeps the stored
     // prices whatever the rows carry. With the right the same statements see them.
