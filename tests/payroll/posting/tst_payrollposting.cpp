@@ -255,7 +255,8 @@ private Q_SLOTS:
 
     // Months held beside the posted one, before it, after it and in the year before: a range of dates reads
     // the payslips of its payroll months only (a bound not written as a date bounds nothing), the build
-    // stages the chosen month's lines alone and the send marks its payslips alone.
+    // stages the chosen month's lines alone, the send marks its payslips alone and only that month refuses
+    // a change.
     void monthsHeldBeside_data()
     {
         QTest::addColumn<QString>("from");
@@ -297,6 +298,12 @@ private Q_SLOTS:
                                        " ORDER BY Year, Month, PersonelCode) FROM Tbl_Fee_MonthFee")),
                  QStringLiteral("1402/12:false 1402/12:false 1403/1:true 1403/1:true 1403/2:false 1403/2:false"
                                 " 1403/12:false 1403/12:false"));
+        // Only the posted month keeps its payslips; a payslip without a reference is not posted.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = NULL WHERE Month = 2")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(y || '/' || m, ' ' ORDER BY y, m) FROM (VALUES (1402, 12),"
+                                       " (1403, 1), (1403, 2), (1403, 12)) v(y, m)"
+                                       " WHERE dbo.Fun_Fee_MonthPostingRefusal(1, y, m) IS NOT NULL")),
+                 QStringLiteral("1403/1"));
     }
 
     // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
