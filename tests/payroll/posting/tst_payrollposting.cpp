@@ -71,6 +71,29 @@ class tst_PayrollPosting : public QObject
         return q.exec() ? QString() : q.lastError().text();
     }
 
+    // No rows of the other kinds, and the links their items need.
+    static QString otherKindsLinks()
+    {
+        return QStringLiteral("DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation; DELETE "
+                              "FROM Tbl_Fee_DetailExtendedPay;"
+                              " DELETE FROM Tbl_Fee_HeaderExtendedPay;"
+                              // The reserves' items, which a link must name.
+                              "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
+                              " LatinBehoof, AgentTypeIndex) SELECT 1, c, 'عامل ' || c, 'P' || c, 0"
+                              " FROM unnest(ARRAY[109, 131, 132, 133, 135, 136, 137]) c WHERE NOT EXISTS"
+                              " (SELECT 1 FROM Tbl_Fee_BehoofMaster b WHERE b.Company = 1 AND"
+                              " b.BehoofCode = c);"
+                              "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, "
+                              "CodeInsurance, CodeOperator, LatinOperator,"
+                              " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT 1, 1, 1, "
+                              "substr(l, 2)::integer, l, 0, 1,"
+                              " m.CodeMoein, m.RecNo FROM (VALUES ('P131', 10), ('P133', 11), ('P132', "
+                              "10), ('P135', 10), ('P137', 11),"
+                              " ('P136', 10), ('P109', 10)) v(l, r) JOIN Tbl_Acc_DefineMoein m ON "
+                              "m.Company = 1 AND m.RecNo = v.r"
+                              " ON CONFLICT DO NOTHING;");
+    }
+
     // Build and send in one session, as the issue window does: the voucher's reference, or the refusal.
     static QString post(int user = Poster)
     {
@@ -232,7 +255,8 @@ private Q_SLOTS:
 
     // Months held beside the posted one, before it, after it and in the year before: a range of dates reads
     // the payslips of its payroll months only (a bound not written as a date bounds nothing), the build
-    // stages the chosen month's lines alone and the send marks its payslips alone.
+    // stages the chosen month's lines alone, the send marks its payslips alone and only that month refuses
+    // a change.
     void monthsHeldBeside_data()
     {
         QTest::addColumn<QString>("from");
@@ -274,6 +298,12 @@ private Q_SLOTS:
                                        " ORDER BY Year, Month, PersonelCode) FROM Tbl_Fee_MonthFee")),
                  QStringLiteral("1402/12:false 1402/12:false 1403/1:true 1403/1:true 1403/2:false 1403/2:false"
                                 " 1403/12:false 1403/12:false"));
+        // Only the posted month keeps its payslips; a payslip without a reference is not posted.
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = NULL WHERE Month = 2")));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(y || '/' || m, ' ' ORDER BY y, m) FROM (VALUES (1402, 12),"
+                                       " (1403, 1), (1403, 2), (1403, 12)) v(y, m)"
+                                       " WHERE dbo.Fun_Fee_MonthPostingRefusal(1, y, m) IS NOT NULL")),
+                 QStringLiteral("1403/1"));
     }
 
     // The month's lines balance; the salary spread 30/30/40 over three activities gives 300,000, 300,000 and
@@ -712,26 +742,7 @@ private Q_SLOTS:
         QFETCH(QString, document);
         QFETCH(QString, lines);
         QFETCH(QString, posted);
-        QVERIFY(
-            fRun(QStringLiteral("DELETE FROM Tbl_Fee_BuyYears; DELETE FROM Tbl_Fee_BuyVacation; DELETE "
-                                "FROM Tbl_Fee_DetailExtendedPay;"
-                                " DELETE FROM Tbl_Fee_HeaderExtendedPay;"
-                                // The reserves' items, which a link must name.
-                                "INSERT INTO Tbl_Fee_BehoofMaster (Company, BehoofCode, FarsiBehoof,"
-                                " LatinBehoof, AgentTypeIndex) SELECT 1, c, 'عامل ' || c, 'P' || c, 0"
-                                " FROM unnest(ARRAY[109, 131, 132, 133, 135, 136, 137]) c WHERE NOT EXISTS"
-                                " (SELECT 1 FROM Tbl_Fee_BehoofMaster b WHERE b.Company = 1 AND"
-                                " b.BehoofCode = c);"
-                                "INSERT INTO Tbl_Fee_OperatorMoein (Company, EmployeeCode, "
-                                "CodeInsurance, CodeOperator, LatinOperator,"
-                                " IndexTypeCostCenter, CodeOrder, CodeMoein, RNMoein) SELECT 1, 1, 1, "
-                                "substr(l, 2)::integer, l, 0, 1,"
-                                " m.CodeMoein, m.RecNo FROM (VALUES ('P131', 10), ('P133', 11), ('P132', "
-                                "10), ('P135', 10), ('P137', 11),"
-                                " ('P136', 10), ('P109', 10)) v(l, r) JOIN Tbl_Acc_DefineMoein m ON "
-                                "m.Company = 1 AND m.RecNo = v.r"
-                                " ON CONFLICT DO NOTHING;") +
-                 rows));
+        QVERIFY(fRun(otherKindsLinks() + rows));
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         QString totals;
         QCOMPARE(fUserMessage(Build, {document}, &totals), QString());
@@ -750,6 +761,61 @@ private Q_SLOTS:
         QCOMPARE(fValue(posted), advert);
         QCOMPARE(as(Poster, TakeBack, {advert}), QString());
         QCOMPARE(fValue(posted), QStringLiteral("0"));
+    }
+
+    // One voucher of several documents marks the rows of each and no other: payslips of two months (the
+    // mark reads them by their months), and a month's payslips with its years-of-service reserve (the
+    // reserve's rows marked by key beside them); the take-back clears them all.
+    void severalDocuments_data()
+    {
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<QString>("posted");
+        const auto doc = [](int kind, int month, const QString &payDate) {
+            return QStringLiteral("{\"Kind\": %1, \"Year\": 1403, \"Month\": %2, \"PayDate\": \"%3\","
+                                  " \"BehoofCode\": 0, \"FiatValue\": \"0\"}")
+                .arg(kind)
+                .arg(month)
+                .arg(payDate);
+        };
+        QTest::newRow("two months") << "[" + doc(1, 1, {}) + ", " + doc(1, 2, {}) + "]"
+                                    << "1403/1 1403/1 1403/2 1403/2 | -";
+        QTest::newRow("a month and its reserve")
+            << "[" + doc(1, 1, {}) + ", " + doc(4, 1, QStringLiteral("1403/01/31")) + "]"
+            << "1403/1 1403/1 | 1403/1";
+    }
+
+    void severalDocuments()
+    {
+        QFETCH(QString, documents);
+        QFETCH(QString, posted);
+        QVERIFY(fRun(
+            otherKindsLinks() +
+            QStringLiteral(
+                "INSERT INTO Tbl_Fee_MonthFee (Company, PersonelCode, Year, Month, OrderCode, FiscalYear,"
+                " FiatCode, EmployeeCode, CodeInsurance, ISFee, SumAdd, SumUnder, Pay, AdvertNo) SELECT"
+                " f.Company, f.PersonelCode, 1403, m, 0, f.FiscalYear, f.FiatCode, f.EmployeeCode,"
+                " f.CodeInsurance, 1, f.SumAdd, f.SumUnder, f.Pay, 0 FROM Tbl_Fee_MonthFee f,"
+                " unnest(ARRAY[2, 12]) m;"
+                "INSERT INTO Tbl_Fee_MonthFeeItems (Company, PersonelCode, Year, Month, OrderCode, ItemName,"
+                " Amount) SELECT i.Company, i.PersonelCode, 1403, m, 0, i.ItemName, i.Amount FROM"
+                " Tbl_Fee_MonthFeeItems i, unnest(ARRAY[2, 12]) m;"
+                "INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind, SaveYears,"
+                " Price, Pay, FiatCode, EmployeeCode, CodeInsurance, PayDate) VALUES (1, '2', 1403, 1, 0, 0,"
+                " 500000, 500000, 1, 1, 1, '1403/01/31'), (1, '2', 1403, 2, 0, 0, 500000, 500000, 1, 1, 1,"
+                " '1403/02/31')")));
+        const QString marks = QStringLiteral(
+            "SELECT coalesce((SELECT string_agg(Year || '/' || Month, ' ' ORDER BY Year, Month, PersonelCode)"
+            " FROM Tbl_Fee_MonthFee WHERE AdvertNo > 0), '-') || ' | ' || coalesce((SELECT string_agg(Year ||"
+            " '/' || Month, ' ' ORDER BY Year, Month) FROM Tbl_Fee_BuyYears WHERE AdvertNo > 0), '-')");
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QString totals;
+        QCOMPARE(fUserMessage(Build, {documents}, &totals), QString());
+        QString advert;
+        QCOMPARE(fUserMessage(Send, {}, &advert), QString());
+        pRestoreInstallation();
+        QCOMPARE(fValue(marks), posted);
+        QCOMPARE(as(Poster, TakeBack, {advert}), QString());
+        QCOMPARE(fValue(marks), QStringLiteral("- | -"));
     }
 
     // The voucher window's lock between a reserve's writer and the build, both ways: while a live session
