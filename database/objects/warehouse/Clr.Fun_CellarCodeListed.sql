@@ -1,8 +1,8 @@
 -- Whether a document kind's list of inventory kinds (comma-separated CodeKind values, as
 -- Tbl_Clr_SetupDocuments keeps KindCellar and, for a counterpart warehouse, StateFormal) names a kind code,
 -- codes compared as numbers are ("1" and "01" are one code); blank entries name none.
--- PL/pgSQL so that the session keeps the plan: an SQL function reading a list is planned again by each
--- statement that calls it.
+-- PL/pgSQL so that the session keeps the plan: an SQL function with a sub-select is not inlined, and is
+-- planned again by each statement that calls it.
 CREATE OR REPLACE FUNCTION Clr.Fun_CellarCodeListed(p_kinds text, p_code text)
 RETURNS boolean LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN

@@ -1,11 +1,12 @@
 -- A warehouse document row names its header, item, unit and physical place as a foreign key would hold them,
--- whoever writes: checked once a statement over the rows it inserted (a save of 500 rows pays four look-ups,
--- not 2,000 probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE, as
--- a foreign key locks it, so a header, item, unit or place deleted at the same time waits for the writer and
--- is then refused by the check on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use), which finds
--- the rows once they are committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the old
--- constraint's name). The inserted rows' other check by their headers, that a base document of an automatic
--- document takes none, is made in the same pass.
+-- whoever writes: checked once a statement over the rows it inserted (a save of 500 rows pays one join for
+-- its items and a look-up by key for each header, unit and place it names, not 2,000 probes), and per row
+-- for a change of those keys. What the rows name is locked FOR KEY SHARE, as a foreign key locks it, so a
+-- header, item, unit or place deleted at the same time waits for the writer and is then refused by the check
+-- on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use), which finds the rows once they are
+-- committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the old constraint's name). The
+-- inserted rows' other check by their headers, that a base document of an automatic document takes none, is
+-- made in the same pass.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
