@@ -12,6 +12,12 @@ RETURNS TABLE (Line integer, Code integer, Message text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 #variable_conflict use_column
 BEGIN
+    -- Every test pairs rows of one item: rows that name each item once repeat none, which one hashed pass
+    -- tells (the pairs' sorted passes cost a 500-row save 0.3 ms).
+    IF NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE l.RNObject IS NOT NULL
+                    GROUP BY l.KindOfService, l.RNObject HAVING count(*) > 1) THEN
+        RETURN;
+    END IF;
     RETURN QUERY
     WITH r AS (
         SELECT l.Line, l.RNObject, l.KindOfService, nullif(btrim(l.SerialObject), '') AS Attr,

@@ -10,10 +10,16 @@ RETURNS integer LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
     PERFORM Main.SP_LockNumberSeries(p_company, 'Tbl_Clr_HeadDocument.DocumentNo',
                                      Clr.Fun_NumberSeries(p_company, p_fiscal_year, p_kind, p_cellar));
+    -- The two series read apart, so that each keeps one plan for the session: the number index serves both.
+    IF p_kind = 1169 THEN
+        RETURN (SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(p_start, 1))
+                  FROM Tbl_Clr_HeadDocument d
+                 WHERE d.Company = p_company AND d.FiscalYear = p_fiscal_year AND d.IndexDocument = 1169);
+    END IF;
     RETURN (SELECT greatest(coalesce(max(d.DocumentNo), 0) + 1, coalesce(p_start, 1))
               FROM Tbl_Clr_HeadDocument d
              WHERE d.Company = p_company AND d.FiscalYear = p_fiscal_year AND d.IndexDocument = p_kind
-               AND (p_kind = 1169 OR coalesce(d.RNCellar, 0) = coalesce(p_cellar, 0)));
+               AND coalesce(d.RNCellar, 0) = coalesce(p_cellar, 0));
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_NextDocumentNo(integer, text, integer, integer, integer) FROM PUBLIC;
 

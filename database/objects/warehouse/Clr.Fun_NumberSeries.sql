@@ -2,10 +2,13 @@
 -- as the unique index of numbers keys them (fiscal year, kind, warehouse). A goods request numbers across
 -- its requesters unless the year's numbering row sets them apart ("Request"); a purchase invoice (1169) across
 -- the warehouses, whose numbers it counts as one sequence (a number stays unique per warehouse).
+-- PL/pgSQL so that the session keeps the plan: an SQL function with a search_path of its own is planned again
+-- by each statement that calls it (0.09 ms a call, once each save).
 CREATE OR REPLACE FUNCTION Clr.Fun_NumberSeries(p_company integer, p_fiscal_year text, p_kind integer,
                                                 p_cellar integer)
-RETURNS text LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
-    SELECT 'Y' || p_fiscal_year || '|K' || p_kind
+RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    RETURN 'Y' || p_fiscal_year || '|K' || p_kind
            || CASE WHEN p_kind = 1169 THEN ''
                    WHEN p_kind = 1163
                         AND NOT coalesce((SELECT n.Request = 1 FROM Tbl_Main_FiscalYearNumber n
@@ -13,8 +16,8 @@ RETURNS text LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                                            WHERE n.Company = p_company AND n.StartFiscalYear = p_fiscal_year
                                              AND k.IndexDocument = 1163
                                            LIMIT 1), false)
-                   THEN '' ELSE '|W' || coalesce(p_cellar, 0) END
-$$;
+                   THEN '' ELSE '|W' || coalesce(p_cellar, 0) END;
+END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_NumberSeries(integer, text, integer, integer) FROM PUBLIC;
 
 COMMENT ON FUNCTION Clr.Fun_NumberSeries IS

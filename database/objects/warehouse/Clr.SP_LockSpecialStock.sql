@@ -8,6 +8,11 @@ RETURNS jsonb LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_moves jsonb;
 BEGIN
+    -- A new document without attribute texts moves none: asked first, as the statement below is planned
+    -- again at every save for the stored rows it might read.
+    IF p_recno <= 0 AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Clr_Lines l WHERE btrim(l.SerialObject) <> '') THEN
+        RETURN '[]';
+    END IF;
     SELECT jsonb_agg(g ORDER BY g.RNCellar, g.RNObject, g.SerialObject, g.RNPhysical) INTO v_moves
       FROM (SELECT m.RNCellar, m.RNObject, m.SerialObject, m.RNPhysical, sum(m.Qty) AS Delta, min(m.Line) AS Line
               FROM (SELECT d.DRNCellar AS RNCellar, d.RNObject, btrim(d.SerialObject) AS SerialObject,

@@ -1,11 +1,12 @@
 -- A warehouse document row names its header, item, unit and physical place as a foreign key would hold them,
--- whoever writes: checked once a statement over the rows it inserted (a save of 500 rows pays four look-ups,
--- not 2,000 probes), and per row for a change of those keys. What the rows name is locked FOR KEY SHARE, as
--- a foreign key locks it, so a header, item, unit or place deleted at the same time waits for the writer and
--- is then refused by the check on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use), which finds
--- the rows once they are committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the old
--- constraint's name). The inserted rows' other check by their headers, that a base document of an automatic
--- document takes none, is made in the same pass.
+-- whoever writes: checked once a statement over the rows it inserted (a save of 500 rows pays one join for
+-- its items and a look-up by key for each header, unit and place it names, not 2,000 probes), and per row
+-- for a change of those keys. What the rows name is locked FOR KEY SHARE, as a foreign key locks it, so a
+-- header, item, unit or place deleted at the same time waits for the writer and is then refused by the check
+-- on its own table (a place's by dbo.Trg_Clr_PhysicalPlace_Use), which finds the rows once they are
+-- committed. Refusals read as the foreign keys' did (SQLSTATE 23503, the old constraint's name). The
+-- inserted rows' other check by their headers, that a base document of an automatic document takes none, is
+-- made in the same pass.
 CREATE OR REPLACE FUNCTION Clr.Trg_Clr_DetailKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -13,6 +14,7 @@ DECLARE
     v_company integer[];
     v_key integer[];
     v_bad record;
+    v_items_held boolean;
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_detaildocument' THEN
         IF TG_LEVEL = 'STATEMENT' THEN
@@ -23,43 +25,23 @@ BEGIN
                 RAISE EXCEPTION 'از سند فوق در صدور اسناد اتوماتیک استفاده شده است، امکان تغییر/حذف وجود ندارد.'
                     USING ERRCODE = 'check_violation';
             END IF;
-            -- What the rows name, locked table by table; a count short of the keys named means one is
-            -- missing, which the look-up below then finds.
-            IF (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM Clr_Key_New n) k)
-                   = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_HeadDocument h
-                                             WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo
-                                                                              FROM Clr_Key_New n)
-                                               FOR KEY SHARE) l)
-               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNObject FROM Clr_Key_New n
-                                           WHERE n.RNObject IS NOT NULL) k)
-                   = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineObject o
-                                             WHERE (o.Company, o.RecNo) IN (SELECT n.Company, n.RNObject
-                                                                              FROM Clr_Key_New n)
-                                               FOR KEY SHARE) l)
-               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNScruple FROM Clr_Key_New n
-                                           WHERE n.RNScruple IS NOT NULL) k)
-                   = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineScruple u
-                                             WHERE (u.Company, u.RecNo) IN (SELECT n.Company, n.RNScruple
-                                                                              FROM Clr_Key_New n)
-                                               FOR KEY SHARE) l)
-               -- Most rows name no place: each place named is found by its key alone and locked in key
-               -- order, none read for none.
-               AND NOT EXISTS (SELECT 1
-                                 FROM (SELECT DISTINCT n.Company, n.RNPhysical AS Key FROM Clr_Key_New n
-                                        WHERE n.RNPhysical IS NOT NULL ORDER BY 1, 2) k
-                                 LEFT JOIN LATERAL (SELECT true AS Found FROM Tbl_Clr_PhysicalPlace p
-                                                     WHERE p.RecNo = k.Key AND p.Company + 0 = k.Company
-                                                       FOR KEY SHARE) l ON true
-                                WHERE l.Found IS NULL) THEN
-                RETURN NULL;
-            END IF;
+            -- Items, many a statement, are locked in one join; a count short of the keys named means one
+            -- is missing, which the look-up below then finds. The few headers, units and places the rows
+            -- name are found there too, each by its key alone (a join read the headers and units whole).
+            v_items_held := (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RNObject FROM Clr_Key_New n
+                                                    WHERE n.RNObject IS NOT NULL) k)
+                = (SELECT count(*) FROM (SELECT 1 FROM Tbl_Clr_DefineObject o
+                                          WHERE (o.Company, o.RecNo) IN (SELECT DISTINCT n.Company, n.RNObject
+                                                                           FROM Clr_Key_New n)
+                                            FOR KEY SHARE) l);
             SELECT array_agg(k.Name ORDER BY k.Name, k.Company, k.Key), array_agg(k.Company ORDER BY k.Name, k.Company, k.Key),
                    array_agg(k.Key ORDER BY k.Name, k.Company, k.Key)
               INTO v_name, v_company, v_key
               FROM (SELECT 'head' AS Name, n.Company, n.RefRecNo AS Key FROM Clr_Key_New n
-                    UNION SELECT 'object', n.Company, n.RNObject FROM Clr_Key_New n
+                    UNION SELECT 'object', n.Company, n.RNObject FROM Clr_Key_New n WHERE NOT v_items_held
                     UNION SELECT 'unit', n.Company, n.RNScruple FROM Clr_Key_New n
-                    UNION SELECT 'place', n.Company, n.RNPhysical FROM Clr_Key_New n) k;
+                    UNION SELECT 'place', n.Company, n.RNPhysical FROM Clr_Key_New n) k
+             WHERE k.Key IS NOT NULL;
         ELSE
             v_name := '{head,object,unit,place}';
             v_company := ARRAY[NEW.Company, NEW.Company, NEW.Company, NEW.Company];
