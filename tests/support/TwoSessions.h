@@ -47,6 +47,13 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
     return waited ? errorB : QStringLiteral("not waiting");
 }
 
+// A session's statement run at an isolation level ("REPEATABLE READ", "SERIALIZABLE"; empty for the
+// server's default), as the first of its transaction.
+inline QString fAtIsolation(const QString &level, const QString &sql)
+{
+    return level.isEmpty() ? sql : QStringLiteral("SET TRANSACTION ISOLATION LEVEL %1; %2").arg(level, sql);
+}
+
 // The same, the two sessions as users of company 1 (their roles and password).
 inline QString fSecondOfTwoSessions(const QString &first, const QString &second, int firstUser,
                                     int secondUser, const QString &password)

@@ -1462,6 +1462,101 @@ private Q_SLOTS:
             QStringLiteral("900:900:3:150:0 902:900:3:150:701"));
     }
 
+    // The rows' keys hold at every isolation level, in both orders. A REPEATABLE READ or SERIALIZABLE
+    // transaction would not see a row committed while its deletion waited (also a READ COMMITTED one, as
+    // the program's saves are, which SERIALIZABLE's own checks do not watch), so a deletion or renumbering
+    // of what rows name is refused there with a serialization failure, as a foreign key's check would be;
+    // a row written there fails the same way on what another session deleted meanwhile.
+    void rowsHoldTheirKeysAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        // Item 40, unit 150, place 600 and header 900 named by no row yet; barcode 701 is item 3's.
+        const QString row = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, RNBarCode, "
+            "RNPhysical, PriValue, DIndexDocument, DRNCellar) VALUES (1, 901, 900, %1, 150, %2, %3, 1, 1002, "
+            "500)");
+        struct Key
+        {
+            const char *name;
+            QString row;
+            QString gone;
+        };
+        const QList<Key> keys = {
+            {"header", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 900")},
+            {"header renumbered", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RecNo = 999 WHERE Company = 1 AND RecNo = 900")},
+            {"item", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 40")},
+            {"unit", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150")},
+            {"place", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("600")),
+             QStringLiteral("DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 600")},
+            {"barcode", row.arg(3).arg(QStringLiteral("701"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 701")},
+            {"barcode renumbered", row.arg(3).arg(QStringLiteral("701"), QStringLiteral("NULL")),
+             QStringLiteral("UPDATE Tbl_Clr_ObjectBarCode SET RecNo = 703 WHERE Company = 1 AND RecNo = 701")},
+        };
+        const QString lockFailed = QStringLiteral("could not serialize access due to concurrent");
+        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
+            // A SERIALIZABLE deletion may meet the server's own serialization failure before the check's.
+            const QString refused = level == QLatin1String("SERIALIZABLE")
+                                        ? QStringLiteral("could not serialize access")
+                                        : QStringLiteral("only under READ COMMITTED");
+            for (const Key &key : keys) {
+                const QByteArray name = QByteArray(key.name) + ", " + level.toLatin1();
+                QTest::newRow(QByteArray(name + ": gone first").constData())
+                    << fAtIsolation(level, key.gone) << fAtIsolation(level, key.row) << refused;
+                QTest::newRow(QByteArray(name + ": the row first").constData())
+                    << fAtIsolation(level, key.row) << fAtIsolation(level, key.gone) << refused;
+                QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
+                    << key.gone << fAtIsolation(level, key.row) << lockFailed;
+                QTest::newRow(QByteArray(name + ": the row first under READ COMMITTED").constData())
+                    << key.row << fAtIsolation(level, key.gone) << refused;
+            }
+        }
+    }
+    void rowsHoldTheirKeysAtEveryLevel()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (150, 1, 'واحد آزمون') "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, Equal)"
+            " VALUES (40, 1, '1040', 'پرچ', 101, 0, 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (600, 1, 0, 500, 'P1', 'قفسه') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', '1403/02/02', 1002, 500);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (701, 1, 3, 101, '626073', 9) ON CONFLICT (Company, RecNo) DO NOTHING")));
+        const auto cleanup = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral(
+                "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo IN (701, 703);"
+                "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 40;"
+                "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150"));
+        });
+        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
+        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        // No row names what is gone.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE NOT EXISTS (SELECT 1 FROM "
+                     "Tbl_Clr_HeadDocument h WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo) OR NOT EXISTS "
+                     "(SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = d.Company AND o.RecNo = d.RNObject)"
+                     " OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple u WHERE u.Company = d.Company AND "
+                     "u.RecNo = d.RNScruple) OR d.RNPhysical IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                     "Tbl_Clr_PhysicalPlace p WHERE p.Company = d.Company AND p.RecNo = d.RNPhysical) OR "
+                     "d.RNBarCode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b WHERE "
+                     "b.Company = d.Company AND b.RecNo = d.RNBarCode)")),
+                 QStringLiteral("0"));
+    }
+
     // The installation role's own code may let the stock check pass for its transaction (the rule switch);
     // the stock still moves by delta, and the switch goes with the transaction.
     void trustedCodeSwitchesTheCheck()
