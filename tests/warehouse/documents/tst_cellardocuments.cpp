@@ -1462,7 +1462,7 @@ private Q_SLOTS:
             QStringLiteral("900:900:3:150:0 902:900:3:150:701"));
     }
 
-    // The rows' keys hold at every isolation level, in both orders. A REPEATABLE READ or SERIALIZABLE
+    // The rows' keys (and the header's warehouse) hold at every isolation level, in both orders. A REPEATABLE READ or SERIALIZABLE
     // transaction would not see a row committed while its deletion waited (also a READ COMMITTED one, as
     // the program's saves are, which SERIALIZABLE's own checks do not watch), so a deletion or renumbering
     // of what rows name is refused there with a serialization failure, as a foreign key's check would be;
@@ -1498,6 +1498,12 @@ private Q_SLOTS:
              QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 701")},
             {"barcode renumbered", row.arg(3).arg(QStringLiteral("701"), QStringLiteral("NULL")),
              QStringLiteral("UPDATE Tbl_Clr_ObjectBarCode SET RecNo = 703 WHERE Company = 1 AND RecNo = 701")},
+            // A header's warehouse (502, named by nothing yet).
+            {"warehouse",
+             QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                            "DocumentDate, IndexDocument, RNCellar) VALUES (1, 901, 2, '1403/01/01', "
+                            "'1403/02/02', 1002, 502)"),
+             QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 502")},
         };
         const QString lockFailed = QStringLiteral("could not serialize access due to concurrent");
         for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
@@ -1533,13 +1539,18 @@ private Q_SLOTS:
             "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
             "IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', '1403/02/02', 1002, 500);"
             "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
-            " VALUES (701, 1, 3, 101, '626073', 9) ON CONFLICT (Company, RecNo) DO NOTHING")));
+            " VALUES (701, 1, 3, 101, '626073', 9) ON CONFLICT (Company, RecNo) DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (502, 1, '103', 'انبار ج', '003') ON CONFLICT DO NOTHING;"
+            // Without its own place, whose use check would refuse first.
+            "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 502")));
         const auto cleanup = qScopeGuard([] {
             fRunAsSteps(QStringLiteral(
                 "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
                 "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo IN (701, 703);"
                 "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 40;"
-                "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150"));
+                "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150;"
+                "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 502"));
         });
         const ConnectionTarget installation = TestDatabase::fInstallationTarget();
         const QString result = fSecondOfTwoSessions(first, second, installation, installation);
@@ -1554,6 +1565,10 @@ private Q_SLOTS:
                      "Tbl_Clr_PhysicalPlace p WHERE p.Company = d.Company AND p.RecNo = d.RNPhysical) OR "
                      "d.RNBarCode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b WHERE "
                      "b.Company = d.Company AND b.RecNo = d.RNBarCode)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument h WHERE NOT EXISTS (SELECT 1 "
+                                       "FROM Tbl_Clr_DefineCellar c WHERE c.Company = h.Company AND c.RecNo = "
+                                       "h.RNCellar)")),
                  QStringLiteral("0"));
     }
 
