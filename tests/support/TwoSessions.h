@@ -47,6 +47,17 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
     return waited ? errorB : QStringLiteral("not waiting");
 }
 
+// The session of user `user` of company 1 with its password, or the installation's for 0.
+inline ConnectionTarget fUserOrInstallation(int user, const QString &password)
+{
+    ConnectionTarget target = TestDatabase::fInstallationTarget();
+    if (user != 0) {
+        target.UserName = UserRoles::fRoleName(1, user);
+        target.Password = password;
+    }
+    return target;
+}
+
 // A session's statement run at an isolation level ("REPEATABLE READ", "SERIALIZABLE"; empty for the
 // server's default), as the first of its transaction.
 inline QString fAtIsolation(const QString &level, const QString &sql)

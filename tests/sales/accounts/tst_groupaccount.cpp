@@ -589,6 +589,58 @@ private Q_SLOTS:
         QVERIFY2(result.contains(outcome), qPrintable(result));
     }
 
+    // A fixed asset given to a group while it is deleted, at every isolation level and in both orders: a
+    // REPEATABLE READ or SERIALIZABLE delete would not see the item given while it waited, so there it is
+    // refused with a serialization failure; a group given an asset there fails the same way on an asset
+    // deleted meanwhile. No asset is left in a group without its row.
+    void assetDeletedAtEveryLevel_data()
+    {
+        QTest::addColumn<int>("firstUser");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("secondUser");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString give = QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{701}', "
+                                            "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['4']))");
+        const QString gone = QStringLiteral("DELETE FROM Tbl_Ass_DetailAsset WHERE Company = 1 AND DRecNo = 701");
+        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
+            const QString refused = level == QLatin1String("SERIALIZABLE")
+                                        ? QStringLiteral("could not serialize access")
+                                        : QStringLiteral("only under READ COMMITTED");
+            const QByteArray name = level.toLatin1();
+            QTest::newRow(QByteArray(name + ": given first").constData())
+                << Clerk << give << 0 << fAtIsolation(level, gone) << refused;
+            QTest::newRow(QByteArray(name + ": given at the level first").constData())
+                << Clerk << fAtIsolation(level, give) << 0 << fAtIsolation(level, gone) << refused;
+            QTest::newRow(QByteArray(name + ": gone first").constData())
+                << 0 << fAtIsolation(level, gone) << Clerk << fAtIsolation(level, give) << refused;
+            QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
+                << 0 << gone << Clerk << fAtIsolation(level, give)
+                << QStringLiteral("could not serialize access due to concurrent");
+        }
+    }
+    void assetDeletedAtEveryLevel()
+    {
+        QFETCH(int, firstUser);
+        QFETCH(QString, first);
+        QFETCH(int, secondUser);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, NameAsset) VALUES (1, 701, 'خودرو') ON CONFLICT "
+            "DO NOTHING; INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, NoPlaque) VALUES"
+            " (1, 1, 701, 1, 'P-1') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupAccount (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) VALUES"
+            " (1, 4, '04', 'دارایی', 3)")));
+        const QString result = fSecondOfTwoSessions(first, second, fUserOrInstallation(firstUser, Password),
+                                                    fUserOrInstallation(secondUser, Password));
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SelectObject s WHERE s.KindOfService = 3 AND "
+                                       "NOT EXISTS (SELECT 1 FROM Tbl_Ass_DetailAsset a WHERE a.Company = "
+                                       "s.Company AND a.DRecNo = s.RefObject)")),
+                 QStringLiteral("0"));
+    }
+
     // The groups window: its checks' messages, a group with items keeps code, title and kind while its
     // accounts change, and its delete is refused; the companion actions follow their rights.
     void groupWindow()

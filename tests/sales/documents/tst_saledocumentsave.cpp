@@ -1851,16 +1851,8 @@ private Q_SLOTS:
                                        "110; UPDATE Sal.Tbl_DefineSaleMethod SET MethodCode = '01' WHERE "
                                        "Company = 1 AND RecNo = 1"));
         });
-        // A user's session, or the installation's for 0.
-        const auto target = [](int user) {
-            ConnectionTarget target = TestDatabase::fInstallationTarget();
-            if (user != 0) {
-                target.UserName = UserRoles::fRoleName(1, user);
-                target.Password = Password;
-            }
-            return target;
-        };
-        const QString result = fSecondOfTwoSessions(first, second, target(firstUser), target(secondUser));
+        const QString result = fSecondOfTwoSessions(first, second, fUserOrInstallation(firstUser, Password),
+                                                    fUserOrInstallation(secondUser, Password));
         QVERIFY2(result.contains(outcome), qPrintable(result));
         // No document names a customer, or a customer's membership, that is gone.
         QCOMPARE(fValue(QStringLiteral(
