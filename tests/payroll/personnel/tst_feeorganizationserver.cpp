@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 
@@ -235,6 +236,46 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization WHERE Company = 1")),
                  QStringLiteral("5"));
+    }
+
+    // The same at every isolation level, in both orders: a REPEATABLE READ or SERIALIZABLE delete would not
+    // see the post added while it waited, so there it is refused with a serialization failure; a post added
+    // there fails the same way under a unit deleted meanwhile. No node is left under a unit that is gone.
+    void addWhileDeletingAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString add = insertNode(32, 21, QStringLiteral("تحویلدار"), 1, QStringLiteral("1"));
+        const QString gone = QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Company = 1 AND Parent = 21");
+        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
+            const QString refused = level == QLatin1String("SERIALIZABLE")
+                                        ? QStringLiteral("could not serialize access")
+                                        : QStringLiteral("only under READ COMMITTED");
+            const QByteArray name = level.toLatin1();
+            QTest::newRow(QByteArray(name + ": added first").constData())
+                << add << fAtIsolation(level, gone) << refused;
+            QTest::newRow(QByteArray(name + ": added at the level first").constData())
+                << fAtIsolation(level, add) << fAtIsolation(level, gone) << refused;
+            QTest::newRow(QByteArray(name + ": gone first").constData())
+                << fAtIsolation(level, gone) << fAtIsolation(level, add) << refused;
+            QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
+                << gone << fAtIsolation(level, add) << QStringLiteral("could not serialize access due to concurrent");
+        }
+    }
+    void addWhileDeletingAtEveryLevel()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Parent IN (31, 30)")));
+        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
+        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization o WHERE o.Company = 1 AND "
+                                       "o.Parent <> 1 AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization p WHERE "
+                                       "p.Company = o.Company AND p.Parent = o.Child)")),
+                 QStringLiteral("0"));
     }
 
     // A post added under a unit while another session deletes that unit: the delete waits for the add and
