@@ -248,20 +248,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("outcome");
         const QString add = insertNode(32, 21, QStringLiteral("تحویلدار"), 1, QStringLiteral("1"));
         const QString gone = QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Company = 1 AND Parent = 21");
-        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
-            const QString refused = level == QLatin1String("SERIALIZABLE")
-                                        ? QStringLiteral("could not serialize access")
-                                        : QStringLiteral("only under READ COMMITTED");
-            const QByteArray name = level.toLatin1();
-            QTest::newRow(QByteArray(name + ": added first").constData())
-                << add << fAtIsolation(level, gone) << refused;
-            QTest::newRow(QByteArray(name + ": added at the level first").constData())
-                << fAtIsolation(level, add) << fAtIsolation(level, gone) << refused;
-            QTest::newRow(QByteArray(name + ": gone first").constData())
-                << fAtIsolation(level, gone) << fAtIsolation(level, add) << refused;
-            QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
-                << gone << fAtIsolation(level, add) << QStringLiteral("could not serialize access due to concurrent");
-        }
+        pAddKeyRaces("a post under its unit", add, gone);
     }
     void addWhileDeletingAtEveryLevel()
     {

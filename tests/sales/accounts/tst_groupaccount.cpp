@@ -611,10 +611,8 @@ private Q_SLOTS:
                             "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['3']))"),
              QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 14")},
         };
-        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
-            const QString refused = level == QLatin1String("SERIALIZABLE")
-                                        ? QStringLiteral("could not serialize access")
-                                        : QStringLiteral("only under READ COMMITTED");
+        for (const QString &level : SnapshotLevels) {
+            const QString refused = fRefusalAt(level);
             for (const auto &[what, give, gone] : held) {
                 const QByteArray name = QByteArray(what) + ", " + level.toLatin1();
                 QTest::newRow(QByteArray(name + ": given first").constData())

@@ -1813,10 +1813,8 @@ private Q_SLOTS:
              QStringLiteral("UPDATE Sal.Tbl_DefineSaleMethod SET MethodCode = '09' WHERE Company = 1 AND RecNo = 1")},
         };
         const QString lockFailed = QStringLiteral("could not serialize access due to concurrent");
-        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
-            const QString refused = level == QLatin1String("SERIALIZABLE")
-                                        ? QStringLiteral("could not serialize access")
-                                        : QStringLiteral("only under READ COMMITTED");
+        for (const QString &level : SnapshotLevels) {
+            const QString refused = fRefusalAt(level);
             for (const auto &[master, save, deleter, deletion] : masters) {
                 const QByteArray name = QByteArray(master) + ", " + level.toLatin1();
                 QTest::newRow(QByteArray(name + ": the save first").constData())

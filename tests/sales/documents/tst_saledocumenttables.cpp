@@ -871,27 +871,10 @@ private Q_SLOTS:
             {"factor renumbered",
              QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RecNo = 33 WHERE Company = 1 AND RecNo = 3")},
         };
-        const QString lockFailed = QStringLiteral("could not serialize access due to concurrent");
-        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
-            // A SERIALIZABLE deletion may meet the server's own serialization failure before the check's.
-            const QString refused = level == QLatin1String("SERIALIZABLE")
-                                        ? QStringLiteral("could not serialize access")
-                                        : QStringLiteral("only under READ COMMITTED");
-            for (const auto &[key, deletion] : gone) {
-                const QString row = factor.arg(QLatin1String(key) == QLatin1String("row")
-                                                   ? QStringLiteral("1001")
-                                                   : QStringLiteral("NULL"));
-                const QByteArray name = QByteArray(key) + ", " + level.toLatin1();
-                QTest::newRow(QByteArray(name + ": gone first").constData())
-                    << fAtIsolation(level, deletion) << fAtIsolation(level, row) << refused;
-                QTest::newRow(QByteArray(name + ": the factor row first").constData())
-                    << fAtIsolation(level, row) << fAtIsolation(level, deletion) << refused;
-                QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
-                    << deletion << fAtIsolation(level, row) << lockFailed;
-                QTest::newRow(QByteArray(name + ": the factor row first under READ COMMITTED").constData())
-                    << row << fAtIsolation(level, deletion) << refused;
-            }
-        }
+        for (const auto &[key, deletion] : gone)
+            pAddKeyRaces(key, factor.arg(QLatin1String(key) == QLatin1String("row") ? QStringLiteral("1001")
+                                                                                   : QStringLiteral("NULL")),
+                         deletion);
     }
 
     void factorRowRacesDeletionAtEveryLevel()

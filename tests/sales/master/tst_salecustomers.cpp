@@ -788,18 +788,7 @@ private Q_SLOTS:
                                            "RefSeller, RNChild) SELECT 1, 901, RefCustomer, 2, 900 FROM "
                                            "Sal.Tbl_SellerCustomer WHERE Company = 1 AND RecNo = 900");
         const QString gone = QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE Company = 1 AND RecNo = 900");
-        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
-            const QString refused = level == QLatin1String("SERIALIZABLE")
-                                        ? QStringLiteral("could not serialize access")
-                                        : QStringLiteral("only under READ COMMITTED");
-            const QByteArray name = level.toLatin1();
-            QTest::newRow(QByteArray(name + ": added first").constData())
-                << add << fAtIsolation(level, gone) << refused;
-            QTest::newRow(QByteArray(name + ": added at the level first").constData())
-                << fAtIsolation(level, add) << fAtIsolation(level, gone) << refused;
-            QTest::newRow(QByteArray(name + ": gone first").constData())
-                << fAtIsolation(level, gone) << fAtIsolation(level, add) << refused;
-        }
+        pAddKeyRaces("an agent under its parent", add, gone);
     }
     void agentAddedWhileDeletedAtEveryLevel()
     {

@@ -1505,24 +1505,8 @@ private Q_SLOTS:
                             "'1403/02/02', 1002, 502)"),
              QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 502")},
         };
-        const QString lockFailed = QStringLiteral("could not serialize access due to concurrent");
-        for (const QString &level : {QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")}) {
-            // A SERIALIZABLE deletion may meet the server's own serialization failure before the check's.
-            const QString refused = level == QLatin1String("SERIALIZABLE")
-                                        ? QStringLiteral("could not serialize access")
-                                        : QStringLiteral("only under READ COMMITTED");
-            for (const Key &key : keys) {
-                const QByteArray name = QByteArray(key.name) + ", " + level.toLatin1();
-                QTest::newRow(QByteArray(name + ": gone first").constData())
-                    << fAtIsolation(level, key.gone) << fAtIsolation(level, key.row) << refused;
-                QTest::newRow(QByteArray(name + ": the row first").constData())
-                    << fAtIsolation(level, key.row) << fAtIsolation(level, key.gone) << refused;
-                QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
-                    << key.gone << fAtIsolation(level, key.row) << lockFailed;
-                QTest::newRow(QByteArray(name + ": the row first under READ COMMITTED").constData())
-                    << key.row << fAtIsolation(level, key.gone) << refused;
-            }
-        }
+        for (const Key &key : keys)
+            pAddKeyRaces(key.name, key.row, key.gone);
     }
     void rowsHoldTheirKeysAtEveryLevel()
     {
