@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 // What the second session's statement gave once the first committed: "saved", or its error; "not waiting"
 // when it finished before the first committed, or the first's own error. Each session logs in as its target.
@@ -94,6 +95,17 @@ inline void pAddKeyRaces(const QByteArray &name, const QString &naming, const QS
             << gone << fAtIsolation(level, naming)
             << QStringLiteral("could not serialize access due to concurrent");
     }
+}
+
+// The race of the current pAddKeyRaces row between two sessions of the installation's role: what the
+// second (or a failing first) gave, and the outcome the row expects of it.
+inline std::pair<QString, QString> fRunKeyRace()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, outcome);
+    const ConnectionTarget installation = TestDatabase::fInstallationTarget();
+    return {fSecondOfTwoSessions(first, second, installation, installation), outcome};
 }
 
 // The same, the two sessions as users of company 1 (their roles and password).

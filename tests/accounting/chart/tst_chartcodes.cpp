@@ -196,13 +196,9 @@ private Q_SLOTS:
     }
     void moeinAddedWhileKolChangesAtEveryLevel()
     {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal,"
                                    " NameTotal) VALUES (1, 10, 1, '11', 'صندوق')")));
-        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
-        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein m WHERE m.Company = 1 AND NOT "
                                        "EXISTS (SELECT 1 FROM Tbl_Acc_DefineTotal t WHERE t.Company = m.Company "

@@ -224,9 +224,6 @@ private Q_SLOTS:
     }
     void kolAddedWhileGroupRecodedAtEveryLevel()
     {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         pRestoreInstallation();
         QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) "
                                     "VALUES (902, 1, '5', 'پنج')")));
@@ -234,8 +231,7 @@ private Q_SLOTS:
             fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RefGroup = 902;"
                                        "DELETE FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 902"));
         });
-        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
-        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineTotal t JOIN Tbl_Bud_DefineGroup g "
                                        "ON g.Company = t.Company AND g.RecNo = t.RefGroup WHERE "

@@ -252,12 +252,8 @@ private Q_SLOTS:
     }
     void addWhileDeletingAtEveryLevel()
     {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Parent IN (31, 30)")));
-        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
-        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization o WHERE o.Company = 1 AND "
                                        "o.Parent <> 1 AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization p WHERE "

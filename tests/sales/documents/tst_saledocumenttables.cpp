@@ -879,14 +879,10 @@ private Q_SLOTS:
 
     void factorRowRacesDeletionAtEveryLevel()
     {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         // A factor renumbered under READ COMMITTED goes, so that the fixture makes factor 3 again.
         const auto cleanup = qScopeGuard(
             [] { fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 33")); });
-        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
-        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(fValue(OrphanFactorRows), QStringLiteral("0"));
     }

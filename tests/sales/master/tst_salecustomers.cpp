@@ -792,9 +792,6 @@ private Q_SLOTS:
     }
     void agentAddedWhileDeletedAtEveryLevel()
     {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         pRestoreInstallation();
         const int owner = customer(101, QStringLiteral("000101"));
         QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, "
@@ -805,8 +802,7 @@ private Q_SLOTS:
             fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RNChild <> 0;"
                                        "DELETE FROM Sal.Tbl_SellerCustomer"));
         });
-        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
-        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCustomer c WHERE c.RNChild <> 0 AND "
                                        "NOT EXISTS (SELECT 1 FROM Sal.Tbl_SellerCustomer p WHERE p.Company = "

@@ -1510,9 +1510,6 @@ private Q_SLOTS:
     }
     void rowsHoldTheirKeysAtEveryLevel()
     {
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, outcome);
         QVERIFY(fRunAsSteps(QStringLiteral(
             "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (150, 1, 'واحد آزمون') "
             "ON CONFLICT DO NOTHING;"
@@ -1536,8 +1533,7 @@ private Q_SLOTS:
                 "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150;"
                 "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 502"));
         });
-        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
-        const QString result = fSecondOfTwoSessions(first, second, installation, installation);
+        const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         // No row names what is gone.
         QCOMPARE(fValue(QStringLiteral(
