@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 // What the second session's statement gave once the first committed: "saved", or its error; "not waiting"
 // when it finished before the first committed, or the first's own error. Each session logs in as its target.
@@ -45,6 +46,66 @@ inline QString fSecondOfTwoSessions(const QString &first, const QString &second,
     pRemoveConnection(QStringLiteral("SessionA"));
     if (!result.isEmpty()) return result;
     return waited ? errorB : QStringLiteral("not waiting");
+}
+
+// The session of user `user` of company 1 with its password, or the installation's for 0.
+inline ConnectionTarget fUserOrInstallation(int user, const QString &password)
+{
+    ConnectionTarget target = TestDatabase::fInstallationTarget();
+    if (user != 0) {
+        target.UserName = UserRoles::fRoleName(1, user);
+        target.Password = password;
+    }
+    return target;
+}
+
+// A session's statement run at an isolation level ("REPEATABLE READ", "SERIALIZABLE"; empty for the
+// server's default), as the first of its transaction.
+inline QString fAtIsolation(const QString &level, const QString &sql)
+{
+    return level.isEmpty() ? sql : QStringLiteral("SET TRANSACTION ISOLATION LEVEL %1; %2").arg(level, sql);
+}
+
+// The isolation levels whose snapshot outlives a statement's wait for a lock.
+inline const QStringList SnapshotLevels{QStringLiteral("REPEATABLE READ"), QStringLiteral("SERIALIZABLE")};
+
+// What refuses a delete or key change of rows a key check holds at such a level: the check's serialization
+// failure, or at SERIALIZABLE the server's own when it comes first.
+inline QString fRefusalAt(const QString &level)
+{
+    return level == QLatin1String("SERIALIZABLE") ? QStringLiteral("could not serialize access")
+                                                  : QStringLiteral("only under READ COMMITTED");
+}
+
+// The rows (columns first, second, outcome) of a race between a write naming a held row and that row's
+// delete or key change, at each of those levels: the write first (under READ COMMITTED, as the program's
+// saves run, and at the level) with the delete at the level, refused; the delete first at the level,
+// refused at once; the delete first under READ COMMITTED, and the write at the level then fails on its lock.
+inline void pAddKeyRaces(const QByteArray &name, const QString &naming, const QString &gone)
+{
+    for (const QString &level : SnapshotLevels) {
+        const QByteArray row = name + ", " + level.toLatin1();
+        QTest::newRow(QByteArray(row + ": the write first").constData())
+            << naming << fAtIsolation(level, gone) << fRefusalAt(level);
+        QTest::newRow(QByteArray(row + ": the write at the level first").constData())
+            << fAtIsolation(level, naming) << fAtIsolation(level, gone) << fRefusalAt(level);
+        QTest::newRow(QByteArray(row + ": gone first").constData())
+            << fAtIsolation(level, gone) << fAtIsolation(level, naming) << fRefusalAt(level);
+        QTest::newRow(QByteArray(row + ": gone first under READ COMMITTED").constData())
+            << gone << fAtIsolation(level, naming)
+            << QStringLiteral("could not serialize access due to concurrent");
+    }
+}
+
+// The race of the current pAddKeyRaces row between two sessions of the installation's role: what the
+// second (or a failing first) gave, and the outcome the row expects of it.
+inline std::pair<QString, QString> fRunKeyRace()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, outcome);
+    const ConnectionTarget installation = TestDatabase::fInstallationTarget();
+    return {fSecondOfTwoSessions(first, second, installation, installation), outcome};
 }
 
 // The same, the two sessions as users of company 1 (their roles and password).

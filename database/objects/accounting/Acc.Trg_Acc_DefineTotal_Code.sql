@@ -9,6 +9,8 @@ DECLARE
 BEGIN
     IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR NEW.CodeTotal IS DISTINCT FROM OLD.CodeTotal
                               OR NEW.Company <> OLD.Company) THEN
+        -- A Moein added meanwhile holds the Kol by its key; only a fresh snapshot after that wait sees it.
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         IF EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m
                     WHERE m.Company = OLD.Company
                       AND (m.RefTotal = OLD.RecNo OR left(m.CodeMoein, length(OLD.CodeTotal)) = OLD.CodeTotal)

@@ -15,6 +15,9 @@ BEGIN
                    OR (TG_ARGV[1] <> '' AND to_jsonb(NEW) ->> TG_ARGV[1] IS DISTINCT FROM to_jsonb(OLD) ->> TG_ARGV[1]);
     END IF;
     IF v_moved THEN
+        -- What is added under the row meanwhile holds it by its key; only a fresh snapshot after that wait
+        -- sees it.
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         IF TG_TABLE_NAME = 'tbl_bud_definegroup' THEN
             IF EXISTS (SELECT 1 FROM Tbl_Bud_DefineTotal t WHERE t.Company = OLD.Company
                           AND (t.RefGroup = OLD.RecNo OR left(t.CodeTotal, length(OLD.CodeGroup)) = OLD.CodeGroup)

@@ -12,6 +12,8 @@ DECLARE
     v_message text;
 BEGIN
     IF TG_OP = 'DELETE' THEN
+        -- Only a fresh snapshot after the wait sees a node or decree added meanwhile.
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I.%I c WHERE c.Company = $1 AND c.Child = $2)',
                        TG_TABLE_SCHEMA, TG_TABLE_NAME) INTO v_below USING OLD.Company, OLD.Parent;
         IF v_below THEN

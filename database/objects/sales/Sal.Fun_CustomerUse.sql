@@ -15,6 +15,8 @@ DECLARE
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF p_lock THEN
+        -- Only a fresh snapshot after the wait sees what the writers committed.
+        PERFORM Main.SP_RequireReadCommitted('tbl_definecustomer');
         PERFORM 1 FROM Sal.Tbl_DefineCustomer c WHERE c.Company = p_company AND c.RecNo = p_recno FOR UPDATE;
     END IF;
     FOR v_use IN SELECT * FROM Sal.Tbl_CustomerUse ORDER BY Ordering LOOP

@@ -15,12 +15,15 @@ CREATE OR REPLACE FUNCTION Sal.Fun_GroupIssued(p_kind text, p_company integer, p
 RETURNS text LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, Main, pg_temp AS $$
 DECLARE
     v_posted boolean;
+    v_group_table text;
 BEGIN
     PERFORM Main.Fun_RequireSessionCompany(p_company);
     IF p_lock THEN
-        EXECUTE format('SELECT 1 FROM Sal.%I WHERE Company = $1 AND RecNo = $2 FOR UPDATE',
-                       CASE p_kind WHEN 'Object' THEN 'tbl_groupobject' WHEN 'Service' THEN 'tbl_groupservice'
-                                   ELSE 'tbl_groupcustomer' END)
+        v_group_table := CASE p_kind WHEN 'Object' THEN 'tbl_groupobject' WHEN 'Service' THEN 'tbl_groupservice'
+                                     ELSE 'tbl_groupcustomer' END;
+        -- Only a fresh snapshot after the wait sees that document.
+        PERFORM Main.SP_RequireReadCommitted(v_group_table);
+        EXECUTE format('SELECT 1 FROM Sal.%I WHERE Company = $1 AND RecNo = $2 FOR UPDATE', v_group_table)
            USING p_company, p_group;
         IF p_member IS NOT NULL THEN
             EXECUTE format('SELECT 1 FROM Sal.%I WHERE Company = $1 AND RefGroup = $2 AND %I = $3 ORDER BY RecNo FOR UPDATE',

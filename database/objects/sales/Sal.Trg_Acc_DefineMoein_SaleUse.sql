@@ -5,6 +5,8 @@
 CREATE OR REPLACE FUNCTION Sal.Trg_Acc_DefineMoein_SaleUse()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = Sal, dbo, pg_temp AS $$
 BEGIN
+    -- Only a fresh snapshot after the wait sees a map saved meanwhile.
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     IF EXISTS (SELECT 1 FROM Sal.Tbl_GroupAccount g
                 WHERE g.Company = OLD.Company
                   AND OLD.RecNo IN (g.RefMoein1, g.RefMoein2, g.RefMoein3, g.RefMoein4, g.RefMoein5, g.RefMoein6))

@@ -75,7 +75,14 @@ BEGIN
     END IF;
 
     -- A header, row or factor table emptied at once (TRUNCATE, which would cascade past the factor rows)
-    -- while factor rows name any of it.
+    -- while factor rows name any of it. Whatever the named side does, factor rows committed while it waited
+    -- are seen (or taken with a header or row) only under READ COMMITTED.
+    IF TG_OP = 'DELETE' THEN
+        IF NOT EXISTS (SELECT 1 FROM Sal_Key_Old) THEN
+            RETURN NULL;
+        END IF;
+    END IF;
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     IF TG_OP = 'TRUNCATE' THEN
         IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
                     WHERE CASE TG_TABLE_NAME WHEN 'tbl_headdocument' THEN true

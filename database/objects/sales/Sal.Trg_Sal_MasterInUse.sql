@@ -15,7 +15,9 @@ BEGIN
         RETURN NEW;
     END IF;
     -- The row first, then the check: a writer of sale documents holds it FOR KEY SHARE until it commits
-    -- (Sal.Trg_HeadDocument_MasterLock), so a document written at the same moment is seen.
+    -- (Sal.Trg_HeadDocument_MasterLock), so a document written at the same moment is seen (by a fresh
+    -- snapshot: under READ COMMITTED).
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     EXECUTE format('SELECT 1 FROM %I.%I WHERE Company = $1 AND RecNo = $2 FOR UPDATE', TG_TABLE_SCHEMA, TG_TABLE_NAME)
        USING OLD.Company, OLD.RecNo;
     v_use := Sal.Fun_MasterUse(OLD.Company, TG_ARGV[0], OLD.RecNo);

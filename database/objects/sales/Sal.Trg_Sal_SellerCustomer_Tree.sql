@@ -7,6 +7,8 @@ DECLARE
     v_router varchar;
 BEGIN
     IF TG_OP = 'DELETE' THEN
+        -- Only a fresh snapshot after the wait sees a child added meanwhile.
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         IF EXISTS (SELECT 1 FROM Sal.Tbl_SellerCustomer c WHERE c.Company = OLD.Company AND c.RNChild = OLD.RecNo) THEN
             RAISE EXCEPTION 'ابتدا واسط های فرعی این واسط را حذف کنید.' USING ERRCODE = 'foreign_key_violation';
         END IF;

@@ -8,6 +8,8 @@ DECLARE
     v_key integer := CASE TG_TABLE_NAME WHEN 'tbl_defineservice' THEN (to_jsonb(OLD) ->> 'recno')::integer
                                         ELSE (to_jsonb(OLD) ->> 'drecno')::integer END;
 BEGIN
+    -- Only a fresh snapshot after the wait sees the items given meanwhile.
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     IF EXISTS (SELECT 1 FROM Sal.Tbl_SelectObject s
                 WHERE s.Company = OLD.Company AND s.KindOfService = v_kind AND s.RefObject = v_key) THEN
         RAISE EXCEPTION '%', CASE v_kind WHEN 2 THEN 'خدمت انتخابی' ELSE 'دارایی انتخابی' END

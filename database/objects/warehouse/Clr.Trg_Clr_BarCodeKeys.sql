@@ -17,6 +17,7 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_clr_objectbarcode' THEN
         -- A barcode emptied at once, or one renumbered or given to another item, while rows name it.
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         IF TG_OP = 'TRUNCATE' THEN
             IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d WHERE d.RNBarCode IS NOT NULL)
                OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailOrderBuy d WHERE d.RNBarCode IS NOT NULL)

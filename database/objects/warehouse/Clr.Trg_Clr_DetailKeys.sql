@@ -79,8 +79,9 @@ BEGIN
 
     -- A header, item, unit or place that goes or changes its key while rows name it (a place's deletion is
     -- dbo.Trg_Clr_PhysicalPlace_Use's); a table emptied at once (TRUNCATE, which would cascade past the rows)
-    -- while rows name any of it.
+    -- while rows name any of it. Rows committed while the statement waited are seen only under READ COMMITTED.
     IF TG_OP = 'TRUNCATE' THEN
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                     WHERE CASE TG_TABLE_NAME WHEN 'tbl_clr_headdocument' THEN true
                                              WHEN 'tbl_clr_defineobject' THEN d.RNObject IS NOT NULL
@@ -94,10 +95,14 @@ BEGIN
     END IF;
     IF TG_LEVEL = 'STATEMENT' THEN
         SELECT array_agg(o.Company), array_agg(o.RecNo) INTO v_company, v_key FROM Clr_Key_Old o;
+        IF v_key IS NULL THEN
+            RETURN NULL;
+        END IF;
     ELSE
         v_company := ARRAY[OLD.Company];
         v_key := ARRAY[OLD.RecNo];
     END IF;
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     -- One statement a table, so that the planner may read the rows once for many keys (no index serves units).
     IF TG_TABLE_NAME = 'tbl_clr_headdocument' THEN
         SELECT k.Company, k.Key INTO v_bad FROM unnest(v_company, v_key) k(Company, Key)

@@ -1,8 +1,10 @@
 -- A warehouse that documents name (a column called RNCellar in any table there is) is not deleted, whoever
--- deletes it; held inside the deleting transaction. Its own places, kinds and rights have their keys.
+-- deletes it; held inside the deleting transaction (under READ COMMITTED, which sees a document saved while
+-- the delete waited for its lock). Its own places, kinds and rights have their keys.
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_DefineCellar_Use()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 BEGIN
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     IF dbo.Fun_Clr_KeyInUse(OLD.Company, OLD.RecNo, ARRAY['rncellar'],
                             ARRAY['tbl_clr_definecellar', 'tbl_clr_physicalplace', 'tbl_clr_permissioncellar',
                                   'tbl_clr_cellarkind']) THEN

@@ -12,6 +12,7 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM clr_old_barcodes) THEN
         RETURN NULL;
     END IF;
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     FOR v_column IN SELECT k.Relation, k.Attname
                       FROM dbo.Fun_Clr_KeyColumns(ARRAY['rnbarcode', 'refbarcode'], ARRAY['tbl_clr_objectbarcode']) k
     LOOP

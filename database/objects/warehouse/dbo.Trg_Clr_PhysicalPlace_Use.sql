@@ -1,8 +1,9 @@
 -- A physical place that document rows name is not deleted, also when its warehouse goes; held inside the
--- deleting transaction for every writer.
+-- deleting transaction for every writer (under READ COMMITTED, which sees a row saved while the delete waited).
 CREATE OR REPLACE FUNCTION dbo.Trg_Clr_PhysicalPlace_Use()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 BEGIN
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     IF dbo.Fun_Clr_KeyInUse(OLD.Company, OLD.RecNo, ARRAY['rnphysical'],
                             ARRAY['tbl_clr_physicalplace', 'tbl_clr_physicalplaceobject']) THEN
         RAISE EXCEPTION 'این محل فیزیکی در اسناد استفاده شده است' USING ERRCODE = 'foreign_key_violation';

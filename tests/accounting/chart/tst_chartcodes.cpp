@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "chart/Unit_Acc_ChartCodes.h"
 #include "data/DataSet.h"
 #include "data/Session.h"
@@ -176,6 +177,34 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, CodeMoein,"
                                    " NameMoein) VALUES (1, 11, 10, '1100', 'صندوق ریالی')")));
         QCOMPARE(fExecSQL(sql), taken);
+    }
+
+    // A Moein added under a Kol while the Kol's code changes, at every isolation level and in both orders:
+    // the Moein holds its Kol by its key, and a REPEATABLE READ or SERIALIZABLE change would not see it after
+    // the wait, so there the change is refused with a serialization failure (a delete is the key's to refuse).
+    // No Moein is left outside its Kol's code.
+    void moeinAddedWhileKolChangesAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString moein = QStringLiteral("INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, RefTotal, "
+                                             "CodeMoein, NameMoein) VALUES (1, 30, 10, '1101', 'معین')");
+        pAddKeyRaces("a new code", moein,
+                     QStringLiteral(
+                         "UPDATE Tbl_Acc_DefineTotal SET CodeTotal = '13' WHERE Company = 1 AND RecNo = 10"));
+    }
+    void moeinAddedWhileKolChangesAtEveryLevel()
+    {
+        QVERIFY(run(QStringLiteral("INSERT INTO Tbl_Acc_DefineTotal (Company, RecNo, RefGroup, CodeTotal,"
+                                   " NameTotal) VALUES (1, 10, 1, '11', 'صندوق')")));
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(UserRoles::fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_DefineMoein m WHERE m.Company = 1 AND NOT "
+                                       "EXISTS (SELECT 1 FROM Tbl_Acc_DefineTotal t WHERE t.Company = m.Company "
+                                       "AND t.RecNo = m.RefTotal AND left(m.CodeMoein, length(t.CodeTotal)) = "
+                                       "t.CodeTotal)")),
+                 QStringLiteral("0"));
     }
 
     // Tokens are found with both braces, and stored in kind order.

@@ -1,8 +1,10 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace UserRoles;
@@ -203,6 +205,38 @@ private Q_SLOTS:
                 " SELECT CodeTotal || ':' || RefGroup || ':' || IsCash FROM Tbl_Bud_DefineTotal UNION ALL"
                 " SELECT CodeMoein || ':' || Formal FROM Tbl_Bud_DefineMoein) s")),
             before);
+    }
+
+    // A Kol added under a group while the group takes another code, at every isolation level and in both
+    // orders: the Kol holds its group by its key, and a REPEATABLE READ or SERIALIZABLE change would not see
+    // it after the wait, so there the change is refused with a serialization failure. No Kol is left
+    // outside its group's code.
+    void kolAddedWhileGroupRecodedAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        pAddKeyRaces("group 5",
+                     QStringLiteral("INSERT INTO Tbl_Bud_DefineTotal (RecNo, Company, CodeTotal, NameTotal, "
+                                    "RefGroup) VALUES (903, 1, '501', 'کل پنج', 902)"),
+                     QStringLiteral("UPDATE Tbl_Bud_DefineGroup SET CodeGroup = '6' WHERE Company = 1 AND "
+                                    "RecNo = 902"));
+    }
+    void kolAddedWhileGroupRecodedAtEveryLevel()
+    {
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Bud_DefineGroup (RecNo, Company, CodeGroup, NameGroup) "
+                                    "VALUES (902, 1, '5', 'پنج')")));
+        const auto cleanup = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral("DELETE FROM Tbl_Bud_DefineTotal WHERE Company = 1 AND RefGroup = 902;"
+                                       "DELETE FROM Tbl_Bud_DefineGroup WHERE Company = 1 AND RecNo = 902"));
+        });
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Bud_DefineTotal t JOIN Tbl_Bud_DefineGroup g "
+                                       "ON g.Company = t.Company AND g.RecNo = t.RefGroup WHERE "
+                                       "left(t.CodeTotal, length(g.CodeGroup)) <> g.CodeGroup")),
+                 QStringLiteral("0"));
     }
 
     // The detail kinds: one key series across the kinds, a code once in its kind (another kind may have it),

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "data/Session.h"
 
@@ -235,6 +236,29 @@ private Q_SLOTS:
         pRestoreInstallation();
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization WHERE Company = 1")),
                  QStringLiteral("5"));
+    }
+
+    // The same at every isolation level, in both orders: a REPEATABLE READ or SERIALIZABLE delete would not
+    // see the post added while it waited, so there it is refused with a serialization failure; a post added
+    // there fails the same way under a unit deleted meanwhile. No node is left under a unit that is gone.
+    void addWhileDeletingAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString add = insertNode(32, 21, QStringLiteral("تحویلدار"), 1, QStringLiteral("1"));
+        const QString gone = QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Company = 1 AND Parent = 21");
+        pAddKeyRaces("a post under its unit", add, gone);
+    }
+    void addWhileDeletingAtEveryLevel()
+    {
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Fee_Organization WHERE Parent IN (31, 30)")));
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Fee_Organization o WHERE o.Company = 1 AND "
+                                       "o.Parent <> 1 AND NOT EXISTS (SELECT 1 FROM Tbl_Fee_Organization p WHERE "
+                                       "p.Company = o.Company AND p.Parent = o.Child)")),
+                 QStringLiteral("0"));
     }
 
     // A post added under a unit while another session deletes that unit: the delete waits for the add and

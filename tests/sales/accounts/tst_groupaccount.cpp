@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -587,6 +588,77 @@ private Q_SLOTS:
         QFETCH(QString, outcome);
         const QString result = fSecondOfTwoSessions(first, second, Clerk, Second, Password);
         QVERIFY2(result.contains(outcome), qPrintable(result));
+    }
+
+    // A fixed asset given to a group, or a Moein account to a group's accounts, while it is deleted, at
+    // every isolation level and in both orders: a REPEATABLE READ or SERIALIZABLE delete would not see it
+    // taken while it waited, so there it is refused with a serialization failure; a group taking it there
+    // fails the same way on what was deleted meanwhile. No group is left naming an asset or account gone.
+    void groupItemsDeletedAtEveryLevel_data()
+    {
+        QTest::addColumn<int>("firstUser");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("secondUser");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QList<std::tuple<const char *, QString, QString>> held = {
+            {"asset",
+             QStringLiteral("SELECT Sal.SP_SaveSelectObject(1, 4, 3, '{701}', "
+                            "Main.Fun_RecordVersion('sal.groupitems', 1, ARRAY['4']))"),
+             QStringLiteral("DELETE FROM Tbl_Ass_DetailAsset WHERE Company = 1 AND DRecNo = 701")},
+            {"Moein",
+             QStringLiteral("SELECT Sal.SP_SaveGroupAccount(1, 3, '03', 'کالای دیگر', 1, 1, '{14}', "
+                            "Main.Fun_RecordVersion('sal.groupaccount', 1, ARRAY['3']))"),
+             QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 14")},
+        };
+        for (const QString &level : SnapshotLevels) {
+            const QString refused = fRefusalAt(level);
+            for (const auto &[what, give, gone] : held) {
+                const QByteArray name = QByteArray(what) + ", " + level.toLatin1();
+                QTest::newRow(QByteArray(name + ": given first").constData())
+                    << Clerk << give << 0 << fAtIsolation(level, gone) << refused;
+                QTest::newRow(QByteArray(name + ": given at the level first").constData())
+                    << Clerk << fAtIsolation(level, give) << 0 << fAtIsolation(level, gone) << refused;
+                QTest::newRow(QByteArray(name + ": gone first").constData())
+                    << 0 << fAtIsolation(level, gone) << Clerk << fAtIsolation(level, give) << refused;
+                QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
+                    << 0 << gone << Clerk << fAtIsolation(level, give)
+                    << QStringLiteral("could not serialize access due to concurrent");
+            }
+        }
+    }
+    void groupItemsDeletedAtEveryLevel()
+    {
+        QFETCH(int, firstUser);
+        QFETCH(QString, first);
+        QFETCH(int, secondUser);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Tbl_Ass_DetailAsset (Company, DRecNo, NameAsset) VALUES (1, 701, 'خودرو') ON CONFLICT "
+            "DO NOTHING; INSERT INTO Tbl_Ass_AssetModify (Company, RecNo, RefRecNo, Ranking, NoPlaque) VALUES"
+            " (1, 1, 701, 1, 'P-1') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Sal.Tbl_GroupAccount (Company, RecNo, GroupCode, GroupName, IndexDistrictSale) VALUES"
+            " (1, 4, '04', 'دارایی', 3);"
+            "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal, Active) VALUES"
+            " (1, 14, '1104', 'آزمون', 0, 1) ON CONFLICT DO NOTHING")));
+        const auto cleanup = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral("UPDATE Sal.Tbl_GroupAccount SET RefMoein1 = NULL WHERE Company = 1 AND "
+                                       "RefMoein1 = 14; DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND "
+                                       "RecNo = 14"));
+        });
+        const QString result = fSecondOfTwoSessions(first, second, fUserOrInstallation(firstUser, Password),
+                                                    fUserOrInstallation(secondUser, Password));
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SelectObject s WHERE s.KindOfService = 3 AND "
+                                       "NOT EXISTS (SELECT 1 FROM Tbl_Ass_DetailAsset a WHERE a.Company = "
+                                       "s.Company AND a.DRecNo = s.RefObject)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_GroupAccount g CROSS JOIN LATERAL unnest("
+                                       "ARRAY[g.RefMoein1, g.RefMoein2, g.RefMoein3, g.RefMoein4, g.RefMoein5, "
+                                       "g.RefMoein6]) k(Moein) WHERE k.Moein IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                                       "Tbl_Acc_DefineMoein m WHERE m.Company = g.Company AND m.RecNo = k.Moein)")),
+                 QStringLiteral("0"));
     }
 
     // The groups window: its checks' messages, a group with items keeps code, title and kind while its

@@ -1790,6 +1790,78 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // The same race at every isolation level: a REPEATABLE READ or SERIALIZABLE delete of the customer, or of
+    // its group membership on an invoice, or a new code of the sale method (by the installation's role),
+    // would not see a document saved while it waited, so there it is refused with a serialization failure;
+    // a save there fails the same way on what was deleted meanwhile. Customer 110 is named by no document
+    // yet, nor is sale method 1 when the test starts.
+    void saveAndDeleteOfTheCustomerAtEveryLevel_data()
+    {
+        QTest::addColumn<int>("firstUser");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("secondUser");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString membership =
+            QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RefCustomer = 110");
+        // On a pro-forma, which leaves the membership free; the membership on an invoice.
+        const QList<std::tuple<const char *, QString, int, QString>> masters = {
+            {"customer", fSaveSql(110, 22), Second,
+             membership + QStringLiteral("; DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = 110")},
+            {"membership", fSaveSql(110), Second, membership},
+            {"sale method", fSaveSql(110), 0,
+             QStringLiteral("UPDATE Sal.Tbl_DefineSaleMethod SET MethodCode = '09' WHERE Company = 1 AND RecNo = 1")},
+        };
+        const QString lockFailed = QStringLiteral("could not serialize access due to concurrent");
+        for (const QString &level : SnapshotLevels) {
+            const QString refused = fRefusalAt(level);
+            for (const auto &[master, save, deleter, deletion] : masters) {
+                const QByteArray name = QByteArray(master) + ", " + level.toLatin1();
+                QTest::newRow(QByteArray(name + ": the save first").constData())
+                    << Clerk << save << deleter << fAtIsolation(level, deletion) << refused;
+                QTest::newRow(QByteArray(name + ": the save at the level first").constData())
+                    << Clerk << fAtIsolation(level, save) << deleter << fAtIsolation(level, deletion) << refused;
+                QTest::newRow(QByteArray(name + ": gone first").constData())
+                    << deleter << fAtIsolation(level, deletion) << Clerk << fAtIsolation(level, save) << refused;
+                QTest::newRow(QByteArray(name + ": gone first under READ COMMITTED").constData())
+                    << deleter << deletion << Clerk << fAtIsolation(level, save) << lockFailed;
+            }
+        }
+    }
+
+    void saveAndDeleteOfTheCustomerAtEveryLevel()
+    {
+        QFETCH(int, firstUser);
+        QFETCH(QString, first);
+        QFETCH(int, secondUser);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        pRestoreInstallation();
+        QVERIFY(fRun(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineCustomer (Company, RecNo, CustomerCode, IsActive) VALUES (1, 110, '110', "
+            "1) ON CONFLICT DO NOTHING; INSERT INTO Sal.Tbl_GroupCustomerDetail (Company, RecNo, RefGroup, "
+            "RefCustomer) VALUES (1, 10, 2, 110) ON CONFLICT DO NOTHING")));
+        const auto cleanup = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(SaleDocumentTestData::ClearDocuments +
+                        QStringLiteral("DELETE FROM Sal.Tbl_GroupCustomerDetail WHERE Company = 1 AND RefCustomer "
+                                       "= 110; DELETE FROM Sal.Tbl_DefineCustomer WHERE Company = 1 AND RecNo = "
+                                       "110; UPDATE Sal.Tbl_DefineSaleMethod SET MethodCode = '01' WHERE "
+                                       "Company = 1 AND RecNo = 1"));
+        });
+        const QString result = fSecondOfTwoSessions(first, second, fUserOrInstallation(firstUser, Password),
+                                                    fUserOrInstallation(secondUser, Password));
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        // No document names a customer, or a customer's membership, that is gone.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Sal.Tbl_HeadDocument h WHERE NOT EXISTS (SELECT 1 FROM "
+                     "Sal.Tbl_DefineCustomer c WHERE c.Company = h.Company AND c.RecNo = h.RefCustomer) OR "
+                     "h.RefGroupCustomer IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_GroupCustomerDetail m "
+                     "WHERE m.Company = h.Company AND m.RefGroup = h.RefGroupCustomer AND m.RefCustomer = "
+                     "h.RefCustomer)")),
+                 QStringLiteral("0"));
+    }
+
     // A stored header written directly to name another customer holds that customer's group membership as a
     // new header does: the membership's delete waits for the writer and then sees the document.
     void headerChangeHoldsItsNewCustomer()

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "data/Unit_Sql.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -69,6 +70,14 @@ const QString Held = QStringLiteral(
     " (SELECT jsonb_agg(to_jsonb(d) ORDER BY d.Company, d.DRecNo) FROM Sal.Tbl_DetailDocument d),"
     " (SELECT jsonb_agg(to_jsonb(b) ORDER BY b.Company, b.RecNo) FROM Sal.Tbl_DetailBelong b),"
     " (SELECT jsonb_agg(to_jsonb(q) ORDER BY q.Company, q.RecNo) FROM Sal.Tbl_DetailQtyBelong q))");
+
+// The company's factor rows that name a header, row or factor that is gone.
+const QString OrphanFactorRows = QStringLiteral(
+    "SELECT count(*) FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1 AND (NOT EXISTS (SELECT 1 "
+    "FROM Sal.Tbl_HeadDocument h WHERE h.Company = 1 AND h.RecNo = b.RefRecNo) OR b.RefDRecNo IS "
+    "NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = 1 AND "
+    "d.DRecNo = b.RefDRecNo) OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong f WHERE "
+    "f.Company = 1 AND f.RecNo = b.RefBelong))");
 
 const QStringList DocumentTables{
     QStringLiteral("Sal.Tbl_HeadDocument"),     QStringLiteral("Sal.Tbl_DetailDocument"),
@@ -837,15 +846,45 @@ private Q_SLOTS:
         const QString result = fSecondOfTwoSessions(first, second, installation, installation);
         QVERIFY2(result.contains(outcome), qPrintable(result));
         // No factor row of the company names a header, row or factor that is gone.
-        QCOMPARE(
-            fValue(QStringLiteral(
-                "SELECT count(*) FROM Sal.Tbl_DetailBelong b WHERE b.Company = 1 AND (NOT EXISTS (SELECT 1 "
-                "FROM Sal.Tbl_HeadDocument h WHERE h.Company = 1 AND h.RecNo = b.RefRecNo) OR b.RefDRecNo IS "
-                "NOT NULL AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d WHERE d.Company = 1 AND "
-                "d.DRecNo = b.RefDRecNo) OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DefineBelong f WHERE "
-                "f.Company = 1 AND f.RecNo = b.RefBelong))")),
-            QStringLiteral("0"));
+        QCOMPARE(fValue(OrphanFactorRows), QStringLiteral("0"));
         QCOMPARE(fValue(left), count);
+    }
+
+    // The factor rows' keys hold at every isolation level, in both orders. A REPEATABLE READ or
+    // SERIALIZABLE transaction would not see a factor row committed while its deletion waited (nor take it
+    // with a header or row; also a READ COMMITTED one, as the program's saves are, which SERIALIZABLE's own
+    // checks do not watch), so a deletion or renumbering of what factor rows name is refused there with a
+    // serialization failure, as a foreign key's check would be; a factor row written there fails the same
+    // way on what another session deleted meanwhile.
+    void factorRowRacesDeletionAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString factor = QStringLiteral(
+            "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, RefBelong, IndexType, "
+            "AmountBelong) VALUES (1, 9, 100, %1, 3, 1, 10)");
+        const QList<std::pair<const char *, QString>> gone = {
+            {"header", QStringLiteral("DELETE FROM Sal.Tbl_HeadDocument WHERE Company = 1 AND RecNo = 100")},
+            {"row", QStringLiteral("DELETE FROM Sal.Tbl_DetailDocument WHERE Company = 1 AND DRecNo = 1001")},
+            {"factor", QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 3")},
+            {"factor renumbered",
+             QStringLiteral("UPDATE Sal.Tbl_DefineBelong SET RecNo = 33 WHERE Company = 1 AND RecNo = 3")},
+        };
+        for (const auto &[key, deletion] : gone)
+            pAddKeyRaces(key, factor.arg(QLatin1String(key) == QLatin1String("row") ? QStringLiteral("1001")
+                                                                                   : QStringLiteral("NULL")),
+                         deletion);
+    }
+
+    void factorRowRacesDeletionAtEveryLevel()
+    {
+        // A factor renumbered under READ COMMITTED goes, so that the fixture makes factor 3 again.
+        const auto cleanup = qScopeGuard(
+            [] { fRun(QStringLiteral("DELETE FROM Sal.Tbl_DefineBelong WHERE Company = 1 AND RecNo = 33")); });
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(OrphanFactorRows), QStringLiteral("0"));
     }
 
     // A user's role writes none of the document tables, whatever it sets in its session; nor may it switch

@@ -3,6 +3,7 @@
 #include "ModalAction.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "Unit_DM_Sale.h"
 #include "UserRoles.h"
 #include "controls/MyDBGrid.h"
@@ -772,6 +773,41 @@ private Q_SLOTS:
         form.pImportFormals({102});
         QCOMPARE(count(), QStringLiteral("1"));
         Session.CompanyIsPrimary = true;
+    }
+
+    // An agent added under a customer's agent while another session deletes that agent, at every
+    // isolation level and in both orders: a REPEATABLE READ or SERIALIZABLE delete would not see the child
+    // added while it waited, so there it is refused with a serialization failure; a child added there fails
+    // the same way under an agent deleted meanwhile. No agent is left under one that is gone.
+    void agentAddedWhileDeletedAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString add = QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, "
+                                           "RefSeller, RNChild) SELECT 1, 901, RefCustomer, 2, 900 FROM "
+                                           "Sal.Tbl_SellerCustomer WHERE Company = 1 AND RecNo = 900");
+        const QString gone = QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE Company = 1 AND RecNo = 900");
+        pAddKeyRaces("an agent under its parent", add, gone);
+    }
+    void agentAddedWhileDeletedAtEveryLevel()
+    {
+        pRestoreInstallation();
+        const int owner = customer(101, QStringLiteral("000101"));
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Sal.Tbl_SellerCustomer (Company, RecNo, RefCustomer, RefSeller, "
+                                    "RNChild) VALUES (1, 900, %1, 1, 0)")
+                         .arg(owner)));
+        // The child before its parent: the next test's start deletes the agents at once.
+        const auto cleanup = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_SellerCustomer WHERE RNChild <> 0;"
+                                       "DELETE FROM Sal.Tbl_SellerCustomer"));
+        });
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_SellerCustomer c WHERE c.RNChild <> 0 AND "
+                                       "NOT EXISTS (SELECT 1 FROM Sal.Tbl_SellerCustomer p WHERE p.Company = "
+                                       "c.Company AND p.RecNo = c.RNChild)")),
+                 QStringLiteral("0"));
     }
 
     // Every active agent linked to a customer once, by the server under right 4077: a clerk without it, a

@@ -1462,6 +1462,96 @@ private Q_SLOTS:
             QStringLiteral("900:900:3:150:0 902:900:3:150:701"));
     }
 
+    // The rows' keys (and the header's warehouse) hold at every isolation level, in both orders. A REPEATABLE READ or SERIALIZABLE
+    // transaction would not see a row committed while its deletion waited (also a READ COMMITTED one, as
+    // the program's saves are, which SERIALIZABLE's own checks do not watch), so a deletion or renumbering
+    // of what rows name is refused there with a serialization failure, as a foreign key's check would be;
+    // a row written there fails the same way on what another session deleted meanwhile.
+    void rowsHoldTheirKeysAtEveryLevel_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        // Item 40, unit 150, place 600 and header 900 named by no row yet; barcode 701 is item 3's.
+        const QString row = QStringLiteral(
+            "INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, RNObject, RNScruple, RNBarCode, "
+            "RNPhysical, PriValue, DIndexDocument, DRNCellar) VALUES (1, 901, 900, %1, 150, %2, %3, 1, 1002, "
+            "500)");
+        struct Key
+        {
+            const char *name;
+            QString row;
+            QString gone;
+        };
+        const QList<Key> keys = {
+            {"header", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_HeadDocument WHERE Company = 1 AND RecNo = 900")},
+            {"header renumbered", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET RecNo = 999 WHERE Company = 1 AND RecNo = 900")},
+            {"item", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 40")},
+            {"unit", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150")},
+            {"place", row.arg(40).arg(QStringLiteral("NULL"), QStringLiteral("600")),
+             QStringLiteral("DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RecNo = 600")},
+            {"barcode", row.arg(3).arg(QStringLiteral("701"), QStringLiteral("NULL")),
+             QStringLiteral("DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo = 701")},
+            {"barcode renumbered", row.arg(3).arg(QStringLiteral("701"), QStringLiteral("NULL")),
+             QStringLiteral("UPDATE Tbl_Clr_ObjectBarCode SET RecNo = 703 WHERE Company = 1 AND RecNo = 701")},
+            // A header's warehouse (502, named by nothing yet).
+            {"warehouse",
+             QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                            "DocumentDate, IndexDocument, RNCellar) VALUES (1, 901, 2, '1403/01/01', "
+                            "'1403/02/02', 1002, 502)"),
+             QStringLiteral("DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 502")},
+        };
+        for (const Key &key : keys)
+            pAddKeyRaces(key.name, key.row, key.gone);
+    }
+    void rowsHoldTheirKeysAtEveryLevel()
+    {
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Tbl_Clr_DefineScruple (RecNo, Company, NameScruple) VALUES (150, 1, 'واحد آزمون') "
+            "ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple, Each, Equal)"
+            " VALUES (40, 1, '1040', 'پرچ', 101, 0, 0) ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_PhysicalPlace (RecNo, Company, RNChild, RNCellar, CodePhysical, NamePhysical)"
+            " VALUES (600, 1, 0, 500, 'P1', 'قفسه') ON CONFLICT DO NOTHING;"
+            "INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, "
+            "IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', '1403/02/02', 1002, 500);"
+            "INSERT INTO Tbl_Clr_ObjectBarCode (RecNo, Company, RNObject, RNScruple, BarCode, Priority)"
+            " VALUES (701, 1, 3, 101, '626073', 9) ON CONFLICT (Company, RecNo) DO NOTHING;"
+            "INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal)"
+            " VALUES (502, 1, '103', 'انبار ج', '003') ON CONFLICT DO NOTHING;"
+            // Without its own place, whose use check would refuse first.
+            "DELETE FROM Tbl_Clr_PhysicalPlace WHERE Company = 1 AND RNCellar = 502")));
+        const auto cleanup = qScopeGuard([] {
+            fRunAsSteps(QStringLiteral(
+                "DELETE FROM Tbl_Clr_DetailDocument; DELETE FROM Tbl_Clr_HeadDocument;"
+                "DELETE FROM Tbl_Clr_ObjectBarCode WHERE Company = 1 AND RecNo IN (701, 703);"
+                "DELETE FROM Tbl_Clr_DefineObject WHERE Company = 1 AND RecNo = 40;"
+                "DELETE FROM Tbl_Clr_DefineScruple WHERE Company = 1 AND RecNo = 150;"
+                "DELETE FROM Tbl_Clr_DefineCellar WHERE Company = 1 AND RecNo = 502"));
+        });
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        // No row names what is gone.
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM Tbl_Clr_DetailDocument d WHERE NOT EXISTS (SELECT 1 FROM "
+                     "Tbl_Clr_HeadDocument h WHERE h.Company = d.Company AND h.RecNo = d.RefRecNo) OR NOT EXISTS "
+                     "(SELECT 1 FROM Tbl_Clr_DefineObject o WHERE o.Company = d.Company AND o.RecNo = d.RNObject)"
+                     " OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DefineScruple u WHERE u.Company = d.Company AND "
+                     "u.RecNo = d.RNScruple) OR d.RNPhysical IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                     "Tbl_Clr_PhysicalPlace p WHERE p.Company = d.Company AND p.RecNo = d.RNPhysical) OR "
+                     "d.RNBarCode IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_ObjectBarCode b WHERE "
+                     "b.Company = d.Company AND b.RecNo = d.RNBarCode)")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Clr_HeadDocument h WHERE NOT EXISTS (SELECT 1 "
+                                       "FROM Tbl_Clr_DefineCellar c WHERE c.Company = h.Company AND c.RecNo = "
+                                       "h.RNCellar)")),
+                 QStringLiteral("0"));
+    }
+
     // The installation role's own code may let the stock check pass for its transaction (the rule switch);
     // the stock still moves by delta, and the switch goes with the transaction.
     void trustedCodeSwitchesTheCheck()
