@@ -36,8 +36,9 @@ BEGIN
         RETURN true;
     END IF;
     v_consumption := ARRAY(SELECT w.RowID FROM unnest(v_products) k(Key)
-                            CROSS JOIN LATERAL (SELECT w.RowID FROM Tbl_Por_WasterObject w
-                                                 WHERE w.RefDRecNo = k.Key AND w.Company = p_company OFFSET 0) w);
+                            CROSS JOIN LATERAL (SELECT w.Company, w.RowID FROM Tbl_Por_WasterObject w
+                                                 WHERE w.RefDRecNo = k.Key OFFSET 0) w
+                            WHERE w.Company = p_company);
     RETURN EXISTS (SELECT 1 FROM unnest(v_consumption) k(Key)
                     CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
                                          WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.Key OFFSET 0) d

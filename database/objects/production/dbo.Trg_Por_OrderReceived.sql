@@ -8,18 +8,31 @@
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_OrderReceived() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
-    v_old Tbl_Clr_DetailDocument[];
-    v_new Tbl_Clr_DetailDocument[];
+    v_company integer[];
+    v_object integer[];
+    v_advert integer[];
+    v_base integer[];
+    v_qty numeric[];
     v_order record;
 BEGIN
-    -- (each transition table is read only where the statement has it)
+    -- Only the rows that count, each its few columns (each transition table read only where the statement
+    -- has it): rows of an order row, and a report's product receipts; a report's consumption issues pass.
     IF TG_OP IN ('UPDATE', 'DELETE') THEN
-        v_old := ARRAY(SELECT o FROM Por_Old_Rows o WHERE o.IndexAdvert IN (4001, 4002));
+        SELECT array_agg(o.Company), array_agg(o.RNObject), array_agg(o.IndexAdvert), array_agg(o.RecNoAdvert),
+               array_agg(-Clr.Fun_KindDirection(o.DIndexDocument) * coalesce(o.PriValue, 0))
+          INTO v_company, v_object, v_advert, v_base, v_qty
+          FROM Por_Old_Rows o
+         WHERE o.IndexAdvert = 4001 OR (o.IndexAdvert = 4002 AND o.DIndexDocument IN (1004, 1005, 1006));
     END IF;
     IF TG_OP IN ('UPDATE', 'INSERT') THEN
-        v_new := ARRAY(SELECT n FROM Por_New_Rows n WHERE n.IndexAdvert IN (4001, 4002));
+        SELECT v_company || array_agg(n.Company), v_object || array_agg(n.RNObject),
+               v_advert || array_agg(n.IndexAdvert), v_base || array_agg(n.RecNoAdvert),
+               v_qty || array_agg(Clr.Fun_KindDirection(n.DIndexDocument) * coalesce(n.PriValue, 0))
+          INTO v_company, v_object, v_advert, v_base, v_qty
+          FROM Por_New_Rows n
+         WHERE n.IndexAdvert = 4001 OR (n.IndexAdvert = 4002 AND n.DIndexDocument IN (1004, 1005, 1006));
     END IF;
-    IF coalesce(cardinality(v_old), 0) + coalesce(cardinality(v_new), 0) = 0 THEN
+    IF v_company IS NULL THEN
         RETURN NULL;
     END IF;
     FOR v_order IN
@@ -28,13 +41,12 @@ BEGIN
         SELECT m.Company, m.OrderRow, m.RNObject, sum(m.Qty) AS Delta
           FROM (SELECT r.Company, r.RNObject,
                        CASE WHEN r.IndexAdvert = 4001 THEN r.RecNoAdvert ELSE nullif(p.RecNoAdvert, 0) END AS OrderRow,
-                       r.Sign * Clr.Fun_KindDirection(r.DIndexDocument) * coalesce(r.PriValue, 0) AS Qty
-                  FROM (SELECT u.*, -1 AS Sign FROM unnest(v_old) u
-                        UNION ALL SELECT u.*, 1 FROM unnest(v_new) u) r
+                       r.Qty
+                  FROM unnest(v_company, v_object, v_advert, v_base, v_qty) r(Company, RNObject, IndexAdvert,
+                                                                             RecNoAdvert, Qty)
                   LEFT JOIN LATERAL (SELECT p.Company, p.RecNoAdvert FROM Tbl_Por_ProductionObject p
                                       WHERE r.IndexAdvert = 4002 AND p.DRecNo = r.RecNoAdvert OFFSET 0) p
-                         ON p.Company = r.Company
-                 WHERE r.IndexAdvert = 4001 OR (r.IndexAdvert = 4002 AND r.DIndexDocument IN (1004, 1005, 1006))) m
+                         ON p.Company = r.Company) m
          WHERE m.OrderRow IS NOT NULL
          GROUP BY m.Company, m.OrderRow, m.RNObject
         HAVING sum(m.Qty) <> 0

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "dailyreports/Unit_Por_DailyReportData.h"
 #include "data/Session.h"
@@ -1163,6 +1164,150 @@ END $$)");
             QStringLiteral("1005:سفید:1 1121:گردو:0"));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Clr.Tbl_DetailTempSpecial WHERE TagSystem = 1")),
                  QStringLiteral("0"));
+    }
+
+    // A report's product rows hold their report, and its consumption and activity rows their product row, as
+    // foreign keys would, whoever writes: a row naming one that is not there (or another company's) is
+    // refused, one bad row among many too, and so is renumbering, or emptying at once, what rows name.
+    void reportRowsHoldTheirKeys_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("refusal");
+        const QString ofReport = QStringLiteral("tbl_por_productionobject_refrecno_company_fkey");
+        const QString ofProduct = QStringLiteral("tbl_por_wasterobject_refdrecno_company_fkey");
+        const QString ofActivity = QStringLiteral("tbl_por_projectobject_refdrecno_company_fkey");
+        const QString emptied =
+            QStringLiteral("cannot truncate a table referenced in a foreign key constraint");
+        const QString product = QStringLiteral(
+            "INSERT INTO Tbl_Por_ProductionObject (Company, DRecNo, RefRecNo) VALUES (%1, 990001, %2)");
+        QTest::newRow("product row of no report") << product.arg(1).arg(990001) << ofReport;
+        QTest::newRow("product row of another company's report")
+            << product.arg(2).arg(QStringLiteral(":report")) << ofReport;
+        QTest::newRow("consumption row of no product row")
+            << QStringLiteral("INSERT INTO Tbl_Por_WasterObject (Company, RowID, RefDRecNo, RNObject) VALUES "
+                              "(1, 990001, 990001, 20)")
+            << ofProduct;
+        QTest::newRow("one bad activity row of many")
+            << QStringLiteral(
+                   "INSERT INTO Tbl_Por_ProjectObject (Company, RowID, RefDRecNo, RNProject) SELECT "
+                   "1, 990000 + g, CASE WHEN g = 7 THEN 990001 ELSE :product END, 6 FROM "
+                   "generate_series(1, 20) g")
+            << ofActivity;
+        QTest::newRow("product row moved to no report")
+            << QStringLiteral("UPDATE Tbl_Por_ProductionObject SET RefRecNo = 990001 WHERE Company = 1 AND "
+                              "DRecNo = :product")
+            << ofReport;
+        QTest::newRow("consumption row moved to no product row")
+            << QStringLiteral("UPDATE Tbl_Por_WasterObject SET RefDRecNo = 990001 WHERE Company = 1 AND "
+                              "RefDRecNo = :product")
+            << ofProduct;
+        QTest::newRow("activity row moved to another company")
+            << QStringLiteral(
+                   "UPDATE Tbl_Por_ProjectObject SET Company = 2 WHERE Company = 1 AND RefDRecNo = :product")
+            << ofActivity;
+        QTest::newRow("its report renumbered")
+            << QStringLiteral(
+                   "UPDATE Tbl_Por_DailyReport SET RecNo = 990001 WHERE Company = 1 AND RecNo = :report")
+            << ofReport;
+        QTest::newRow("its product row renumbered")
+            << QStringLiteral("UPDATE Tbl_Por_ProductionObject SET DRecNo = 990001 WHERE Company = 1 AND "
+                              "DRecNo = :product")
+            << ofProduct;
+        QTest::newRow("the reports emptied")
+            << QStringLiteral("TRUNCATE Tbl_Por_DailyReport CASCADE") << emptied;
+        QTest::newRow("the product rows emptied")
+            << QStringLiteral("TRUNCATE Tbl_Por_ProductionObject CASCADE") << emptied;
+    }
+
+    void reportRowsHoldTheirKeys()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, refusal);
+        static QString report;
+        if (report.isEmpty()) {
+            pAs(Foreman);
+            QCOMPARE(fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00")), QStringLiteral("[]"),
+                           &report),
+                     QString());
+        }
+        pRestoreInstallation();
+        const QString held = QStringLiteral(
+            "SELECT (SELECT count(*) FROM Tbl_Por_DailyReport) || '/' || (SELECT count(*) FROM "
+            "Tbl_Por_ProductionObject) || '/' || (SELECT count(*) FROM Tbl_Por_WasterObject) || '/' || "
+            "(SELECT "
+            "count(*) FROM Tbl_Por_ProjectObject)");
+        const QString before = fValue(held);
+        const QString product = fValue(
+            QStringLiteral("SELECT min(DRecNo) FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
+        // As one message, as psql sends it (a TRUNCATE is not prepared).
+        const PgResult result = fExecText(QSqlDatabase::database(TestDatabase::Installation, false),
+                                          QString(sql).replace(":report", report).replace(":product", product));
+        const QString error = result.ok() ? QString() : result.error();
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QCOMPARE(fValue(held), before);
+    }
+
+    // A row written while what it names is deleted, and the other way round: the second writer waits for the
+    // first, then the row is refused, or the report or product row deleted takes the new row with it (through
+    // its product row, for an activity row under a report deleted); no row is left naming what is gone.
+    void reportRowRacesDeletion_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString product = QStringLiteral(
+            "INSERT INTO Tbl_Por_ProductionObject (Company, DRecNo, RefRecNo) VALUES (1, 990001, :report)");
+        const QString consumption = QStringLiteral("INSERT INTO Tbl_Por_WasterObject (Company, RowID, "
+                                                   "RefDRecNo, RNObject) VALUES (1, 990001, :product, 20)");
+        const QString activity = QStringLiteral("INSERT INTO Tbl_Por_ProjectObject (Company, RowID, "
+                                                "RefDRecNo, RNProject) VALUES (1, 990001, :product, 6)");
+        const QString reportGone =
+            QStringLiteral("DELETE FROM Tbl_Por_DailyReport WHERE Company = 1 AND RecNo = :report");
+        const QString productGone =
+            QStringLiteral("DELETE FROM Tbl_Por_ProductionObject WHERE Company = 1 AND DRecNo = :product");
+        QTest::newRow("report deleted, then a product row of it")
+            << reportGone << product << "tbl_por_productionobject_refrecno_company_fkey";
+        QTest::newRow("product row deleted, then a consumption row of it")
+            << productGone << consumption << "tbl_por_wasterobject_refdrecno_company_fkey";
+        QTest::newRow("product row deleted, then an activity row of it")
+            << productGone << activity << "tbl_por_projectobject_refdrecno_company_fkey";
+        QTest::newRow("a product row, then its report deleted") << product << reportGone << "saved";
+        QTest::newRow("a consumption row, then its product row deleted")
+            << consumption << productGone << "saved";
+        QTest::newRow("an activity row, then its report deleted") << activity << reportGone << "saved";
+    }
+
+    void reportRowRacesDeletion()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        QString report;
+        pAs(Foreman);
+        QCOMPARE(
+            fSave(0, fHeader(), QStringLiteral("[%1]").arg(fProduct("01:00")), QStringLiteral("[]"), &report),
+            QString());
+        pRestoreInstallation();
+        const QString product = fValue(
+            QStringLiteral("SELECT min(DRecNo) FROM Tbl_Por_ProductionObject WHERE RefRecNo = ?"), {report});
+        const auto keyed = [&](QString sql) {
+            return sql.replace(":report", report).replace(":product", product);
+        };
+        const ConnectionTarget installation = TestDatabase::fInstallationTarget();
+        const QString result = fSecondOfTwoSessions(keyed(first), keyed(second), installation, installation);
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        // No row names a report or product row that is gone, and the row written went with what it named.
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT (SELECT count(*) FROM Tbl_Por_ProductionObject p WHERE NOT EXISTS (SELECT 1 FROM "
+                "Tbl_Por_DailyReport r WHERE r.Company = p.Company AND r.RecNo = p.RefRecNo)) + (SELECT "
+                "count(*) FROM (SELECT Company, RefDRecNo FROM Tbl_Por_WasterObject UNION ALL SELECT "
+                "Company, RefDRecNo FROM Tbl_Por_ProjectObject) c WHERE NOT EXISTS (SELECT 1 FROM "
+                "Tbl_Por_ProductionObject p WHERE p.Company = c.Company AND p.DRecNo = c.RefDRecNo)) + "
+                "(SELECT count(*) FROM Tbl_Por_ProductionObject WHERE DRecNo = 990001) + (SELECT count(*) "
+                "FROM Tbl_Por_WasterObject WHERE RowID = 990001) + (SELECT count(*) FROM "
+                "Tbl_Por_ProjectObject WHERE RowID = 990001)")),
+            QStringLiteral("0"));
     }
 
     // Each of the report's row tables holds a confirmed report's rows against an insert, a change and a
