@@ -5,9 +5,10 @@
 -- it, so that a report or product row deleted at the same time waits for the writer and then takes the new
 -- rows with it. A report deleted takes its product rows, and a product row its consumption and activity rows,
 -- as the keys cascaded, once a statement; a named key is not changed, nor its table emptied at once while
--- rows name it. Refusals read as the foreign keys' did (SQLSTATE 23503, the old constraint's name). Held
--- under READ COMMITTED, the server's default, which the program keeps. TG_ARGV[0]: 'rows' on the table whose
--- rows name their parent, 'named' on the table they name.
+-- rows name it. Refusals read as the foreign keys' did (SQLSTATE 23503, the old constraint's name). The
+-- named side refuses outside READ COMMITTED (Main.SP_RequireReadCommitted): a snapshot kept from before the
+-- wait would miss the rows committed meanwhile. TG_ARGV[0]: 'rows' on the table whose rows name their
+-- parent, 'named' on the table they name.
 CREATE OR REPLACE FUNCTION dbo.Trg_Por_ReportRowKeys()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -78,6 +79,13 @@ BEGIN
         RETURN NULL;
     END IF;
 
+    -- Rows committed while the statement waited are seen, or taken with what they name, only under READ
+    -- COMMITTED.
+    IF TG_OP <> 'DELETE' THEN
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
+    ELSIF EXISTS (SELECT 1 FROM Por_Key_Old) THEN
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
+    END IF;
     -- A report or product row table emptied at once (TRUNCATE, which would cascade past the rows) while
     -- rows name any of it.
     IF TG_OP = 'TRUNCATE' THEN

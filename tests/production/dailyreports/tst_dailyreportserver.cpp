@@ -1249,7 +1249,8 @@ END $$)");
 
     // A row written while what it names is deleted, and the other way round: the second writer waits for the
     // first, then the row is refused, or the report or product row deleted takes the new row with it (through
-    // its product row, for an activity row under a report deleted); no row is left naming what is gone.
+    // its product row, for an activity row under a report deleted); no row is left naming what is gone. At
+    // REPEATABLE READ and SERIALIZABLE the delete is refused, or the write fails on its lock.
     void reportRowRacesDeletion_data()
     {
         QTest::addColumn<QString>("first");
@@ -1275,6 +1276,8 @@ END $$)");
         QTest::newRow("a consumption row, then its product row deleted")
             << consumption << productGone << "saved";
         QTest::newRow("an activity row, then its report deleted") << activity << reportGone << "saved";
+        pAddKeyRaces("a product row and its report", product, reportGone);
+        pAddKeyRaces("a consumption row and its product row", consumption, productGone);
     }
 
     void reportRowRacesDeletion()
@@ -1293,21 +1296,31 @@ END $$)");
         const auto keyed = [&](QString sql) {
             return sql.replace(":report", report).replace(":product", product);
         };
+        // A delete refused at its level leaves the row written, which the next case writes again.
+        const auto cleanup = qScopeGuard([] {
+            fRun(QStringLiteral("DELETE FROM Tbl_Por_WasterObject WHERE RowID = 990001; "
+                                "DELETE FROM Tbl_Por_ProjectObject WHERE RowID = 990001; "
+                                "DELETE FROM Tbl_Por_ProductionObject WHERE DRecNo = 990001"));
+        });
         const ConnectionTarget installation = TestDatabase::fInstallationTarget();
         const QString result = fSecondOfTwoSessions(keyed(first), keyed(second), installation, installation);
         QVERIFY2(result.contains(outcome), qPrintable(result));
-        // No row names a report or product row that is gone, and the row written went with what it named.
+        // No row names a report or product row that is gone.
         QCOMPARE(
             fValue(QStringLiteral(
                 "SELECT (SELECT count(*) FROM Tbl_Por_ProductionObject p WHERE NOT EXISTS (SELECT 1 FROM "
                 "Tbl_Por_DailyReport r WHERE r.Company = p.Company AND r.RecNo = p.RefRecNo)) + (SELECT "
                 "count(*) FROM (SELECT Company, RefDRecNo FROM Tbl_Por_WasterObject UNION ALL SELECT "
                 "Company, RefDRecNo FROM Tbl_Por_ProjectObject) c WHERE NOT EXISTS (SELECT 1 FROM "
-                "Tbl_Por_ProductionObject p WHERE p.Company = c.Company AND p.DRecNo = c.RefDRecNo)) + "
-                "(SELECT count(*) FROM Tbl_Por_ProductionObject WHERE DRecNo = 990001) + (SELECT count(*) "
-                "FROM Tbl_Por_WasterObject WHERE RowID = 990001) + (SELECT count(*) FROM "
-                "Tbl_Por_ProjectObject WHERE RowID = 990001)")),
+                "Tbl_Por_ProductionObject p WHERE p.Company = c.Company AND p.DRecNo = c.RefDRecNo))")),
             QStringLiteral("0"));
+        // Under READ COMMITTED the row written went with what it named, or was refused.
+        if (!first.contains(QLatin1String("ISOLATION")) && !second.contains(QLatin1String("ISOLATION")))
+            QCOMPARE(fValue(QStringLiteral(
+                         "SELECT (SELECT count(*) FROM Tbl_Por_ProductionObject WHERE DRecNo = 990001) + (SELECT "
+                         "count(*) FROM Tbl_Por_WasterObject WHERE RowID = 990001) + (SELECT count(*) FROM "
+                         "Tbl_Por_ProjectObject WHERE RowID = 990001)")),
+                     QStringLiteral("0"));
     }
 
     // Each of the report's row tables holds a confirmed report's rows against an insert, a change and a
