@@ -855,7 +855,7 @@ BEGIN
       FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored;
     -- The factors as valued (or the stored ones of the rows kept), the rows' attributes and serials.
     IF v_evaluate THEN
-        PERFORM Sal.SP_SaveDocumentFactors(v_company, h);
+        PERFORM Sal.SP_SaveDocumentFactors(v_company, h, v_new);
     END IF;
     PERFORM Sal.SP_SaveRowSpecials(v_company, v_user);
     IF v_new AND h.IndexStatus >= 2 THEN

@@ -1,12 +1,14 @@
 -- The factors of a sale document being saved, as the server valued them (Sal.SP_BelongTODetailDocument and
 -- Sal.Fun_SaleFactorGifts over its rows, into pg_temp.Tmp_Sal_Factors and pg_temp.Tmp_Sal_Gifts, each naming
 -- its sold row by the row's Line among pg_temp.Tmp_Sal_Lines): the document's amount and quantity factor rows
--- are replaced by them, each gift as a gift row of the document (after its last row, with the header's status
--- and values), its quantity factor row and its deduction. The old quantity factor rows take their gift rows
+-- (a stored one's; p_new: a new document, which has none) are replaced by them, each gift as a gift row of
+-- the document (after its last row, with the header's status and values), its quantity factor row and its
+-- deduction. The old quantity factor rows take their gift rows
 -- with them (Sal.Trg_DetailQtyBelong_Gift). A locked factor row stays as it is stored (the evaluation gave it
 -- back unchanged). Keys come from the key counter. Runs inside Sal.SP_SaveDocument,
 -- after the rows are written; the working tables are Sal.SP_LoadDocumentLines'.
-CREATE OR REPLACE FUNCTION Sal.SP_SaveDocumentFactors(p_company integer, p_header Sal.Tbl_HeadDocument)
+DROP FUNCTION IF EXISTS Sal.SP_SaveDocumentFactors(integer, Sal.Tbl_HeadDocument);
+CREATE OR REPLACE FUNCTION Sal.SP_SaveDocumentFactors(p_company integer, p_header Sal.Tbl_HeadDocument, p_new boolean)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_count integer;
@@ -20,11 +22,14 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
     -- A new document has no factor rows to replace: its save fires no delete (nor the deletes' statement
-    -- triggers).
-    IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
+    -- triggers), and asks nothing: a plan kept from the session's first save read a new company's factor
+    -- rows whole for the first of a document that has none, once a save.
+    IF NOT p_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
+                              WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
         DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo AND b.IsLock = 0;
     END IF;
-    IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
+    IF NOT p_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailQtyBelong b
+                              WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
         DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
     END IF;
     SELECT count(*) INTO v_gifts FROM pg_temp.tmp_sal_gifts;
@@ -68,7 +73,7 @@ BEGIN
       FROM pg_temp.tmp_sal_gifts g;
 END $$;
 DROP FUNCTION IF EXISTS Sal.SP_SaveDocumentFactors(integer, integer, jsonb, jsonb);
-REVOKE ALL ON FUNCTION Sal.SP_SaveDocumentFactors(integer, Sal.Tbl_HeadDocument) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Sal.SP_SaveDocumentFactors(integer, Sal.Tbl_HeadDocument, boolean) FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.SP_SaveDocumentFactors IS
     'Stores the factors and gift rows the server valued for a sale document being saved. Called by Sal.SP_SaveDocument.';

@@ -16,25 +16,21 @@ DECLARE
 BEGIN
     IF TG_TABLE_NAME = 'tbl_detailbelong' THEN
         IF TG_LEVEL = 'STATEMENT' THEN
-            -- What the rows name, locked table by table; a count short of the keys named means one is
-            -- missing, which the look-up below then finds.
-            IF (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM Sal_Belong_New n) k)
-                   = (SELECT count(*) FROM (SELECT 1 FROM Sal.Tbl_HeadDocument h
-                                             WHERE (h.Company, h.RecNo) IN (SELECT n.Company, n.RefRecNo
-                                                                              FROM Sal_Belong_New n)
-                                             ORDER BY h.Company, h.RecNo FOR KEY SHARE) l)
-               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefDRecNo FROM Sal_Belong_New n
-                                           WHERE n.RefDRecNo IS NOT NULL) k)
-                   = (SELECT count(*) FROM (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                                             WHERE (d.Company, d.DRecNo) IN (SELECT n.Company, n.RefDRecNo
-                                                                               FROM Sal_Belong_New n)
-                                             ORDER BY d.Company, d.DRecNo FOR KEY SHARE) l)
-               AND (SELECT count(*) FROM (SELECT DISTINCT n.Company, n.RefBelong FROM Sal_Belong_New n
-                                           WHERE n.RefBelong IS NOT NULL) k)
-                   = (SELECT count(*) FROM (SELECT 1 FROM Sal.Tbl_DefineBelong b
-                                             WHERE (b.Company, b.RecNo) IN (SELECT n.Company, n.RefBelong
-                                                                              FROM Sal_Belong_New n)
-                                             ORDER BY b.Company, b.RecNo FOR KEY SHARE) l) THEN
+            -- What the rows name, locked table by table in key order, each found by its key alone (a
+            -- join of the new rows to a company the statistics have not seen read its headers and rows
+            -- whole once a save, growing with each); a key not found is then named by the look-up below.
+            IF NOT EXISTS (
+                   SELECT 1
+                     FROM (SELECT 1 AS T, n.Company, n.RefRecNo AS Key FROM Sal_Belong_New n
+                           UNION SELECT 2, n.Company, n.RefDRecNo FROM Sal_Belong_New n
+                           UNION SELECT 3, n.Company, n.RefBelong FROM Sal_Belong_New n ORDER BY 1, 2, 3) k
+                     LEFT JOIN LATERAL (SELECT true AS Found FROM Sal.Tbl_HeadDocument h WHERE k.T = 1
+                                           AND h.RecNo = k.Key AND h.Company + 0 = k.Company FOR KEY SHARE) h ON true
+                     LEFT JOIN LATERAL (SELECT true AS Found FROM Sal.Tbl_DetailDocument d WHERE k.T = 2
+                                           AND d.DRecNo = k.Key AND d.Company + 0 = k.Company FOR KEY SHARE) d ON true
+                     LEFT JOIN LATERAL (SELECT true AS Found FROM Sal.Tbl_DefineBelong b WHERE k.T = 3
+                                           AND b.RecNo = k.Key AND b.Company + 0 = k.Company FOR KEY SHARE) b ON true
+                    WHERE k.Key IS NOT NULL AND coalesce(h.Found, d.Found, b.Found) IS NULL) THEN
                 RETURN NULL;
             END IF;
             SELECT array_agg(k.Name ORDER BY k.Name, k.Company, k.Key), array_agg(k.Company ORDER BY k.Name, k.Company, k.Key),

@@ -9,6 +9,11 @@ RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, p
 DECLARE
     v_bad record;
 BEGIN
+    -- Most statements write rows built on no basis: they pay neither the look-ups below nor the planning
+    -- of each (about 0.2 ms a save).
+    IF NOT EXISTS (SELECT 1 FROM new_rows n WHERE n.RecNoAdvert IS NOT NULL) THEN
+        RETURN NULL;
+    END IF;
     -- The basis rows, each found by its key and locked, a key at a time in key order: a lock over the
     -- statement's rows at once was planned as a read of the company's rows with the new rows read again for
     -- each. (The company as `+ 0` is checked on what the key's index finds, below the lock: the lock takes

@@ -19,9 +19,9 @@ DECLARE
     v_company integer;
     v_cols text[] := CASE TG_TABLE_NAME WHEN 'tbl_headdocument' THEN v_head ELSE v_row END;
 BEGIN
-    -- New rows and factor rows once a statement: one look-up for a whole save.
+    -- New rows and factor rows once a statement: one look-up a document, not a row, for a whole save.
     IF TG_LEVEL = 'STATEMENT' THEN
-        SELECT n.RefRecNo INTO v_doc FROM sal_held_new n
+        SELECT n.RefRecNo INTO v_doc FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM sal_held_new n) n
           JOIN LATERAL (SELECT * FROM Sal.Tbl_InvoiceSettlement s WHERE s.RefSalDoc = n.RefRecNo OFFSET 0) s
               ON s.Company = n.Company
          ORDER BY n.Company, n.RefRecNo LIMIT 1;
