@@ -8,15 +8,21 @@ CREATE OR REPLACE FUNCTION Clr.Fun_NumberSeries(p_company integer, p_fiscal_year
                                                 p_cellar integer)
 RETURNS text LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
-    RETURN 'Y' || p_fiscal_year || '|K' || p_kind
-           || CASE WHEN p_kind = 1169 THEN ''
-                   WHEN p_kind = 1163
-                        AND NOT coalesce((SELECT n.Request = 1 FROM Tbl_Main_FiscalYearNumber n
-                                            JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
-                                           WHERE n.Company = p_company AND n.StartFiscalYear = p_fiscal_year
-                                             AND k.IndexDocument = 1163
-                                           LIMIT 1), false)
-                   THEN '' ELSE '|W' || coalesce(p_cellar, 0) END;
+    -- The request's numbering row is read only for a request, in a statement of its own: inside the one
+    -- expression it would make that expression planned again at every call.
+    IF p_kind = 1169 THEN
+        RETURN 'Y' || p_fiscal_year || '|K' || p_kind;
+    END IF;
+    IF p_kind = 1163 THEN
+        IF NOT coalesce((SELECT n.Request = 1 FROM Tbl_Main_FiscalYearNumber n
+                           JOIN Tbl_Main_DocumentNumber k ON k.Company = n.Company AND k.RecNo = n.RecNo
+                          WHERE n.Company = p_company AND n.StartFiscalYear = p_fiscal_year
+                            AND k.IndexDocument = 1163
+                          LIMIT 1), false) THEN
+            RETURN 'Y' || p_fiscal_year || '|K' || p_kind;
+        END IF;
+    END IF;
+    RETURN 'Y' || p_fiscal_year || '|K' || p_kind || '|W' || coalesce(p_cellar, 0);
 END $$;
 REVOKE ALL ON FUNCTION Clr.Fun_NumberSeries(integer, text, integer, integer) FROM PUBLIC;
 

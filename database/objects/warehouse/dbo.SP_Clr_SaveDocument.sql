@@ -54,6 +54,11 @@ DECLARE
     v_bad record;
     v_text text;
     v_special_moves jsonb;
+    v_stored_cellar integer[];
+    v_stored_object integer[];
+    v_stored_place integer[];
+    v_stored_qty numeric[];
+    v_negative_cellars integer[];
 BEGIN
     v_actor := Clr.Fun_Actor(nullif(v_h ->> 'company', '')::integer);
     v_company := v_actor.Company;
@@ -210,11 +215,14 @@ BEGIN
     -- whole for each key (bench_dailyreport's first run on a fresh server: 78 of a report's 207 ms).
     PERFORM Main.SP_AnalyzeGrownTables('{tbl_clr_headdocument,tbl_clr_detaildocument}');
     -- The rows, typed, with their quantities in both units.
-    PERFORM Clr.SP_LoadLines(v_company, CASE WHEN v_staging THEN
-                                 (SELECT coalesce(jsonb_agg(to_jsonb(t) ORDER BY t.Row, t.AutoNumber), '[]')
-                                    FROM Tbl_Clr_TempExportation t
-                                   WHERE t.Company = v_company AND t.UserID = v_user)
-                             ELSE p_lines END);
+    -- Two calls, not one choosing its argument, so that each keeps its plan across saves.
+    IF v_staging THEN
+        PERFORM Clr.SP_LoadLines(v_company, (SELECT coalesce(jsonb_agg(to_jsonb(t) ORDER BY t.Row, t.AutoNumber), '[]')
+                                               FROM Tbl_Clr_TempExportation t
+                                              WHERE t.Company = v_company AND t.UserID = v_user));
+    ELSE
+        PERFORM Clr.SP_LoadLines(v_company, p_lines);
+    END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     PERFORM Clr.SP_RowSpecialKeys(v_company, v_user);
     SELECT count(*) INTO v_lines FROM pg_temp.Tmp_Clr_Lines;
@@ -235,11 +243,13 @@ BEGIN
     IF v_new OR v_old.DocumentDate IS DISTINCT FROM h.DocumentDate OR v_old.RNCellar IS DISTINCT FROM h.RNCellar THEN
         PERFORM Clr.Sp_ControlDocumentsAfterDefineCountCellar(v_company, h.RNCellar, v_kind, h.DocumentDate);
     END IF;
-    -- Where the company keeps items in places, goods move between the places of one warehouse too.
-    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar
-       AND coalesce((SELECT s.UpdateReplication FROM Main.Tbl_System s WHERE s.Company = v_company), 0) <> 1 THEN
-        RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
-            || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
+    -- Where the company keeps items in places, goods move between the places of one warehouse too. (The
+    -- settings' tests come first, apart: a sub-select in the same test would have it planned at every save.)
+    IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNFormal = h.RNCellar THEN
+        IF coalesce((SELECT s.UpdateReplication FROM Main.Tbl_System s WHERE s.Company = v_company), 0) <> 1 THEN
+            RAISE EXCEPTION '%', 'کد خطا:12  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
+                || ' نمی تواند یکی باشد.' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
     -- A counterpart warehouse is one of the inventory kinds the kind names for it, when it is chosen.
     IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND v_old.RNFormal IS DISTINCT FROM h.RNFormal
@@ -256,17 +266,18 @@ BEGIN
     END IF;
     -- Goods move between warehouses of one inventory kind, unless one of them takes every kind.
     IF coalesce(v_set.Cellar, 0) = 1 AND h.RNFormal IS NOT NULL AND h.RNCellar IS NOT NULL
-       AND v_kind NOT IN (1010, 1011, 1129) AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0'
-       AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind c
-                         JOIN Tbl_Clr_DefineCellarKind k ON k.Company = c.Company AND k.RecNo = c.RefKind
-                        WHERE c.Company = v_company AND c.RefCellar IN (h.RNCellar, h.RNFormal) AND k.IsAllCellar = 1)
-       AND EXISTS ((SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNCellar
-                    EXCEPT SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNFormal)
-                   UNION ALL
-                   (SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNFormal
-                    EXCEPT SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNCellar)) THEN
-        RAISE EXCEPTION '%', 'کد خطا:13  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
-            || ' باید از یک نوع باشند.' USING ERRCODE = 'check_violation';
+       AND v_kind NOT IN (1010, 1011, 1129) AND coalesce(nullif(btrim(v_set.StateFormal), ''), '0') <> '0' THEN
+        IF NOT EXISTS (SELECT 1 FROM Tbl_Clr_CellarKind c
+                          JOIN Tbl_Clr_DefineCellarKind k ON k.Company = c.Company AND k.RecNo = c.RefKind
+                         WHERE c.Company = v_company AND c.RefCellar IN (h.RNCellar, h.RNFormal) AND k.IsAllCellar = 1)
+           AND EXISTS ((SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNCellar
+                        EXCEPT SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNFormal)
+                       UNION ALL
+                       (SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNFormal
+                        EXCEPT SELECT c.RefKind FROM Tbl_Clr_CellarKind c WHERE c.Company = v_company AND c.RefCellar = h.RNCellar)) THEN
+            RAISE EXCEPTION '%', 'کد خطا:13  ' || coalesce(v_set.NameCellar, '') || ' و ' || coalesce(v_set.NameFormal, '')
+                || ' باید از یک نوع باشند.' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
     IF h.RNCellar IS NOT NULL AND v_kind < 1161 AND coalesce(v_old.IndexState, 1) <= 1 THEN
         IF v_kind = 1001 THEN
@@ -310,14 +321,9 @@ BEGIN
         -- company's confirmed-documents control off) hold these items' figures: listed in the detail. The
         -- few such headers are found first, in a statement of their own, so that the rows of the warehouse's
         -- items are never all read, whatever plan the join gets, and not read at all when there are none.
-        SELECT array_agg(d.RecNo) INTO v_later FROM Tbl_Clr_HeadDocument d
-         WHERE d.Company = v_company AND d.RNCellar = h.RNCellar AND d.FiscalYear = h.FiscalYear
-           AND d.IndexDocument <> 1163 AND d.RecNo <> v_recno AND d.AutoPrice = 1
-           AND d.IndexState > CASE WHEN coalesce((SELECT m.ClrControlDocumentConfirmStatus FROM Main.Tbl_SystemManager m
-                                                   WHERE m.Company = v_company), 1) <> 0 THEN 1 ELSE 2 END
-           AND (d.DocumentDate > h.DocumentDate
-                OR (d.DocumentDate = h.DocumentDate AND NOT v_new AND v_old.DocumentDate = h.DocumentDate
-                    AND d.DayNo > v_old.DayNo));
+        v_later := Clr.Fun_LaterConfirmedDocuments(v_company, h.RNCellar, h.FiscalYear, h.DocumentDate,
+                                                   CASE WHEN NOT v_new AND v_old.DocumentDate = h.DocumentDate
+                                                        THEN v_old.DayNo END, v_recno);
         v_text := NULL;
         IF v_later IS NOT NULL THEN
             SELECT string_agg(concat_ws('  ', d.DocumentDate, d.DocumentNo, o.CodeObject, o.NameObject), E'\n'
@@ -392,12 +398,17 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = v_bad.Message, DETAIL = v_bad.Line::text,
             HINT = v_bad.Code::text;
     END IF;
-    -- A stored row named by a row must be this document's.
-    SELECT l.Line INTO v_count FROM pg_temp.Tmp_Clr_Lines l
-     WHERE l.DRecNo > 0 AND (v_new OR NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
-                                                   WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
-                                                     AND d.RefRecNo = v_recno))
-     ORDER BY l.Line LIMIT 1;
+    -- A stored row named by a row must be this document's; a new document has none (two statements, each
+    -- keeping its plan across saves).
+    IF v_new THEN
+        SELECT l.Line INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo > 0 ORDER BY l.Line LIMIT 1;
+    ELSE
+        SELECT l.Line INTO v_count FROM pg_temp.Tmp_Clr_Lines l
+         WHERE l.DRecNo > 0 AND NOT EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                                             WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
+                                               AND d.RefRecNo = v_recno)
+         ORDER BY l.Line LIMIT 1;
+    END IF;
     IF FOUND THEN
         RAISE EXCEPTION USING ERRCODE = 'TL001', MESSAGE = 'رکورد در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.',
             DETAIL = v_count::text, HINT = '7';
@@ -500,14 +511,29 @@ BEGIN
     -- Stock: moved here once by the document's net change per warehouse, item and place, in key order (so
     -- that two savers never wait for each other in a circle), and checked at once; the rows' own stock
     -- trigger stands aside for the statements below. A saver who waited for another's lock sees the figure
-    -- that one left, so two users cannot both issue the last unit.
+    -- that one left, so two users cannot both issue the last unit. A stored document's rows are read first
+    -- by their header's key, so that the move is one statement for new and stored documents alike and
+    -- keeps its plan across saves.
+    IF NOT v_new THEN
+        SELECT array_agg(d.DRNCellar), array_agg(d.RNObject), array_agg(coalesce(d.RNPhysical, 0)),
+               array_agg(-Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue)
+          INTO v_stored_cellar, v_stored_object, v_stored_place, v_stored_qty
+          FROM Tbl_Clr_DetailDocument d
+         WHERE d.Company = v_company AND d.RefRecNo = h.RecNo AND d.RNObject IS NOT NULL
+           AND d.DRNCellar IS NOT NULL;
+    END IF;
+    -- Warehouses that may go below zero, read apart by their key: a test on the document kind's setting in
+    -- the move would be folded only by a plan made for each save.
+    IF coalesce(v_set.AllowNegative, 0) = 1 THEN
+        SELECT array_agg(c.RecNo) INTO v_negative_cellars FROM Tbl_Clr_DefineCellar c
+         WHERE c.Company = v_company AND c.RecNo = ANY (array_append(v_stored_cellar, h.RNCellar))
+           AND c.AllowNegative = 1;
+    END IF;
     WITH m AS (
         SELECT x.RNCellar, x.RNObject, x.RNPhysical, sum(x.Qty) AS Delta, min(x.Line) AS Line
-          FROM (SELECT d.DRNCellar AS RNCellar, d.RNObject, coalesce(d.RNPhysical, 0) AS RNPhysical,
-                       -Clr.Fun_KindDirection(d.DIndexDocument) * d.PriValue AS Qty, NULL::integer AS Line
-                  FROM Tbl_Clr_DetailDocument d
-                 WHERE NOT v_new AND d.Company = v_company AND d.RefRecNo = h.RecNo AND d.RNObject IS NOT NULL
-                   AND d.DRNCellar IS NOT NULL
+          FROM (SELECT s.RNCellar, s.RNObject, s.RNPhysical, s.Qty, NULL::integer AS Line
+                  FROM unnest(v_stored_cellar, v_stored_object, v_stored_place, v_stored_qty)
+                       AS s(RNCellar, RNObject, RNPhysical, Qty)
                 UNION ALL
                 SELECT h.RNCellar, l.RNObject, coalesce(l.RNPhysical, 0), Clr.Fun_KindDirection(v_kind) * l.PriValue,
                        l.Line
@@ -524,9 +550,7 @@ BEGIN
     SELECT m.Line, m.RNCellar, m.RNObject, moved.Qty INTO v_bad
       FROM moved JOIN m USING (RNCellar, RNObject, RNPhysical)
      WHERE m.Delta < 0 AND moved.Qty < 0
-       AND NOT (coalesce(v_set.AllowNegative, 0) = 1
-                AND EXISTS (SELECT 1 FROM Tbl_Clr_DefineCellar c
-                             WHERE c.Company = v_company AND c.RecNo = m.RNCellar AND c.AllowNegative = 1))
+       AND NOT coalesce(m.RNCellar = ANY (v_negative_cellars), false)
      ORDER BY m.Line NULLS LAST LIMIT 1;
     IF FOUND THEN
         v_text := 'موجودی کالای "'

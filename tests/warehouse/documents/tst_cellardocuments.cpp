@@ -735,6 +735,42 @@ private Q_SLOTS:
         QCOMPARE(fRefusal([&] { CellarDocumentsData::fSave(header, QList<QVariantMap>{line}); }), refusal);
     }
 
+    // A later confirmed document of the same date is one of a later day number, and only for a stored
+    // document keeping its date: two receipts of one date, one of them confirmed, the other saved again
+    // (or a new one saved) on the case's date.
+    void laterDocumentOfTheSameDate_data()
+    {
+        QTest::addColumn<bool>("firstConfirmed");
+        QTest::addColumn<bool>("newSaved");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("refusal");
+        const QString refused = QStringLiteral("17/0:برای کالاهای وارد شده زیر اسنادی با وضعیت تایید شده(ریالی "
+                                               "/تعدادی) وجود دارد!|1403/02/01  2  1001  پیچ");
+        QTest::newRow("later number of the date") << false << false << QStringLiteral("1403/02/01") << refused;
+        QTest::newRow("earlier number of the date") << true << false << QStringLiteral("1403/02/01") << QString();
+        QTest::newRow("new document of the date") << false << true << QStringLiteral("1403/02/01") << QString();
+        QTest::newRow("moved to an earlier date") << false << false << QStringLiteral("1403/01/20") << refused;
+        QTest::newRow("moved past it") << false << false << QStringLiteral("1403/02/05") << QString();
+    }
+    void laterDocumentOfTheSameDate()
+    {
+        QFETCH(bool, firstConfirmed);
+        QFETCH(bool, newSaved);
+        QFETCH(QString, date);
+        QFETCH(QString, refusal);
+        const QList<QVariantMap> five{fLine(1, QStringLiteral("5"))};
+        const int first = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), five).RecNo;
+        const int second = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), five).RecNo;
+        QVERIFY(fRun(QStringLiteral("UPDATE Tbl_Clr_HeadDocument SET IndexState = 2, AutoPrice = 1 WHERE RecNo = ?"),
+                     {firstConfirmed ? first : second}));
+        const int saved = newSaved ? 0 : firstConfirmed ? second : first;
+        QCOMPARE(fRefusal([&] {
+                     CellarDocumentsData::fSave(fHeader(1002, date, Cellar, saved),
+                                                QList<QVariantMap>{fLine(1, QStringLiteral("3"))});
+                 }),
+                 refusal);
+    }
+
     // A number typed for a kind numbered by hand must be free in its year, kind and warehouse; automatic
     // numbers count per warehouse.
     void numbers()
