@@ -31,6 +31,9 @@ DECLARE
     v_lines integer;
     v_first_key integer;
     v_nestloop text;
+    v_formal text;
+    v_center text;
+    v_bykey boolean;
     v_selection_refused constant text := 'اسناد انتخابی وضعیت صدور سند را ندارند';
 BEGIN
     SELECT m.BuildID, m.RightNo INTO v_build, v_right FROM Acc.Tbl_PostingModules m
@@ -193,7 +196,20 @@ BEGIN
     PERFORM Main.SP_SwitchRule('posting', true);
     -- The codes of the line's first detail account, of its own kind, and of its cost centre are read in this
     -- statement (an update of the lines' copy rewrote each line): the detail-account list and the cost
-    -- centres belong to the chart's later tables, taken where they are installed.
+    -- centres belong to the chart's later tables, taken where they are installed. The copy has no statistics
+    -- and is reckoned some hundreds of lines whatever it holds, so a few lines would hash or merge the whole
+    -- lists (50,000 persons, 5,000 cost centres: about 1 ms of a five-line voucher); they look each code up
+    -- by key instead, and larger sends join the lists, which is the faster below a few thousand look-ups.
+    v_formal := $k$f.Company = $1 AND f.RecNo = t.DetailRecNo
+            AND f.StateFormal = CASE WHEN t."RNOther" IS NOT NULL THEN 1 WHEN t."RNPersona" IS NOT NULL THEN 2
+                                     WHEN t."RNCompany" IS NOT NULL THEN 3
+                                     WHEN t."RNCredibility" IS NOT NULL THEN 6
+                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7
+                                     WHEN t."RNCellar" IS NOT NULL THEN 9 WHEN t."RNAsset" IS NOT NULL THEN 10
+                                     WHEN t."RNCash" IS NOT NULL THEN 11
+                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$k$;
+    v_center := $k$c.Company = $1 AND c.RecNo = t."RNCostcenter"$k$;
+    v_bykey := v_lines <= 100;
     EXECUTE format($q$INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
          NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,
@@ -208,23 +224,15 @@ BEGIN
            t."RNSaleGroupCustomer", t.MoeinCode, %s, %s, t.ProjectCode
       FROM pg_temp.Tmp_Acc_PostingLines t%s%s$q$,
         CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL THEN 'NULL::varchar(30)'
+             WHEN v_bykey THEN '(SELECT f.CodeFormal FROM dbo.View_Acc_ListFormal f WHERE ' || v_formal || ')'
              ELSE 'f.CodeFormal' END,
         CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NULL THEN 'NULL::varchar(30)'
+             WHEN v_bykey THEN '(SELECT c.CodeCostCenter FROM dbo.Tbl_Acc_DefineCostCenter c WHERE ' || v_center || ')'
              ELSE 'c.CodeCostCenter' END,
-        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NOT NULL THEN $j$
-      LEFT JOIN dbo.View_Acc_ListFormal f
-             ON f.Company = $1 AND f.RecNo = t.DetailRecNo
-            AND f.StateFormal = CASE WHEN t."RNOther" IS NOT NULL THEN 1 WHEN t."RNPersona" IS NOT NULL THEN 2
-                                     WHEN t."RNCompany" IS NOT NULL THEN 3
-                                     WHEN t."RNCredibility" IS NOT NULL THEN 6
-                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7
-                                     WHEN t."RNCellar" IS NOT NULL THEN 9 WHEN t."RNAsset" IS NOT NULL THEN 10
-                                     WHEN t."RNCash" IS NOT NULL THEN 11
-                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$j$
-             ELSE '' END,
-        CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NOT NULL THEN $j$
-      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = t."RNCostcenter"$j$
-             ELSE '' END)
+        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL OR v_bykey THEN ''
+             ELSE E'\n      LEFT JOIN dbo.View_Acc_ListFormal f ON ' || v_formal END,
+        CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NULL OR v_bykey THEN ''
+             ELSE E'\n      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON ' || v_center END)
       USING p_company, v_first_key, v_recno, v_arm;
     PERFORM Main.SP_SwitchRule('posting', false);
 
