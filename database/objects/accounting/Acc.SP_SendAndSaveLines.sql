@@ -96,9 +96,10 @@ BEGIN
 
     -- The lines in voucher order, with the codes of their accounts: their Moein and project joined by
     -- hashing, as the lines' source is reckoned one row whatever it holds and a line would look its
-    -- accounts up alone (5,000 lines: 25 ms against 15); a send of 100 lines or fewer as jsonb looks them up
-    -- by key (3,000 Moeins and projects: 1.0 ms hashed for three lines against 0.2). Lines that keep the order they are sent in are
-    -- numbered by it, without a second numbering and its sort of the whole lines (5,000 lines: 1 ms); each
+    -- accounts up alone (5,000 lines: 25 ms against 15); a send of 100 lines or fewer as jsonb (reckoned 100
+    -- lines whatever it holds) is left the index look-ups (3,000 Moeins and projects: three lines 1.0 ms
+    -- hashed against 0.2). Lines that keep the order they are sent in are numbered by it, without a second
+    -- numbering and its sort of the whole lines (5,000 lines: 1 ms); each
     -- line's detail references are made into the check's array here, once (passed as an array expression,
     -- it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3 for the check).
     DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingLines;
