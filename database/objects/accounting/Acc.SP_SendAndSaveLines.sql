@@ -31,6 +31,9 @@ DECLARE
     v_lines integer;
     v_first_key integer;
     v_nestloop text;
+    v_formal text;
+    v_center text;
+    v_bykey boolean;
     v_selection_refused constant text := 'اسناد انتخابی وضعیت صدور سند را ندارند';
 BEGIN
     SELECT m.BuildID, m.RightNo INTO v_build, v_right FROM Acc.Tbl_PostingModules m
@@ -93,13 +96,17 @@ BEGIN
 
     -- The lines in voucher order, with the codes of their accounts: their Moein and project joined by
     -- hashing, as the lines' source is reckoned one row whatever it holds and a line would look its
-    -- accounts up alone (5,000 lines: 25 ms against 15). Lines that keep the order they are sent in are
-    -- numbered by it, without a second numbering and its sort of the whole lines (5,000 lines: 1 ms); each
+    -- accounts up alone (5,000 lines: 25 ms against 15); a send of 100 lines or fewer as jsonb (reckoned 100
+    -- lines whatever it holds) is left the index look-ups (3,000 Moeins and projects: three lines 1.0 ms
+    -- hashed against 0.2). Lines that keep the order they are sent in are numbered by it, without a second
+    -- numbering and its sort of the whole lines (5,000 lines: 1 ms); each
     -- line's detail references are made into the check's array here, once (passed as an array expression,
     -- it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3 for the check).
     DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingLines;
     v_nestloop := current_setting('enable_nestloop');
-    PERFORM set_config('enable_nestloop', 'off', true);
+    IF p_staged IS NOT NULL OR jsonb_array_length(coalesce(p_lines, '[]')) > 100 THEN
+        PERFORM set_config('enable_nestloop', 'off', true);
+    END IF;
     EXECUTE format($q$CREATE TEMP TABLE Tmp_Acc_PostingLines ON COMMIT DROP AS
     SELECT %s AS Row,
            x.*, m.RecNo AS MoeinFound, coalesce(m.Formal, '') AS MoeinFormal, m.CodeMoein AS MoeinCode,
@@ -193,7 +200,20 @@ BEGIN
     PERFORM Main.SP_SwitchRule('posting', true);
     -- The codes of the line's first detail account, of its own kind, and of its cost centre are read in this
     -- statement (an update of the lines' copy rewrote each line): the detail-account list and the cost
-    -- centres belong to the chart's later tables, taken where they are installed.
+    -- centres belong to the chart's later tables, taken where they are installed. The copy has no statistics
+    -- and is reckoned some hundreds of lines whatever it holds, so a few lines would hash or merge the whole
+    -- lists (50,000 persons, 5,000 cost centres: about 1 ms of a five-line voucher); they look each code up
+    -- by key instead, and larger sends join the lists, which is the faster below a few thousand look-ups.
+    v_formal := $k$f.Company = $1 AND f.RecNo = t.DetailRecNo
+            AND f.StateFormal = CASE WHEN t."RNOther" IS NOT NULL THEN 1 WHEN t."RNPersona" IS NOT NULL THEN 2
+                                     WHEN t."RNCompany" IS NOT NULL THEN 3
+                                     WHEN t."RNCredibility" IS NOT NULL THEN 6
+                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7
+                                     WHEN t."RNCellar" IS NOT NULL THEN 9 WHEN t."RNAsset" IS NOT NULL THEN 10
+                                     WHEN t."RNCash" IS NOT NULL THEN 11
+                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$k$;
+    v_center := $k$c.Company = $1 AND c.RecNo = t."RNCostcenter"$k$;
+    v_bykey := v_lines <= 100;
     EXECUTE format($q$INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
          NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,
@@ -208,23 +228,15 @@ BEGIN
            t."RNSaleGroupCustomer", t.MoeinCode, %s, %s, t.ProjectCode
       FROM pg_temp.Tmp_Acc_PostingLines t%s%s$q$,
         CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL THEN 'NULL::varchar(30)'
+             WHEN v_bykey THEN '(SELECT f.CodeFormal FROM dbo.View_Acc_ListFormal f WHERE ' || v_formal || ')'
              ELSE 'f.CodeFormal' END,
         CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NULL THEN 'NULL::varchar(30)'
+             WHEN v_bykey THEN '(SELECT c.CodeCostCenter FROM dbo.Tbl_Acc_DefineCostCenter c WHERE ' || v_center || ')'
              ELSE 'c.CodeCostCenter' END,
-        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NOT NULL THEN $j$
-      LEFT JOIN dbo.View_Acc_ListFormal f
-             ON f.Company = $1 AND f.RecNo = t.DetailRecNo
-            AND f.StateFormal = CASE WHEN t."RNOther" IS NOT NULL THEN 1 WHEN t."RNPersona" IS NOT NULL THEN 2
-                                     WHEN t."RNCompany" IS NOT NULL THEN 3
-                                     WHEN t."RNCredibility" IS NOT NULL THEN 6
-                                     WHEN t."RNAccountBank" IS NOT NULL THEN 7
-                                     WHEN t."RNCellar" IS NOT NULL THEN 9 WHEN t."RNAsset" IS NOT NULL THEN 10
-                                     WHEN t."RNCash" IS NOT NULL THEN 11
-                                     WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$j$
-             ELSE '' END,
-        CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NOT NULL THEN $j$
-      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON c.Company = $1 AND c.RecNo = t."RNCostcenter"$j$
-             ELSE '' END)
+        CASE WHEN to_regclass('dbo.view_acc_listformal') IS NULL OR v_bykey THEN ''
+             ELSE E'\n      LEFT JOIN dbo.View_Acc_ListFormal f ON ' || v_formal END,
+        CASE WHEN to_regclass('dbo.tbl_acc_definecostcenter') IS NULL OR v_bykey THEN ''
+             ELSE E'\n      LEFT JOIN dbo.Tbl_Acc_DefineCostCenter c ON ' || v_center END)
       USING p_company, v_first_key, v_recno, v_arm;
     PERFORM Main.SP_SwitchRule('posting', false);
 

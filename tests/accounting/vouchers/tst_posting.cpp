@@ -287,27 +287,36 @@ private Q_SLOTS:
     }
 
     // A line's detail code is its detail account's of that account's own kind, and its cost centre's code
-    // comes with it, though a key of a person is also a key of another account and of a cost centre.
+    // comes with it, though a key of a person is also a key of another account and of a cost centre: a
+    // few lines look them up one by one, a large send joins the lists.
+    void detailCodesOfTheirOwnKind_data()
+    {
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("a few lines") << 1;
+        QTest::newRow("a large send") << 200;
+    }
     void detailCodesOfTheirOwnKind()
     {
+        QFETCH(int, pairs);
         QVERIFY(script(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) VALUES "
-            "(1, 15, '1106', 'اشخاص و مراکز', '{2}{4}'), (1, 16, '1107', 'سایر', '{1}');"
+            "(1, 15, '1106', 'اشخاص و مراکز', '{2}{4}'), (1, 16, '1107', 'سایر', '{1}') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineOther (Company, RecNo, CodeOther, NameOther) VALUES "
-            "(1, 60, 'O60', 'سایر');"
+            "(1, 60, 'O60', 'سایر') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefinePersona (Company, RecNo, CodePersona, NamePersona, FamilyPersona) "
-            "VALUES (1, 60, 'P60', 'نام', 'خانواده');"
+            "VALUES (1, 60, 'P60', 'نام', 'خانواده') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
-            "(1, 60, 'C60', 'مرکز'), (1, 61, 'C61', 'مرکز دوم')")));
-        const Posted p = post(112,
-                              lines({line(15, "100", "0", "a", R"("RNPersona":60,"RNCostcenter":61)"),
-                                     line(16, "0", "100", "b", R"("RNOther":60)")}),
-                              documents({7}));
+            "(1, 60, 'C60', 'مرکز'), (1, 61, 'C61', 'مرکز دوم') ON CONFLICT DO NOTHING")));
+        QStringList sent;
+        for (int i = 0; i < pairs; ++i)
+            sent << line(15, "100", "0", "a", R"("RNPersona":60,"RNCostcenter":61)")
+                 << line(16, "0", "100", "b", R"("RNOther":60)");
+        const Posted p = post(112, lines(sent), documents({7}));
         QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Des || ':' || coalesce(CodeFormal, '-') || ':' || "
                                       "coalesce(CodeCostCenter, '-'), ',' ORDER BY Row) FROM "
                                       "Tbl_Acc_DetailDocumentAccounting")),
-                 QStringLiteral("a:P60:C61,b:O60:-"));
+                 QStringList(pairs, QStringLiteral("a:P60:C61,b:O60:-")).join(u','));
     }
 
     // Payroll balances exactly and keeps whole rials in the total.
