@@ -17,7 +17,7 @@ BEGIN
         -- not stop a code change), so the row is locked and each using table held against writers to the
         -- end of the transaction: a share lock waits for those still open, and the look below (a fresh
         -- snapshot, so READ COMMITTED only) sees what they committed.
-        PERFORM 1 FROM Tbl_Acc_DefineMoein m WHERE m.Company = OLD.Company AND m.RecNo = OLD.RecNo FOR UPDATE;
+        PERFORM 1 FROM Tbl_Acc_DefineMoein m WHERE m.RecNo = OLD.RecNo AND m.Company + 0 = OLD.Company FOR UPDATE;
         FOR v_relation IN SELECT DISTINCT to_regclass(format('%I.%I', u.SchemaName, u.TableName))
                             FROM Acc.Tbl_MoeinUses u ORDER BY 1
         LOOP
