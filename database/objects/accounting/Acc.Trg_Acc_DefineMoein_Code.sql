@@ -1,16 +1,30 @@
 -- The code rules of a Moein, held by the server for every writer: as many digits as the company's Moein
 -- length, beginning with its Kol's code; its detail kinds written as tokens in kind order; its code, Kol
--- and row stay while another system uses it. The title of a Moein that vouchers of an earlier fiscal year
--- than the company's last use changes only for a user holding the title unlock (right 36).
+-- and row stay while another system uses it, a use written at the same moment included. The title of a
+-- Moein that vouchers of an earlier fiscal year than the company's last use changes only for a user
+-- holding the title unlock (right 36).
 CREATE OR REPLACE FUNCTION Acc.Trg_Acc_DefineMoein_Code()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, pg_temp AS $$
 DECLARE
     v_len_total integer;
     v_len_moein integer;
     v_code_total text;
+    v_relation regclass;
 BEGIN
     IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR NEW.CodeMoein IS DISTINCT FROM OLD.CodeMoein
                               OR NEW.RefTotal IS DISTINCT FROM OLD.RefTotal OR NEW.Company <> OLD.Company) THEN
+        -- The using tables' writers lock nothing on the Moein (no key names it, and a key's KEY SHARE would
+        -- not stop a code change), so the row is locked and each using table held against writers to the
+        -- end of the transaction: a share lock waits for those still open, and the look below (a fresh
+        -- snapshot, so READ COMMITTED only) sees what they committed.
+        PERFORM 1 FROM Tbl_Acc_DefineMoein m WHERE m.RecNo = OLD.RecNo AND m.Company + 0 = OLD.Company FOR UPDATE;
+        FOR v_relation IN SELECT DISTINCT to_regclass(format('%I.%I', u.SchemaName, u.TableName))
+                            FROM Acc.Tbl_MoeinUses u ORDER BY 1
+        LOOP
+            CONTINUE WHEN v_relation IS NULL;
+            EXECUTE format('LOCK TABLE %s IN SHARE MODE', v_relation);
+        END LOOP;
+        PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
         IF EXISTS (SELECT 1 FROM Acc.Fun_MoeinUsedIn(OLD.Company, OLD.RecNo, false)) THEN
             RAISE EXCEPTION 'معین "%" در سیستم استفاده شده است', OLD.CodeMoein
                 USING ERRCODE = 'foreign_key_violation';

@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TwoSessions.h"
 #include "UserRoles.h"
 #include "VoucherSamples.h"
 
@@ -98,6 +99,7 @@ private Q_SLOTS:
                             {454, 455, 456, 457, 460, 461, 462, 463, 464});
         UserRoles::pAddUser(3, QStringLiteral("نگهدار"), QStringLiteral("pw-holder-3"), {454, 455, 456});
         UserRoles::pAddUser(4, QStringLiteral("رفته"), QStringLiteral("pw-gone-4"), {454, 455, 456});
+        UserRoles::pAddUser(5, QStringLiteral("کدینگ"), QStringLiteral("pw-chart-5"), {412, 413});
         QCOMPARE(UserRoles::fConnectAs(1, 2, QStringLiteral("pw-entry-2"), Entry), QString());
         QCOMPARE(UserRoles::fConnectAs(1, 3, QStringLiteral("pw-holder-3"), Holder), QString());
     }
@@ -509,6 +511,53 @@ private Q_SLOTS:
                              "%2, 1)")
                              .arg(Year, values)),
                  QString());
+    }
+
+    // The entry user saves a voucher on Moein 10 while a user of the chart changes or deletes it. The save
+    // locks nothing on the Moein, so only the chart's check makes the change wait for it: the save first,
+    // the change waits and is refused (with the check's message under READ COMMITTED, as a serialization
+    // failure at the levels whose snapshot cannot see the lines); the change first, the save waits and its
+    // lines go in under the new code.
+    void moeinCodeChangeRacesASave_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("saveFirst");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("codes");
+        const QString save = saveSql(Entry, 0, Year, QStringLiteral("1403/02/05"));
+        const QString change = QStringLiteral("UPDATE Tbl_Acc_DefineMoein SET CodeMoein = '1102' WHERE "
+                                              "Company = 1 AND RecNo = 10");
+        const QString used = QStringLiteral("در سیستم استفاده شده است");
+        QTest::newRow("the save first") << save << change << true << used << "1101,1101";
+        QTest::newRow("the save first, the Moein deleted")
+            << save << QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 10")
+            << true << used << "1101,1101";
+        for (const QString &level : SnapshotLevels)
+            QTest::newRow(qPrintable(QStringLiteral("the save first, the change at ") + level))
+                << save << fAtIsolation(level, change) << true << fRefusalAt(level) << "1101,1101";
+        QTest::newRow("the change first") << change << save << false << "saved" << "1102,1102";
+    }
+    void moeinCodeChangeRacesASave()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, saveFirst);
+        QFETCH(QString, outcome);
+        QFETCH(QString, codes);
+        const ConnectionTarget entry = fUserOrInstallation(2, QStringLiteral("pw-entry-2"));
+        const ConnectionTarget chart = fUserOrInstallation(5, QStringLiteral("pw-chart-5"));
+        const QString result = saveFirst ? fSecondOfTwoSessions(first, second, entry, chart)
+                                         : fSecondOfTwoSessions(first, second, chart, entry);
+        const QString named = UserRoles::fValue(QStringLiteral(
+            "SELECT string_agg(coalesce(m.CodeMoein, 'none'), ',') FROM Tbl_Acc_DetailDocumentAccounting d"
+            " LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = d.Company AND m.RecNo = d.RNMoein"));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting;"
+            " INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal)"
+            " VALUES (1, 10, '1101', 'صندوق', '') ON CONFLICT (Company, RecNo) DO UPDATE SET CodeMoein = '1101'")));
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(named, codes);
     }
 
 private:
