@@ -18,7 +18,9 @@ BEGIN
                    coalesce(sum(i.Amount) FILTER (WHERE i.ItemName = 'DE' || p_fund), 0) AS Employee
               FROM Tbl_Fee_MonthFeeItems i
              WHERE i.Company = p_company AND i.Year = p_year AND i.Month = p_month
-               AND i.ItemName IN ('DM' || p_fund, 'DE' || p_fund)
+               -- Not a key of the item-name index: statistics that show none of the fund's items would
+               -- read them from every month held.
+               AND (i.ItemName IN ('DM' || p_fund, 'DE' || p_fund)) IS TRUE
              GROUP BY i.PersonelCode, i.OrderCode) s
       JOIN View_Fee_PersonelName n ON n.Company = p_company AND n.PersonelCode = s.PersonelCode
       LEFT JOIN Tbl_Fee_MonthFee f ON f.Company = p_company AND f.PersonelCode = s.PersonelCode AND f.Year = p_year

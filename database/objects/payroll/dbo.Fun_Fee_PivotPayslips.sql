@@ -18,8 +18,28 @@ LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_from integer;
     v_to integer;
+    v_company integer := Main.Fun_SessionCompany();
+    v_years smallint[];
+    v_months smallint[];
 BEGIN
     SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 698) p;
+    -- The period's years and months among those the company holds, walked by the month index one held
+    -- month at a time: no index serves Year * 100 + Month, and a month is not always 1-12, so a bound
+    -- computed from the period alone would miss rows or read the whole history.
+    WITH RECURSIVE held AS (
+        (SELECT f.Year AS y, f.Month AS m FROM Tbl_Fee_MonthFee f WHERE f.Company = v_company
+          ORDER BY f.Year, f.Month LIMIT 1)
+        UNION ALL
+        SELECT n.y, n.m
+          FROM held h
+         CROSS JOIN LATERAL (SELECT f.Year AS y, f.Month AS m FROM Tbl_Fee_MonthFee f
+                              WHERE f.Company = v_company AND (f.Year, f.Month) > (h.y, h.m)
+                              ORDER BY f.Year, f.Month LIMIT 1) n)
+    SELECT array_agg(DISTINCT h.y), array_agg(DISTINCT h.m) INTO v_years, v_months
+      FROM held h WHERE h.y * 100 + h.m BETWEEN v_from AND v_to;
+    IF v_years IS NULL THEN
+        RETURN;
+    END IF;
     RETURN QUERY
     SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
            e.EmployeeName, ins.NameInsurance, cc.NameCostCenter, f.Year::text,
@@ -36,7 +56,8 @@ BEGIN
       FROM Tbl_Fee_MonthFee f
       JOIN Tbl_Fee_MonthFeeItems i
         ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
-       AND i.OrderCode = f.OrderCode AND (i.Amount <> 0 OR nullif(btrim(i.TextValue), '') IS NOT NULL)
+       AND i.OrderCode = f.OrderCode AND i.Year = ANY (v_years) AND i.Month = ANY (v_months)
+       AND (i.Amount <> 0 OR nullif(btrim(i.TextValue), '') IS NOT NULL)
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
       LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = f.EmployeeCode
@@ -49,7 +70,7 @@ BEGIN
       -- Loan instalments and premiums are deductions, whether or not their kind is still defined.
       CROSS JOIN LATERAL (SELECT CASE WHEN i.ItemName ~ '^(L|C)[0-9]+$' THEN 1
                                       ELSE coalesce(t.Side, 2) END AS Side) k
-     WHERE f.Company = Main.Fun_SessionCompany()
+     WHERE f.Company = v_company AND f.Year = ANY (v_years) AND f.Month = ANY (v_months)
        AND f.Year * 100 + f.Month BETWEEN v_from AND v_to;
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) FROM PUBLIC;

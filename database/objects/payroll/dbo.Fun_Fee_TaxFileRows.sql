@@ -104,7 +104,9 @@ BEGIN
                                      AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = f.Company
                                                     AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year
                                                     AND i.Month = f.Month AND i.OrderCode = 0
-                                                    AND i.ItemName IN ('P100', 'P104') AND i.Amount <> 0))))
+                                                    -- By the payslip's key, not the item-name index.
+                                                    AND (i.ItemName IN ('P100', 'P104')) IS TRUE
+                                                    AND i.Amount <> 0))))
       FROM grouped g
       JOIN dbo.View_Fee_PersonelName v ON v.Company = p_company AND v.PersonelCode = g.PersonelCode
       LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p_company AND e.EmployeeCode = g.EmployeeCode
