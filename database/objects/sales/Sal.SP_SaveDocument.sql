@@ -102,7 +102,9 @@ BEGIN
     END IF;
     SELECT * INTO v_step FROM Sal.Tbl_ProcessForm s
      WHERE s.Company = v_company AND s.RefProcess = h.RefProcess AND s.RefForm = h.RefForm;
-    SELECT * INTO v_form FROM Sal.Tbl_DefineForm f WHERE f.Company = v_company AND f.RecNo = h.RefForm;
+    -- The form FOR KEY SHARE (as the header's trigger holds it), so that a delete of it running meanwhile is
+    -- waited for and its form found gone.
+    SELECT * INTO v_form FROM Sal.Tbl_DefineForm f WHERE f.Company = v_company AND f.RecNo = h.RefForm FOR KEY SHARE;
     IF v_step.RefForm IS NULL OR v_form.RecNo IS NULL THEN
         PERFORM Sal.SP_RaiseDocumentError('فرم سند در فرآیند آن تعریف نشده است.', 0, 'RefForm');
     END IF;

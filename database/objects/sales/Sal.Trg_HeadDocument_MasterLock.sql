@@ -1,10 +1,11 @@
 -- Whoever writes a sale document's header or rows holds the master rows they name FOR KEY SHARE until the
--- transaction ends, as a foreign key would: the customer, its group membership and group, the sale centre,
--- method and delivery site (of the header and of each row), and each goods or service row's group
--- memberships and groups. A delete, or a change of the code or key, of such a row locks it first and only
--- then asks its use check (Sal.Fun_CustomerUse, Sal.Fun_MasterUse, Sal.Fun_GroupIssued), so it either waits
--- for the document and sees it, or goes first and the document's save (Sal.SP_SaveDocument) finds the row
--- gone. Rows that do not exist are not looked for here: the save refuses them, other writers are trusted.
+-- transaction ends, as a foreign key would: the header's form, the customer, its group membership and group,
+-- the sale centre, method and delivery site (of the header and of each row), and each goods or service row's
+-- group memberships and groups. A delete, or a change of the code or key, of such a row locks it first and
+-- only then asks its use check (Sal.Fun_FormUse, Sal.Fun_CustomerUse, Sal.Fun_MasterUse, Sal.Fun_GroupIssued),
+-- so it either waits for the document and sees it, or goes first and the document's save
+-- (Sal.SP_SaveDocument) finds the row gone. Rows that do not exist are not looked for here: the save refuses
+-- them, other writers are trusted.
 -- One statement per kind over the statement's new rows, in key order. An update that names no other master
 -- row than before locks nothing again, as a foreign key checks only a changed key.
 CREATE OR REPLACE FUNCTION Sal.Trg_HeadDocument_MasterLock()
@@ -16,12 +17,12 @@ BEGIN
     IF TG_OP = 'UPDATE' THEN
         IF TG_TABLE_NAME = 'tbl_headdocument' THEN
             IF NOT EXISTS (
-                   SELECT n.Company, n.RecNo, n.RefCustomer, n.RefGroupCustomer, n.RefSaleCenter, n.RefSaleMethod,
-                          n.RefDeliverySite
+                   SELECT n.Company, n.RecNo, n.RefForm, n.RefCustomer, n.RefGroupCustomer, n.RefSaleCenter,
+                          n.RefSaleMethod, n.RefDeliverySite
                      FROM new_rows n
                    EXCEPT
-                   SELECT o.Company, o.RecNo, o.RefCustomer, o.RefGroupCustomer, o.RefSaleCenter, o.RefSaleMethod,
-                          o.RefDeliverySite
+                   SELECT o.Company, o.RecNo, o.RefForm, o.RefCustomer, o.RefGroupCustomer, o.RefSaleCenter,
+                          o.RefSaleMethod, o.RefDeliverySite
                      FROM old_rows o) THEN
                 RETURN NULL;
             END IF;
@@ -37,6 +38,9 @@ BEGIN
         END IF;
     END IF;
     IF TG_TABLE_NAME = 'tbl_headdocument' THEN
+        PERFORM 1 FROM Sal.Tbl_DefineForm f
+         WHERE (f.Company, f.RecNo) IN (SELECT n.Company, n.RefForm FROM new_rows n)
+         ORDER BY f.Company, f.RecNo FOR KEY SHARE;
         PERFORM 1 FROM Sal.Tbl_DefineCustomer c
          WHERE (c.Company, c.RecNo) IN (SELECT n.Company, n.RefCustomer FROM new_rows n)
          ORDER BY c.Company, c.RecNo FOR KEY SHARE;
@@ -100,9 +104,9 @@ CREATE OR REPLACE TRIGGER Trg_DetailDocument_MasterLock_Update AFTER UPDATE ON S
 COMMENT ON FUNCTION Sal.Trg_HeadDocument_MasterLock IS
     'Locks FOR KEY SHARE the master rows sale document headers and rows name, for every writer. Trigger function of the MasterLock triggers on Sal.Tbl_HeadDocument and Sal.Tbl_DetailDocument.';
 COMMENT ON TRIGGER Trg_HeadDocument_MasterLock_Insert ON Sal.Tbl_HeadDocument IS
-    'The customer, its group, sale centre, method and site a new header names stay until the writer commits (Sal.Trg_HeadDocument_MasterLock).';
+    'The form, customer, its group, sale centre, method and site a new header names stay until the writer commits (Sal.Trg_HeadDocument_MasterLock).';
 COMMENT ON TRIGGER Trg_HeadDocument_MasterLock_Update ON Sal.Tbl_HeadDocument IS
-    'The customer, its group, sale centre, method and site a changed header names stay until the writer commits (Sal.Trg_HeadDocument_MasterLock).';
+    'The form, customer, its group, sale centre, method and site a changed header names stay until the writer commits (Sal.Trg_HeadDocument_MasterLock).';
 COMMENT ON TRIGGER Trg_DetailDocument_MasterLock_Insert ON Sal.Tbl_DetailDocument IS
     'The item groups, sale centre, method and site new rows name stay until the writer commits (Sal.Trg_HeadDocument_MasterLock).';
 COMMENT ON TRIGGER Trg_DetailDocument_MasterLock_Update ON Sal.Tbl_DetailDocument IS

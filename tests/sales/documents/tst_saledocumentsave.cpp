@@ -1862,6 +1862,65 @@ private Q_SLOTS:
                  QStringLiteral("0"));
     }
 
+    // A save and a delete of the form it names, form 23 (a pro-forma held by its step alone, which the delete
+    // takes first): whichever comes first, not both succeed, and no document is left naming a gone form. At
+    // REPEATABLE READ and SERIALIZABLE the delete is refused with a serialization failure.
+    void saveAndDeleteOfTheForm_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString save = fSaveSql(100, 23);
+        const QString step =
+            QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23; ");
+        const QString deletion =
+            step + QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23");
+        const QString inDocuments = QStringLiteral("از فرم انتخابی در اسناد فروش استفاده شده است.");
+        QTest::newRow("the save first") << save << deletion << inDocuments;
+        QTest::newRow("gone first")
+            << deletion << save << QStringLiteral("فرم سند در فرآیند آن تعریف نشده است.");
+        QTest::newRow("a new title with the save first")
+            << save
+            << step + QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormName = 'دیگر' WHERE Company = 1 AND "
+                                     "RecNo = 23")
+            << inDocuments + QStringLiteral(" کد، عنوان و نوع فرم قابل تغییر نیست.");
+        // A direct writer holds it as well, by a new header and by a header changed to name it.
+        const QString header = QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, "
+                                              "RefProcess, RefCustomer) VALUES (1, 900, %1, 1, 100)");
+        QTest::newRow("a header written first") << header.arg(23) << deletion << inDocuments;
+        QTest::newRow("a header changed first")
+            << header.arg(22) +
+                   QStringLiteral("; UPDATE Sal.Tbl_HeadDocument SET RefForm = 23 WHERE RecNo = 900")
+            << deletion << inDocuments;
+        pAddKeyRaces("form", save, deletion);
+    }
+
+    void saveAndDeleteOfTheForm()
+    {
+        pRestoreInstallation();
+        const auto cleanup = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(SaleDocumentTestData::ClearDocuments +
+                        QStringLiteral("DELETE FROM Sal.Tbl_ProcessAccess WHERE Company = 1 AND RefForm = 23;"
+                                       "DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
+                                       "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23"));
+        });
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
+            "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22;"
+            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES "
+            "(1, 23, 1, 23, 4, 1);"
+            "INSERT INTO Sal.Tbl_ProcessAccess SELECT (jsonb_populate_record(a, jsonb_build_object('recno', "
+            "a.RecNo + 100, 'refform', 23))).* FROM Sal.Tbl_ProcessAccess a WHERE Company = 1 AND RefForm = "
+            "22")));
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument h WHERE NOT EXISTS (SELECT "
+                                       "1 FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND "
+                                       "f.RecNo = h.RefForm)")),
+                 QStringLiteral("0"));
+    }
+
     // A stored header written directly to name another customer holds that customer's group membership as a
     // new header does: the membership's delete waits for the writer and then sees the document.
     void headerChangeHoldsItsNewCustomer()
