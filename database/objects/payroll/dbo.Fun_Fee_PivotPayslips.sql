@@ -21,6 +21,8 @@ DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_years smallint[];
     v_months smallint[];
+    v_nestloop text;
+    v_mergejoin text;
 BEGIN
     SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 698) p;
     -- The period's years and months among those the company holds, walked by the month index one held
@@ -40,38 +42,60 @@ BEGIN
     IF v_years IS NULL THEN
         RETURN;
     END IF;
+    -- The period's payslips and items, the person's and decree's rows and the print items joined by
+    -- hashing: on a company the statistics have not seen, each read is reckoned one row, and nested loops
+    -- matched on the company alone would scan the whole company for every row (minutes at 5,000 payslips),
+    -- a merge on the year and month alone would pair every payslip of the month with every item (8 s).
+    -- The switches hold for this statement only, which writes nothing, so no trigger runs under them.
+    -- The print item is looked up once for each item, employment type, insurance and pay date (a few
+    -- hundred lookups for a month's 10,000 rows), numbered by a sort so that empty fields match as one.
+    v_nestloop := current_setting('enable_nestloop');
+    v_mergejoin := current_setting('enable_mergejoin');
+    PERFORM set_config('enable_nestloop', 'off', true);
+    PERFORM set_config('enable_mergejoin', 'off', true);
     RETURN QUERY
+    WITH r AS MATERIALIZED (
+        SELECT f.Company, f.PersonelCode, f.Year, f.Month, f.OrderCode, f.PayType, f.FiatCode, f.FiscalYear,
+               f.EmployeeCode, f.CodeInsurance, f.PayDate, i.ItemName, i.Amount, i.TextValue,
+               dense_rank() OVER (ORDER BY i.ItemName, f.EmployeeCode, f.CodeInsurance, f.PayDate) AS Print
+          FROM Tbl_Fee_MonthFee f
+          JOIN Tbl_Fee_MonthFeeItems i
+            ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year
+           AND i.Month = f.Month AND i.OrderCode = f.OrderCode AND i.Year = ANY (v_years)
+           AND i.Month = ANY (v_months) AND (i.Amount <> 0 OR nullif(btrim(i.TextValue), '') IS NOT NULL)
+         WHERE f.Company = v_company AND f.Year = ANY (v_years) AND f.Month = ANY (v_months)
+           AND f.Year * 100 + f.Month BETWEEN v_from AND v_to),
+    pr AS MATERIALIZED (
+        SELECT u.Print, t.Title,
+               -- Loan instalments and premiums are deductions, whether or not their kind is still defined.
+               CASE WHEN u.ItemName ~ '^(L|C)[0-9]+$' THEN 1 ELSE coalesce(t.Side, 2) END AS Side
+          FROM (SELECT DISTINCT ON (r.Print) r.Print, r.Company, r.ItemName, r.EmployeeCode, r.CodeInsurance,
+                       r.PayDate FROM r ORDER BY r.Print) u
+          LEFT JOIN LATERAL dbo.Fun_Fee_PrintItem(u.Company, u.ItemName, u.EmployeeCode, u.CodeInsurance,
+                                                  u.PayDate) t ON true)
     SELECT f.PersonelCode, btrim(coalesce(a.NamePersona, '') || ' ' || coalesce(a.FamilyPersona, '')),
            e.EmployeeName, ins.NameInsurance, cc.NameCostCenter, f.Year::text,
            dbo.Fun_Fee_PivotMonthLabel(f.Month::integer),
            CASE WHEN f.OrderCode = 0 THEN 'فيش عادي' ELSE 'فيش متمم' END,
            CASE f.PayType WHEN 1 THEN 'بانک' WHEN 2 THEN 'صندوق' WHEN 3 THEN 'حقوق پرداختني'
                 ELSE 'بدون پرداخت' END,
-           coalesce(t.Title, i.ItemName::text), f.FiatCode::text, f.FiscalYear::text,
-           i.Amount,
-           CASE WHEN k.Side = 0 THEN i.Amount ELSE 0 END,
-           CASE WHEN k.Side = 1 THEN i.Amount ELSE 0 END,
-           CASE k.Side WHEN 0 THEN i.Amount WHEN 1 THEN -i.Amount ELSE 0 END,
-           CASE k.Side WHEN 0 THEN 'مزايا' WHEN 1 THEN 'کسورات' ELSE 'اطلاعاتي' END, nullif(btrim(i.TextValue), '')::text
-      FROM Tbl_Fee_MonthFee f
-      JOIN Tbl_Fee_MonthFeeItems i
-        ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
-       AND i.OrderCode = f.OrderCode AND i.Year = ANY (v_years) AND i.Month = ANY (v_months)
-       AND (i.Amount <> 0 OR nullif(btrim(i.TextValue), '') IS NOT NULL)
+           coalesce(k.Title, f.ItemName::text), f.FiatCode::text, f.FiscalYear::text,
+           f.Amount,
+           CASE WHEN k.Side = 0 THEN f.Amount ELSE 0 END,
+           CASE WHEN k.Side = 1 THEN f.Amount ELSE 0 END,
+           CASE k.Side WHEN 0 THEN f.Amount WHEN 1 THEN -f.Amount ELSE 0 END,
+           CASE k.Side WHEN 0 THEN 'مزايا' WHEN 1 THEN 'کسورات' ELSE 'اطلاعاتي' END, nullif(btrim(f.TextValue), '')::text
+      FROM r f
+      JOIN pr k ON k.Print = f.Print
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = f.Company AND p.PersonelCode = f.PersonelCode
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
       LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = f.Company AND e.EmployeeCode = f.EmployeeCode
       LEFT JOIN Tbl_Fee_DefineInsurance ins ON ins.Company = f.Company AND ins.CodeInsurance = f.CodeInsurance
       LEFT JOIN Tbl_Fee_FiatMaster fm
         ON fm.Company = f.Company AND fm.PersonelCode = f.PersonelCode AND fm.FiatCode = f.FiatCode
-      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = f.Company AND cc.RecNo = fm.RNCostCenter
-      LEFT JOIN LATERAL dbo.Fun_Fee_PrintItem(f.Company, i.ItemName, f.EmployeeCode, f.CodeInsurance,
-                                              f.PayDate) t ON true
-      -- Loan instalments and premiums are deductions, whether or not their kind is still defined.
-      CROSS JOIN LATERAL (SELECT CASE WHEN i.ItemName ~ '^(L|C)[0-9]+$' THEN 1
-                                      ELSE coalesce(t.Side, 2) END AS Side) k
-     WHERE f.Company = v_company AND f.Year = ANY (v_years) AND f.Month = ANY (v_months)
-       AND f.Year * 100 + f.Month BETWEEN v_from AND v_to;
+      LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = f.Company AND cc.RecNo = fm.RNCostCenter;
+    PERFORM set_config('enable_nestloop', v_nestloop, true);
+    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) TO tarvanel_user;
