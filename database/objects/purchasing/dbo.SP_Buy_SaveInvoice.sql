@@ -117,16 +117,10 @@ BEGIN
           FROM Tbl_Clr_TempExportation t
          WHERE t.Company = v_company AND t.UserID = v_actor.UserID;
     ELSE
-        -- The five keys the invoice reads, each under the one spelling it has in the lines (the first
-        -- line's keys serve once no line holds another), as the warehouse save reads its own: a quarter of
-        -- the cost of lowering every line's keys, which is left for lines that spell one of them two ways.
-        v_keys := ARRAY(SELECT jsonb_object_keys(CASE jsonb_typeof(v_rows -> 0) WHEN 'object' THEN v_rows -> 0
-                                                                             ELSE '{}' END));
-        IF EXISTS (SELECT 1 FROM jsonb_array_elements(v_rows) e
-                    WHERE CASE jsonb_typeof(e) WHEN 'object' THEN e - v_keys <> '{}' ELSE false END) THEN
-            v_keys := ARRAY(SELECT DISTINCT k FROM jsonb_array_elements(v_rows) e,
-                                   jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k);
-        END IF;
+        -- The five keys the invoice reads, each under the one spelling it has in the lines, as the warehouse
+        -- save reads its own: a quarter of the cost of lowering every line's keys, which is left for lines
+        -- that spell one of them two ways.
+        v_keys := Clr.Fun_LineKeys(v_rows);
         SELECT coalesce(max(k) FILTER (WHERE lower(k) = 'rateactual'), 'rateactual') AS Rate,
                coalesce(max(k) FILTER (WHERE lower(k) = 'totrepair'), 'totrepair') AS Amount,
                coalesce(max(k) FILTER (WHERE lower(k) = 'indexadvert'), 'indexadvert') AS IndexAdvert,

@@ -40,17 +40,8 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Clr_Lines');
     DELETE FROM pg_temp.Tmp_Clr_Lines;
     -- The keys of the rows, read from the parsed argument (a few times faster than matching them in its
-    -- text) and compared in their letters (column names are Latin). Rows mostly spell their keys as the
-    -- first does: its keys serve once no row holds another (a cheap test a row), else every row's are read.
-    v_keys := ARRAY(SELECT jsonb_object_keys(CASE jsonb_typeof(v_rows -> 0) WHEN 'object' THEN v_rows -> 0
-                                                                         ELSE '{}' END));
-    IF EXISTS (SELECT 1 FROM jsonb_array_elements(v_rows) e WHERE jsonb_typeof(e) <> 'object' OR e - v_keys <> '{}')
-    THEN
-        SELECT array_agg(d.Name) INTO v_keys
-          FROM (SELECT DISTINCT k.Name COLLATE "C" AS Name
-                  FROM jsonb_array_elements(v_rows) e,
-                       jsonb_object_keys(CASE jsonb_typeof(e) WHEN 'object' THEN e ELSE '{}' END) k(Name)) d;
-    END IF;
+    -- text).
+    v_keys := Clr.Fun_LineKeys(v_rows);
     -- A key spelt two ways: every key lowered in the text, where a quote that ends a key is never escaped
     -- and one inside a value always, and the rows read again from it.
     IF EXISTS (SELECT 1 FROM unnest(v_keys) k GROUP BY lower(k) HAVING count(*) > 1) THEN
