@@ -100,6 +100,9 @@ private Q_SLOTS:
         UserRoles::pAddUser(3, QStringLiteral("نگهدار"), QStringLiteral("pw-holder-3"), {454, 455, 456});
         UserRoles::pAddUser(4, QStringLiteral("رفته"), QStringLiteral("pw-gone-4"), {454, 455, 456});
         UserRoles::pAddUser(5, QStringLiteral("کدینگ"), QStringLiteral("pw-chart-5"), {412, 413});
+        UserRoles::pAddUser(6, QStringLiteral("کدینگ و خزانه"), QStringLiteral("pw-both-6"),
+                            {412, 413, 454, 455, 456, 202, 203});
+        QVERIFY(UserRoles::fRun(QStringLiteral("SELECT Exr.SP_OperationMoeinRows(1)")));
         QCOMPARE(UserRoles::fConnectAs(1, 2, QStringLiteral("pw-entry-2"), Entry), QString());
         QCOMPARE(UserRoles::fConnectAs(1, 3, QStringLiteral("pw-holder-3"), Holder), QString());
     }
@@ -558,6 +561,65 @@ private Q_SLOTS:
             " VALUES (1, 10, '1101', 'صندوق', '') ON CONFLICT (Company, RecNo) DO UPDATE SET CodeMoein = '1101'")));
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(named, codes);
+    }
+
+    // A row naming Moein 10 (a voucher's lines, a treasury operation's account, a counter-side account)
+    // written while the Moein is deleted, both sessions a user's: whichever comes first, not both succeed
+    // and nothing is left naming a gone Moein. Deleted first, the writer waits and is refused with its
+    // save's message (at REPEATABLE READ and SERIALIZABLE its lock's serialization failure).
+    void moeinDeleteRacesAWriter_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString gone = QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 10");
+        const QString used = QStringLiteral("در سیستم استفاده شده است");
+        const QString invalid = QStringLiteral("کد حساب نامعتبر است");
+        const struct {
+            const char *name;
+            QString write;
+            QString refusal;
+        } writers[] = {
+            {"voucher lines",
+             QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, 6, 0, '%1', 2, 0, '1403/02/05', 6, 100, "
+                            "0, 0, 'سند', '%2', 1)")
+                 .arg(Year, TwoLines),
+             QStringLiteral("در ردیف(1) حساب معین وارد نشده یا نامعتبر است")},
+            {"an operation's account",
+             QStringLiteral("INSERT INTO Tbl_Exr_DefineOperation (Company, RecNo, Id_OperationConsts, "
+                            "NameOperation, RNMoein) VALUES (1, 1, 0, 'دریافت', 10)"),
+             invalid},
+            {"a counter-side account",
+             QStringLiteral("UPDATE Tbl_Exr_OperationMoein SET RNMoein = 10 WHERE Company = 1 AND Id = 500"),
+             invalid},
+        };
+        for (const auto &writer : writers) {
+            const QByteArray name(writer.name);
+            QTest::newRow(QByteArray(name + ": the write first").constData()) << writer.write << gone << used;
+            QTest::newRow(QByteArray(name + ": gone first").constData()) << gone << writer.write << writer.refusal;
+            pAddKeyRaces(name, writer.write, gone);
+        }
+    }
+    void moeinDeleteRacesAWriter()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, outcome);
+        const ConnectionTarget user = fUserOrInstallation(6, QStringLiteral("pw-both-6"));
+        const QString result = fSecondOfTwoSessions(first, second, user, user);
+        const QString orphans = UserRoles::fValue(QStringLiteral(
+            "SELECT count(*) FROM (SELECT Company, RNMoein FROM Tbl_Acc_DetailDocumentAccounting"
+            " UNION ALL SELECT Company, RNMoein FROM Tbl_Exr_DefineOperation"
+            " UNION ALL SELECT Company, RNMoein FROM Tbl_Exr_OperationMoein) u"
+            " WHERE u.RNMoein IS NOT NULL AND NOT EXISTS (SELECT 1 FROM Tbl_Acc_DefineMoein m"
+            " WHERE m.Company = u.Company AND m.RecNo = u.RNMoein)"));
+        QVERIFY(UserRoles::fRun(QStringLiteral(
+            "TRUNCATE Tbl_Acc_DetailDocumentAccounting, Tbl_Acc_HeadDocumentAccounting;"
+            " DELETE FROM Tbl_Exr_DefineOperation; UPDATE Tbl_Exr_OperationMoein SET RNMoein = NULL;"
+            " INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal)"
+            " VALUES (1, 10, '1101', 'صندوق', '') ON CONFLICT (Company, RecNo) DO NOTHING")));
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(orphans, QStringLiteral("0"));
     }
 
 private:
