@@ -1,6 +1,7 @@
 -- The steps of a process named by a sale document are fixed: none is added, removed or changed (an
 -- update that changes nothing passes). A step whose form is a sale or return invoice (IndexSpecial 2, 3)
--- never offers close: its Finish is cleared on every write. For every writer.
+-- never offers close: its Finish is cleared on every write. For every writer, and so only under READ
+-- COMMITTED (Main.SP_RequireReadCommitted): the check looks for documents written meanwhile.
 CREATE OR REPLACE FUNCTION Sal.Trg_Sal_ProcessStep()
 RETURNS trigger LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 BEGIN
@@ -13,6 +14,13 @@ BEGIN
             RETURN NEW;
         END IF;
     END IF;
+    -- The process first, then the check: a sale document's save holds it FOR SHARE until it commits
+    -- (Sal.SP_SaveDocument), so a document saved at the same moment is seen (by a fresh snapshot: under
+    -- READ COMMITTED).
+    PERFORM 1 FROM Sal.Tbl_DefineProcess p
+     WHERE (p.Company, p.RecNo) IN ((OLD.Company, OLD.RefProcess), (NEW.Company, NEW.RefProcess))
+     ORDER BY p.Company, p.RecNo FOR UPDATE;
+    PERFORM Main.SP_RequireReadCommitted(TG_TABLE_NAME);
     IF (TG_OP <> 'INSERT' AND Sal.Fun_ProcessUse(OLD.Company, OLD.RefProcess) = 1)
        OR (TG_OP <> 'DELETE' AND Sal.Fun_ProcessUse(NEW.Company, NEW.RefProcess) = 1) THEN
         RAISE EXCEPTION 'از فرآیند انتخابی در اسناد فروش استفاده شده است و کد، عنوان، توضیحات، نوع، سرور، فرآیند شروع، فرم شروع و مراحل آن قابل تغییر نیست.'

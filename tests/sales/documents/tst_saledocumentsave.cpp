@@ -29,6 +29,9 @@ constexpr int Maker = 8;    // may view and make process 1's invoices, no sale w
 constexpr int Editor = 9;   // may view and edit process 1's invoices, no sale window right
 constexpr int Keeper = 10;  // the customers' attachment right alone
 
+// The refusal of a change to the steps of a process that sale documents name.
+const QString ProcessInDocuments = QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است و کد");
+
 // Company 1: the invoice form 20 of process 1 (confirmed by its own step, numbered automatically with the
 // date switch on, prefix "1403/R-"), warehouse 500 and the consignment warehouse 501, items 1-3, service 5,
 // sale centre, method and site 1, customers 100 and 101 in group 2 and 102 in none; the clerks' rights.
@@ -1864,7 +1867,8 @@ private Q_SLOTS:
 
     // A save and a delete of the form it names, form 23 (a pro-forma held by its step alone, which the delete
     // takes first): whichever comes first, not both succeed, and no document is left naming a gone form. At
-    // REPEATABLE READ and SERIALIZABLE the delete is refused with a serialization failure.
+    // REPEATABLE READ and SERIALIZABLE the delete is refused with a serialization failure. With the save
+    // first, its process's step is the first to wait for it and is refused.
     void saveAndDeleteOfTheForm_data()
     {
         QTest::addColumn<QString>("first");
@@ -1876,14 +1880,14 @@ private Q_SLOTS:
         const QString deletion =
             step + QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23");
         const QString inDocuments = QStringLiteral("از فرم انتخابی در اسناد فروش استفاده شده است.");
-        QTest::newRow("the save first") << save << deletion << inDocuments;
+        QTest::newRow("the save first") << save << deletion << ProcessInDocuments;
         QTest::newRow("gone first")
             << deletion << save << QStringLiteral("فرم سند در فرآیند آن تعریف نشده است.");
         QTest::newRow("a new title with the save first")
             << save
             << step + QStringLiteral("UPDATE Sal.Tbl_DefineForm SET FormName = 'دیگر' WHERE Company = 1 AND "
                                      "RecNo = 23")
-            << inDocuments + QStringLiteral(" کد، عنوان و نوع فرم قابل تغییر نیست.");
+            << ProcessInDocuments;
         // A direct writer holds it as well, by a new header and by a header changed to name it.
         const QString header = QStringLiteral("INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, RefForm, "
                                               "RefProcess, RefCustomer) VALUES (1, 900, %1, 1, 100)");
@@ -1919,6 +1923,127 @@ private Q_SLOTS:
                                        "1 FROM Sal.Tbl_DefineForm f WHERE f.Company = h.Company AND "
                                        "f.RecNo = h.RefForm)")),
                  QStringLiteral("0"));
+    }
+
+    // A row naming form 23 (a step of process 2, a process's start, contract or reservation form, a numbering
+    // row) written while the form is deleted: whichever comes first, not both succeed, and nothing is left
+    // naming a gone form. Deleted first, the writer waits and is refused; at REPEATABLE READ and SERIALIZABLE
+    // as a key is. A step is written under READ COMMITTED alone (its process's rule), so its rows are there.
+    void formHeldByWhatNamesIt_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString gone = QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23");
+        const QString inProcesses = QStringLiteral("از فرم انتخابی در معرفی فرآیندها استفاده شده است.");
+        const QString missing = QStringLiteral("فرم فروش انتخابی وجود ندارد.");
+        const struct {
+            const char *name;
+            QString write;
+            QString use;
+            QString refusal;
+        } writers[] = {
+            {"a step",
+             QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority) "
+                            "VALUES (1, 24, 2, 23, 1)"),
+             inProcesses, missing},
+            {"a start form",
+             QStringLiteral("INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, "
+                            "IsActive, RefStartForm) VALUES (1, 3, 'P3', 'سوم', 1, 23)"),
+             inProcesses, missing},
+            {"a contract form",
+             QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormTreaty = 23 WHERE Company = 1 AND RecNo = 2"),
+             inProcesses, missing},
+            {"a reservation form",
+             QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 23 WHERE Company = 1 AND RecNo = 2"),
+             inProcesses, missing},
+            {"a numbering row",
+             QStringLiteral("INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, "
+                            "MaxNo, Automatic, Date, Title1, Separator1, Title2, Separator2) VALUES (1, 23, 23, "
+                            "'1403/01/01', 1, 99999, 1, 1, 0, 0, 0, 0)"),
+             QStringLiteral("از فرم انتخابی در شماره گذاری استفاده شده است."),
+             QStringLiteral("violates foreign key constraint")},
+        };
+        for (const auto &writer : writers) {
+            const QByteArray name(writer.name);
+            QTest::newRow(QByteArray(name + ": the write first").constData()) << writer.write << gone << writer.use;
+            QTest::newRow(QByteArray(name + ": gone first").constData()) << gone << writer.write << writer.refusal;
+            if (name != "a step") pAddKeyRaces(name, writer.write, gone);
+        }
+    }
+    void formHeldByWhatNamesIt()
+    {
+        pRestoreInstallation();
+        const auto cleanup = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DocumentNo WHERE Company = 1 AND RefForm = 23;"
+                                       "DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
+                                       "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo IN (2, 3);"
+                                       "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23"));
+        });
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
+            "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22;"
+            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES "
+            "(1, 2, 'P2', 'دوم', 1)")));
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT count(*) FROM (SELECT Company, RefForm FROM Sal.Tbl_ProcessForm UNION ALL SELECT "
+                     "Company, RefForm FROM Sal.Tbl_DocumentNo UNION ALL SELECT p.Company, f.Form FROM "
+                     "Sal.Tbl_DefineProcess p CROSS JOIN LATERAL (VALUES (p.RefStartForm), (p.RefFormTreaty), "
+                     "(p.RefFormRsv)) f(Form)) u WHERE u.RefForm IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                     "Sal.Tbl_DefineForm f WHERE f.Company = u.Company AND f.RecNo = u.RefForm)")),
+                 QStringLiteral("0"));
+    }
+
+    // A step of process 1 added, removed or changed while a document of the process is saved: the save holds
+    // the process, so the step waits for it and is refused, the process being in use (at REPEATABLE READ and
+    // SERIALIZABLE refused as a key change is); a step written first holds the process, and the save waits.
+    void stepChangeRacesASave_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("outcome");
+        const QString save = fSaveSql(100);
+        const struct {
+            const char *name;
+            QString step;
+        } steps[] = {
+            {"a step added", QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
+                                            "Priority) VALUES (1, 24, 1, 23, 4)")},
+            {"a step removed",
+             QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefProcess = 1 AND RefForm = 22")},
+            {"a step changed", QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 0 WHERE Company = 1 AND "
+                                              "RefProcess = 1 AND RefForm = 22")},
+        };
+        for (const auto &step : steps) {
+            const QByteArray name(step.name);
+            QTest::newRow(QByteArray(name + ": the save first").constData()) << save << step.step << ProcessInDocuments;
+            QTest::newRow(QByteArray(name + ": the step first").constData()) << step.step << save << "saved";
+            for (const QString &level : SnapshotLevels)
+                QTest::newRow(QByteArray(name + ": the save first, the step at " + level.toLatin1()).constData())
+                    << save << fAtIsolation(level, step.step) << fRefusalAt(level);
+        }
+    }
+    void stepChangeRacesASave()
+    {
+        pRestoreInstallation();
+        const auto cleanup = qScopeGuard([] {
+            pRestoreInstallation();
+            fRunAsSteps(SaleDocumentTestData::ClearDocuments +
+                        QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
+                                       "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23;"
+                                       "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
+                                       "Priority, Conf) SELECT 1, 3, 1, 22, 3, 1 WHERE NOT EXISTS (SELECT 1 FROM "
+                                       "Sal.Tbl_ProcessForm WHERE Company = 1 AND RecNo = 3);"
+                                       "UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RefForm = 22"));
+        });
+        QVERIFY(fRunAsSteps(QStringLiteral(
+            "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
+            "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22")));
+        const auto [result, outcome] = fRunKeyRace();
+        QVERIFY2(result.contains(outcome), qPrintable(result));
     }
 
     // A stored header written directly to name another customer holds that customer's group membership as a
