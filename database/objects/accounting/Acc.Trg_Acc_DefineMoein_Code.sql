@@ -13,9 +13,11 @@ DECLARE
 BEGIN
     IF TG_OP <> 'INSERT' AND (TG_OP = 'DELETE' OR NEW.CodeMoein IS DISTINCT FROM OLD.CodeMoein
                               OR NEW.RefTotal IS DISTINCT FROM OLD.RefTotal OR NEW.Company <> OLD.Company) THEN
-        -- The using tables' writers lock nothing on the Moein (no key names it, and a key's KEY SHARE would
-        -- not stop a code change), so the row is locked and each using table held against writers to the
-        -- end of the transaction: a share lock waits for those still open, and the look below (a fresh
+        -- The row is locked first: the using tables' writers hold the Moeins they name FOR KEY SHARE
+        -- (Acc.Trg_Acc_MoeinNamed), so this waits for them and a writer after it finds the Moein gone. Each
+        -- using table is held against writers to the end of the transaction as well, since a writer copies
+        -- the Moein's code into its rows before its lock (a voucher line's CodeMoein): a share lock waits
+        -- for those still open and makes those after it read the new code, and the look below (a fresh
         -- snapshot, so READ COMMITTED only) sees what they committed.
         PERFORM 1 FROM Tbl_Acc_DefineMoein m WHERE m.RecNo = OLD.RecNo AND m.Company + 0 = OLD.Company FOR UPDATE;
         FOR v_relation IN SELECT DISTINCT to_regclass(format('%I.%I', u.SchemaName, u.TableName))
