@@ -572,17 +572,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("outcome");
-        const QString gone = QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 10");
+        const QString gone =
+            QStringLiteral("DELETE FROM Tbl_Acc_DefineMoein WHERE Company = 1 AND RecNo = 10");
         const QString used = QStringLiteral("در سیستم استفاده شده است");
         const QString invalid = QStringLiteral("کد حساب نامعتبر است");
-        const struct {
+        const struct
+        {
             const char *name;
             QString write;
             QString refusal;
         } writers[] = {
             {"voucher lines",
-             QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, 6, 0, '%1', 2, 0, '1403/02/05', 6, 100, "
-                            "0, 0, 'سند', '%2', 1)")
+             QStringLiteral(
+                 "SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, 6, 0, '%1', 2, 0, '1403/02/05', 6, 100, "
+                 "0, 0, 'سند', '%2', 1)")
                  .arg(Year, TwoLines),
              QStringLiteral("در ردیف(1) حساب معین وارد نشده یا نامعتبر است")},
             {"an operation's account",
@@ -596,7 +599,8 @@ private Q_SLOTS:
         for (const auto &writer : writers) {
             const QByteArray name(writer.name);
             QTest::newRow(QByteArray(name + ": the write first").constData()) << writer.write << gone << used;
-            QTest::newRow(QByteArray(name + ": gone first").constData()) << gone << writer.write << writer.refusal;
+            QTest::newRow(QByteArray(name + ": gone first").constData())
+                << gone << writer.write << writer.refusal;
             pAddKeyRaces(name, writer.write, gone);
         }
     }

@@ -29,6 +29,11 @@ constexpr int Maker = 8;    // may view and make process 1's invoices, no sale w
 constexpr int Editor = 9;   // may view and edit process 1's invoices, no sale window right
 constexpr int Keeper = 10;  // the customers' attachment right alone
 
+// Form 23, a copy of the pro-forma 22 of another kind, named by nothing yet.
+const QString FormTwentyThree = QStringLiteral(
+    "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
+    "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22");
+
 // The refusal of a change to the steps of a process that sale documents name.
 const QString ProcessInDocuments = QStringLiteral("از فرآیند انتخابی در اسناد فروش استفاده شده است و کد");
 
@@ -1909,14 +1914,13 @@ private Q_SLOTS:
                                        "DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
                                        "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23"));
         });
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
-            "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22;"
-            "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, Conf) VALUES "
-            "(1, 23, 1, 23, 4, 1);"
-            "INSERT INTO Sal.Tbl_ProcessAccess SELECT (jsonb_populate_record(a, jsonb_build_object('recno', "
-            "a.RecNo + 100, 'refform', 23))).* FROM Sal.Tbl_ProcessAccess a WHERE Company = 1 AND RefForm = "
-            "22")));
+        QVERIFY(fRunAsSteps(
+            FormTwentyThree +
+            QStringLiteral(";INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, Priority, "
+                           "Conf) VALUES (1, 23, 1, 23, 4, 1);"
+                           "INSERT INTO Sal.Tbl_ProcessAccess SELECT (jsonb_populate_record(a, "
+                           "jsonb_build_object('recno', a.RecNo + 100, 'refform', 23))).* FROM "
+                           "Sal.Tbl_ProcessAccess a WHERE Company = 1 AND RefForm = 22")));
         const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument h WHERE NOT EXISTS (SELECT "
@@ -1934,10 +1938,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("outcome");
-        const QString gone = QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23");
+        const QString gone =
+            QStringLiteral("DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23");
         const QString inProcesses = QStringLiteral("از فرم انتخابی در معرفی فرآیندها استفاده شده است.");
         const QString missing = QStringLiteral("فرم فروش انتخابی وجود ندارد.");
-        const struct {
+        const struct
+        {
             const char *name;
             QString write;
             QString use;
@@ -1952,22 +1958,27 @@ private Q_SLOTS:
                             "IsActive, RefStartForm) VALUES (1, 3, 'P3', 'سوم', 1, 23)"),
              inProcesses, missing},
             {"a contract form",
-             QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormTreaty = 23 WHERE Company = 1 AND RecNo = 2"),
+             QStringLiteral(
+                 "UPDATE Sal.Tbl_DefineProcess SET RefFormTreaty = 23 WHERE Company = 1 AND RecNo = 2"),
              inProcesses, missing},
             {"a reservation form",
-             QStringLiteral("UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 23 WHERE Company = 1 AND RecNo = 2"),
+             QStringLiteral(
+                 "UPDATE Sal.Tbl_DefineProcess SET RefFormRsv = 23 WHERE Company = 1 AND RecNo = 2"),
              inProcesses, missing},
             {"a numbering row",
-             QStringLiteral("INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, "
-                            "MaxNo, Automatic, Date, Title1, Separator1, Title2, Separator2) VALUES (1, 23, 23, "
-                            "'1403/01/01', 1, 99999, 1, 1, 0, 0, 0, 0)"),
+             QStringLiteral(
+                 "INSERT INTO Sal.Tbl_DocumentNo (Company, RecNo, RefForm, StartFiscalYear, MinNo, "
+                 "MaxNo, Automatic, Date, Title1, Separator1, Title2, Separator2) VALUES (1, 23, 23, "
+                 "'1403/01/01', 1, 99999, 1, 1, 0, 0, 0, 0)"),
              QStringLiteral("از فرم انتخابی در شماره گذاری استفاده شده است."),
              QStringLiteral("violates foreign key constraint")},
         };
         for (const auto &writer : writers) {
             const QByteArray name(writer.name);
-            QTest::newRow(QByteArray(name + ": the write first").constData()) << writer.write << gone << writer.use;
-            QTest::newRow(QByteArray(name + ": gone first").constData()) << gone << writer.write << writer.refusal;
+            QTest::newRow(QByteArray(name + ": the write first").constData())
+                << writer.write << gone << writer.use;
+            QTest::newRow(QByteArray(name + ": gone first").constData())
+                << gone << writer.write << writer.refusal;
             if (name != "a step") pAddKeyRaces(name, writer.write, gone);
         }
     }
@@ -1976,25 +1987,26 @@ private Q_SLOTS:
         pRestoreInstallation();
         const auto cleanup = qScopeGuard([] {
             pRestoreInstallation();
-            fRunAsSteps(QStringLiteral("DELETE FROM Sal.Tbl_DocumentNo WHERE Company = 1 AND RefForm = 23;"
-                                       "DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
-                                       "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo IN (2, 3);"
-                                       "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23"));
+            fRunAsSteps(
+                QStringLiteral("DELETE FROM Sal.Tbl_DocumentNo WHERE Company = 1 AND RefForm = 23;"
+                               "DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
+                               "DELETE FROM Sal.Tbl_DefineProcess WHERE Company = 1 AND RecNo IN (2, 3);"
+                               "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23"));
         });
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
-            "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22;"
-            "INSERT INTO Sal.Tbl_DefineProcess (Company, RecNo, ProcessCode, ProcessName, IsActive) VALUES "
-            "(1, 2, 'P2', 'دوم', 1)")));
+        QVERIFY(
+            fRunAsSteps(FormTwentyThree + QStringLiteral(";INSERT INTO Sal.Tbl_DefineProcess (Company, "
+                                                         "RecNo, ProcessCode, ProcessName, IsActive) VALUES "
+                                                         "(1, 2, 'P2', 'دوم', 1)")));
         const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
-        QCOMPARE(fValue(QStringLiteral(
-                     "SELECT count(*) FROM (SELECT Company, RefForm FROM Sal.Tbl_ProcessForm UNION ALL SELECT "
-                     "Company, RefForm FROM Sal.Tbl_DocumentNo UNION ALL SELECT p.Company, f.Form FROM "
-                     "Sal.Tbl_DefineProcess p CROSS JOIN LATERAL (VALUES (p.RefStartForm), (p.RefFormTreaty), "
-                     "(p.RefFormRsv)) f(Form)) u WHERE u.RefForm IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
-                     "Sal.Tbl_DefineForm f WHERE f.Company = u.Company AND f.RecNo = u.RefForm)")),
-                 QStringLiteral("0"));
+        QCOMPARE(
+            fValue(QStringLiteral(
+                "SELECT count(*) FROM (SELECT Company, RefForm FROM Sal.Tbl_ProcessForm UNION ALL SELECT "
+                "Company, RefForm FROM Sal.Tbl_DocumentNo UNION ALL SELECT p.Company, f.Form FROM "
+                "Sal.Tbl_DefineProcess p CROSS JOIN LATERAL (VALUES (p.RefStartForm), (p.RefFormTreaty), "
+                "(p.RefFormRsv)) f(Form)) u WHERE u.RefForm IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                "Sal.Tbl_DefineForm f WHERE f.Company = u.Company AND f.RecNo = u.RefForm)")),
+            QStringLiteral("0"));
     }
 
     // A step of process 1 added, removed or changed while a document of the process is saved: the save holds
@@ -2006,23 +2018,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("outcome");
         const QString save = fSaveSql(100);
-        const struct {
+        const struct
+        {
             const char *name;
             QString step;
         } steps[] = {
-            {"a step added", QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
-                                            "Priority) VALUES (1, 24, 1, 23, 4)")},
+            {"a step added",
+             QStringLiteral("INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
+                            "Priority) VALUES (1, 24, 1, 23, 4)")},
             {"a step removed",
-             QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefProcess = 1 AND RefForm = 22")},
+             QStringLiteral(
+                 "DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefProcess = 1 AND RefForm = 22")},
             {"a step changed", QStringLiteral("UPDATE Sal.Tbl_ProcessForm SET Conf = 0 WHERE Company = 1 AND "
                                               "RefProcess = 1 AND RefForm = 22")},
         };
         for (const auto &step : steps) {
             const QByteArray name(step.name);
-            QTest::newRow(QByteArray(name + ": the save first").constData()) << save << step.step << ProcessInDocuments;
+            QTest::newRow(QByteArray(name + ": the save first").constData())
+                << save << step.step << ProcessInDocuments;
             QTest::newRow(QByteArray(name + ": the step first").constData()) << step.step << save << "saved";
             for (const QString &level : SnapshotLevels)
-                QTest::newRow(QByteArray(name + ": the save first, the step at " + level.toLatin1()).constData())
+                QTest::newRow(
+                    QByteArray(name + ": the save first, the step at " + level.toLatin1()).constData())
                     << save << fAtIsolation(level, step.step) << fRefusalAt(level);
         }
     }
@@ -2031,17 +2048,16 @@ private Q_SLOTS:
         pRestoreInstallation();
         const auto cleanup = qScopeGuard([] {
             pRestoreInstallation();
-            fRunAsSteps(SaleDocumentTestData::ClearDocuments +
-                        QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
-                                       "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23;"
-                                       "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
-                                       "Priority, Conf) SELECT 1, 3, 1, 22, 3, 1 WHERE NOT EXISTS (SELECT 1 FROM "
-                                       "Sal.Tbl_ProcessForm WHERE Company = 1 AND RecNo = 3);"
-                                       "UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RefForm = 22"));
+            fRunAsSteps(
+                SaleDocumentTestData::ClearDocuments +
+                QStringLiteral("DELETE FROM Sal.Tbl_ProcessForm WHERE Company = 1 AND RefForm = 23;"
+                               "DELETE FROM Sal.Tbl_DefineForm WHERE Company = 1 AND RecNo = 23;"
+                               "INSERT INTO Sal.Tbl_ProcessForm (Company, RecNo, RefProcess, RefForm, "
+                               "Priority, Conf) SELECT 1, 3, 1, 22, 3, 1 WHERE NOT EXISTS (SELECT 1 FROM "
+                               "Sal.Tbl_ProcessForm WHERE Company = 1 AND RecNo = 3);"
+                               "UPDATE Sal.Tbl_ProcessForm SET Conf = 1 WHERE Company = 1 AND RefForm = 22"));
         });
-        QVERIFY(fRunAsSteps(QStringLiteral(
-            "INSERT INTO Sal.Tbl_DefineForm SELECT (jsonb_populate_record(f, '{\"recno\": 23, \"formcode\": "
-            "\"23\", \"indexkind\": 3004}')).* FROM Sal.Tbl_DefineForm f WHERE Company = 1 AND RecNo = 22")));
+        QVERIFY(fRunAsSteps(FormTwentyThree));
         const auto [result, outcome] = fRunKeyRace();
         QVERIFY2(result.contains(outcome), qPrintable(result));
     }
