@@ -100,11 +100,11 @@ BEGIN
     -- Moein and project by hashing, as the lines' source is reckoned one row whatever it holds and a line
     -- would look its accounts up alone (5,000 lines: 25 ms against 15); a send of 100 lines or fewer looks
     -- them up by key whatever the source is reckoned (3,000 Moeins and projects: three lines 1.0 ms hashed
-    -- against 0.2): the staged table's statistics may be of another run, so its rows are counted first, by
-    -- the table's key, to 101 at most. Lines that keep the order they are sent in are numbered by it, without
-    -- a second numbering and its sort of the whole lines (5,000 lines: 1 ms); each line's detail references
-    -- are made into the check's array here, once (passed as an array expression, it was made again for each
-    -- of the check's reads: 5,000 lines, 6.3 ms against 4.3 for the check).
+    -- against 0.2, three staged ones 2.1 against 1.5): the staged table's statistics may be of another run,
+    -- so its rows are counted first, by the table's key, to 101 at most. Lines that keep the order they are
+    -- sent in are numbered by it, without a second numbering and its sort of the whole lines (5,000 lines:
+    -- 1 ms); each line's detail references are made into the check's array here, once (passed as an array
+    -- expression, it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3).
     IF p_staged IS NULL THEN
         v_bykey := jsonb_array_length(coalesce(p_lines, '[]')) <= 100;
     ELSE
