@@ -22,7 +22,7 @@ DECLARE
     v_recorded integer;
     v_debit numeric;
     v_credit numeric;
-    v_line record;
+    v_failing integer;
     v_message text;
     v_recno integer;
     v_document integer;
@@ -31,6 +31,8 @@ DECLARE
     v_lines integer;
     v_first_key integer;
     v_nestloop text;
+    v_hashjoin text;
+    v_mergejoin text;
     v_formal text;
     v_center text;
     v_bykey boolean;
@@ -94,17 +96,28 @@ BEGIN
                   ELSE (SELECT a.RecNo FROM Tbl_Main_DefineArm a WHERE a.Company = p_company AND a.Active = 1
                          ORDER BY a.RecNo LIMIT 1) END;
 
-    -- The lines in voucher order, with the codes of their accounts: their Moein and project joined by
-    -- hashing, as the lines' source is reckoned one row whatever it holds and a line would look its
-    -- accounts up alone (5,000 lines: 25 ms against 15); a send of 100 lines or fewer as jsonb (reckoned 100
-    -- lines whatever it holds) is left the index look-ups (3,000 Moeins and projects: three lines 1.0 ms
-    -- hashed against 0.2). Lines that keep the order they are sent in are numbered by it, without a second
-    -- numbering and its sort of the whole lines (5,000 lines: 1 ms); each
-    -- line's detail references are made into the check's array here, once (passed as an array expression,
-    -- it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3 for the check).
+    -- The lines in voucher order, with the codes of their accounts. Sends of more than 100 lines join their
+    -- Moein and project by hashing, as the lines' source is reckoned one row whatever it holds and a line
+    -- would look its accounts up alone (5,000 lines: 25 ms against 15); a send of 100 lines or fewer looks
+    -- them up by key whatever the source is reckoned (3,000 Moeins and projects: three lines 1.0 ms hashed
+    -- against 0.2, three staged ones 2.1 against 1.5): the staged table's statistics may be of another run,
+    -- so its rows are counted first, by the table's key, to 101 at most. Lines that keep the order they are
+    -- sent in are numbered by it, without a second numbering and its sort of the whole lines (5,000 lines:
+    -- 1 ms); each line's detail references are made into the check's array here, once (passed as an array
+    -- expression, it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3).
+    IF p_staged IS NULL THEN
+        v_bykey := jsonb_array_length(coalesce(p_lines, '[]')) <= 100;
+    ELSE
+        EXECUTE format('SELECT count(*) <= 100 FROM (SELECT FROM %s LIMIT 101) s', Acc.Fun_StagedRows(p_staged))
+           INTO v_bykey USING p_stagedcompany, p_stageduser;
+    END IF;
     DROP TABLE IF EXISTS pg_temp.Tmp_Acc_PostingLines;
     v_nestloop := current_setting('enable_nestloop');
-    IF p_staged IS NOT NULL OR jsonb_array_length(coalesce(p_lines, '[]')) > 100 THEN
+    v_hashjoin := current_setting('enable_hashjoin');
+    v_mergejoin := current_setting('enable_mergejoin');
+    IF v_bykey THEN
+        PERFORM set_config('enable_hashjoin', 'off', true), set_config('enable_mergejoin', 'off', true);
+    ELSE
         PERFORM set_config('enable_nestloop', 'off', true);
     END IF;
     EXECUTE format($q$CREATE TEMP TABLE Tmp_Acc_PostingLines ON COMMIT DROP AS
@@ -126,7 +139,8 @@ BEGIN
         CASE WHEN p_staged IS NULL THEN 'dbo.Fun_Acc_VoucherLines(coalesce($4, ''[]''::jsonb))'
              ELSE '(' || Acc.Fun_StagedLinesQuery(p_staged) || ')' END)
       USING p_stagedcompany, p_stageduser, p_company, p_lines;
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
+    PERFORM set_config('enable_nestloop', v_nestloop, true), set_config('enable_hashjoin', v_hashjoin, true),
+            set_config('enable_mergejoin', v_mergejoin, true);
 
     -- The sources recorded against the voucher's key first (their refusal comes before the lines'): a record
     -- of a voucher gone is given up, one of a live voucher refuses, and a document posted at the same moment
@@ -163,27 +177,29 @@ BEGIN
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION '%', v_selection_refused USING ERRCODE = 'check_violation';
     END;
-    SELECT coalesce(sum(t."Debtor"), 0), coalesce(sum(t."Creditor"), 0), count(*) INTO v_debit, v_credit, v_lines
+    -- The totals and every line's check in one read of the copy (a second read for the check cost 0.3-0.5
+    -- ms of 5,000 lines); the first failing line in order names the message.
+    SELECT coalesce(sum(t."Debtor"), 0), coalesce(sum(t."Creditor"), 0), count(*),
+           min(t.Row) FILTER (WHERE dbo.Fun_Acc_CheckVoucherLine(
+               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
+               t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
+               t."CurEqualRate") IS NOT NULL)
+      INTO v_debit, v_credit, v_lines, v_failing
       FROM pg_temp.Tmp_Acc_PostingLines t;
     IF v_lines = 0 OR v_debit <> v_credit THEN
         RAISE EXCEPTION '%', CASE WHEN p_codedocument = 106 AND v_lines > 0 THEN 'سناد انتخابی تراز نمی باشند'
                                   ELSE v_selection_refused END
             USING ERRCODE = 'check_violation';
     END IF;
-    -- Every line checked in one statement; the first failing line in order names the message.
-    SELECT t.Row, dbo.Fun_Acc_CheckVoucherLine(
-               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
-               t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
-               t."CurEqualRate") AS Message
-      INTO v_line
-      FROM pg_temp.Tmp_Acc_PostingLines t
-     WHERE dbo.Fun_Acc_CheckVoucherLine(
-               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
-               t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor", t."CurEqualRate") IS NOT NULL
-     ORDER BY t.Row
-     LIMIT 1;
-    IF FOUND THEN
-        RAISE EXCEPTION '%', 'در ردیف(' || v_line.Row || ')' || v_line.Message USING ERRCODE = 'check_violation';
+    IF v_failing IS NOT NULL THEN
+        SELECT dbo.Fun_Acc_CheckVoucherLine(
+                   t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
+                   t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
+                   t."CurEqualRate")
+          INTO v_message
+          FROM pg_temp.Tmp_Acc_PostingLines t
+         WHERE t.Row = v_failing;
+        RAISE EXCEPTION '%', 'در ردیف(' || v_failing || ')' || v_message USING ERRCODE = 'check_violation';
     END IF;
 
     -- Numbered last (below): until then the voucher holds numbers of its own key, which no other has.
@@ -213,7 +229,6 @@ BEGIN
                                      WHEN t."RNCash" IS NOT NULL THEN 11
                                      WHEN t."RNSaleGroupObject" IS NOT NULL THEN 12 ELSE 13 END$k$;
     v_center := $k$c.Company = $1 AND c.RecNo = t."RNCostcenter"$k$;
-    v_bykey := v_lines <= 100;
     EXECUTE format($q$INSERT INTO Tbl_Acc_DetailDocumentAccounting
         (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CurEqualRate, VDebtor, VCreditor, DateDetection,
          NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm, RNMoein,

@@ -288,16 +288,21 @@ private Q_SLOTS:
 
     // A line's detail code is its detail account's of that account's own kind, and its cost centre's code
     // comes with it, though a key of a person is also a key of another account and of a cost centre: a
-    // few lines look them up one by one, a large send joins the lists.
+    // few lines look them up one by one, a large send joins the lists, as jsonb or staged (the staged rows
+    // counted first, the planner's settings given back to the caller's transaction).
     void detailCodesOfTheirOwnKind_data()
     {
         QTest::addColumn<int>("pairs");
-        QTest::newRow("a few lines") << 1;
-        QTest::newRow("a large send") << 200;
+        QTest::addColumn<bool>("staged");
+        QTest::newRow("a few lines") << 1 << false;
+        QTest::newRow("a large send") << 200 << false;
+        QTest::newRow("a few staged lines") << 1 << true;
+        QTest::newRow("a large staged send") << 200 << true;
     }
     void detailCodesOfTheirOwnKind()
     {
         QFETCH(int, pairs);
+        QFETCH(bool, staged);
         QVERIFY(script(QStringLiteral(
             "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) VALUES "
             "(1, 15, '1106', 'اشخاص و مراکز', '{2}{4}'), (1, 16, '1107', 'سایر', '{1}') ON CONFLICT DO NOTHING;"
@@ -307,12 +312,38 @@ private Q_SLOTS:
             "VALUES (1, 60, 'P60', 'نام', 'خانواده') ON CONFLICT DO NOTHING;"
             "INSERT INTO Tbl_Acc_DefineCostCenter (Company, RecNo, CodeCostCenter, NameCostCenter) VALUES "
             "(1, 60, 'C60', 'مرکز'), (1, 61, 'C61', 'مرکز دوم') ON CONFLICT DO NOTHING")));
-        QStringList sent;
-        for (int i = 0; i < pairs; ++i)
-            sent << line(15, "100", "0", "a", R"("RNPersona":60,"RNCostcenter":61)")
-                 << line(16, "0", "100", "b", R"("RNOther":60)");
-        const Posted p = post(112, lines(sent), documents({7}));
-        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        const auto rollback = qScopeGuard([staged] {
+            if (staged) run(QStringLiteral("ROLLBACK"));
+        });
+        if (staged) {
+            QVERIFY(run(QStringLiteral("BEGIN")));
+            // Another session's rows of the same user are not this send's.
+            QVERIFY(script(QStringLiteral(
+                "INSERT INTO Tbl_Clr_TempAccounting (AutoNumber, Company, UserID, RNMoein, RNPersona, RNOther, "
+                "RNCostcenter, Debtor, Creditor, VDebtor, VCreditor, Des, SessionKey) "
+                "SELECT 2 * g - 1 + k, 1, 1, 15 + k, CASE k WHEN 0 THEN 60 END, CASE k WHEN 1 THEN 60 END, "
+                "CASE k WHEN 0 THEN 61 END, 100 * (1 - k), 100 * k, 0, 0, CASE k WHEN 0 THEN 'a' ELSE 'b' END, "
+                "Main.Fun_SessionKey() FROM generate_series(1, %1) g, generate_series(0, 1) k; "
+                "INSERT INTO Tbl_Clr_TempAccounting (AutoNumber, Company, UserID, RNMoein, Debtor, Creditor, "
+                "VDebtor, VCreditor, Des, SessionKey) SELECT 1000 + g, 1, 1, 16, 1, 0, 0, 0, 'دیگری', "
+                "'1@2000-01-01 00:00:00' FROM generate_series(1, 150) g")
+                               .arg(pairs)));
+            const PgResult r = fExecText(
+                mainDb(), QStringLiteral("SELECT RecNo FROM Acc.SP_SendAndSaveDocument(1, '1403/01/01', "
+                                         "'1403/02/01', 1, 112, 0, 0, 0, 'مرحله', 1, '[{\"RecNo\": 7}]', "
+                                         "'Tbl_Clr_TempAccounting', 1, 1)"));
+            QVERIFY2(r.ok(), qPrintable(r.error()));
+            QCOMPARE(value(QStringLiteral("SELECT current_setting('enable_nestloop') || current_setting("
+                                          "'enable_hashjoin') || current_setting('enable_mergejoin')")),
+                     QStringLiteral("ononon"));
+        } else {
+            QStringList sent;
+            for (int i = 0; i < pairs; ++i)
+                sent << line(15, "100", "0", "a", R"("RNPersona":60,"RNCostcenter":61)")
+                     << line(16, "0", "100", "b", R"("RNOther":60)");
+            const Posted p = post(112, lines(sent), documents({7}));
+            QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+        }
         QCOMPARE(value(QStringLiteral("SELECT string_agg(Des || ':' || coalesce(CodeFormal, '-') || ':' || "
                                       "coalesce(CodeCostCenter, '-'), ',' ORDER BY Row) FROM "
                                       "Tbl_Acc_DetailDocumentAccounting")),
