@@ -797,7 +797,7 @@ BEGIN
             RNGroupSellerFormal = h.RNGroupSellerFormal, DetectNumber = h.DetectNumber,
             RNPersona_Supplier = h.RNPersona_Supplier, RNCompany_Supplier = h.RNCompany_Supplier,
             ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
-         WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+         WHERE d.RecNo = h.RecNo AND d.Company + 0 = v_company;
         -- Rows gone from the document go with their attributes and serials.
         DELETE FROM Clr.Tbl_DetailDocumentSpecial s USING Sal.Tbl_DetailDocument d
          WHERE s.Company = v_company AND d.Company = s.Company AND d.DRecNo = s.RefDRecNoSale AND d.RefRecNo = h.RecNo
@@ -907,9 +907,11 @@ BEGIN
                                                                     h.RefSaleMethod, h.FiscalYear), h.DocumentNo);
             END IF;
             h.DetectNumber := coalesce(nullif(h.DetectNumber, 0), h.DocumentNo);
+            -- By the key alone (the company checked on what it finds): for a company the statistics have
+            -- not seen, any index beginning with the company looked as good, and read all its headers.
             UPDATE Sal.Tbl_HeadDocument d SET DocumentNo = h.DocumentNo, FinalNo = h.FinalNo, DayNo = h.DayNo,
                                               SerialNo = h.SerialNo, DetectNumber = h.DetectNumber
-             WHERE d.Company = v_company AND d.RecNo = h.RecNo
+             WHERE d.RecNo = h.RecNo AND d.Company + 0 = v_company
                AND (d.DocumentNo, d.FinalNo, d.DayNo, d.SerialNo, d.DetectNumber) IS DISTINCT FROM
                    (h.DocumentNo, h.FinalNo, h.DayNo, h.SerialNo, h.DetectNumber);
             EXIT;
