@@ -776,7 +776,7 @@ BEGIN
     PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', true);
     -- The rows' contract check runs as their statements end, not at the commit, which runs under the
     -- numbers' locks below that every save of the series queues on; deferred again after the save's own.
-    SET CONSTRAINTS Sal.Trg_DetailDocument_TreatyQty IMMEDIATE;
+    SET CONSTRAINTS Sal.Trg_TreatyCheckDue_Check IMMEDIATE;
     IF v_new THEN
         INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
     ELSE
@@ -866,7 +866,7 @@ BEGIN
 
     -- Sales under a contract stay within what it allows, under its lock to the commit.
     PERFORM Sal.SP_CheckTreatyDocument(v_company, h.RecNo);
-    SET CONSTRAINTS Sal.Trg_DetailDocument_TreatyQty DEFERRED;
+    SET CONSTRAINTS Sal.Trg_TreatyCheckDue_Check DEFERRED;
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the
