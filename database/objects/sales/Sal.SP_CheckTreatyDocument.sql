@@ -9,10 +9,11 @@ DECLARE
     v_treaty integer;
     v_item record;
 BEGIN
+    -- The header by its key alone (the company checked on what it finds), whatever the statistics say.
     SELECT h.RefTreaty INTO v_treaty
       FROM Sal.Tbl_HeadDocument h
       JOIN Sal.Tbl_DefineProcess p ON p.Company = h.Company AND p.RecNo = h.RefProcess
-     WHERE h.Company = p_company AND h.RecNo = p_recno AND h.RefTreaty IS NOT NULL
+     WHERE h.RecNo = p_recno AND h.Company + 0 = p_company AND h.RefTreaty IS NOT NULL
        AND h.RefForm = coalesce(p.RefFormTreaty, h.RefForm) AND coalesce(h.IndexStatus, 0) <> 3;
     IF v_treaty IS NULL THEN
         RETURN;

@@ -9,6 +9,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_HiddenPrices(p_company integer, p_recno intege
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_base integer := (SELECT v.RecNo FROM Tbl_Acc_DefineValuta v WHERE v.Company = p_company AND v.CodeValuta = 1);
+    v_unpriced jsonb;
 BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     UPDATE pg_temp.tmp_sal_lines l
@@ -29,23 +30,27 @@ BEGIN
        AND b.DRecNo = l.RecNoAdvert
        AND CASE WHEN l.RNValuta IS DISTINCT FROM v_base AND l.RNValuta IS NOT NULL THEN l.CurRate ELSE l.Rate END
            IS NULL;
+    -- The declared prices, asked only for rows still without one.
+    SELECT jsonb_agg(jsonb_build_object(
+               'Idx', t.Line, 'KindOfService', t.KindOfService, 'RNObject', t.RNObject,
+               'RNScruple', t.RNScruple, 'Qty', t.Qty, 'DocumentDate', p_header.DocumentDate,
+               'RefCustomer', p_header.RefCustomer, 'GroupCustomer', p_header.RefGroupCustomer,
+               'RefSaleCenter', coalesce(t.DRefSaleCenter, p_header.RefSaleCenter),
+               'RefSaleMethod', coalesce(t.DRefSaleMethod, p_header.RefSaleMethod),
+               'RefProcess', p_header.RefProcess, 'RNValuta', t.RNValuta, 'MasterRNObject', t.MasterRNObject))
+      INTO v_unpriced
+      FROM pg_temp.tmp_sal_lines t
+     WHERE t.IsGift = 0 AND t.KindOfService IN (1, 2)
+       AND CASE WHEN t.RNValuta IS DISTINCT FROM v_base AND t.RNValuta IS NOT NULL THEN t.CurRate
+                ELSE t.Rate END IS NULL;
+    IF v_unpriced IS NULL THEN
+        RETURN;
+    END IF;
     UPDATE pg_temp.tmp_sal_lines l
        SET Rate = CASE WHEN l.RNValuta IS DISTINCT FROM v_base AND l.RNValuta IS NOT NULL THEN l.Rate ELSE p.Rate END,
            CurRate = CASE WHEN l.RNValuta IS DISTINCT FROM v_base AND l.RNValuta IS NOT NULL THEN p.Rate
                           ELSE l.CurRate END
-      FROM Sal.Fun_SalePrices(
-               (SELECT coalesce(jsonb_agg(jsonb_build_object(
-                           'Idx', t.Line, 'KindOfService', t.KindOfService, 'RNObject', t.RNObject,
-                           'RNScruple', t.RNScruple, 'Qty', t.Qty, 'DocumentDate', p_header.DocumentDate,
-                           'RefCustomer', p_header.RefCustomer, 'GroupCustomer', p_header.RefGroupCustomer,
-                           'RefSaleCenter', coalesce(t.DRefSaleCenter, p_header.RefSaleCenter),
-                           'RefSaleMethod', coalesce(t.DRefSaleMethod, p_header.RefSaleMethod),
-                           'RefProcess', p_header.RefProcess, 'RNValuta', t.RNValuta,
-                           'MasterRNObject', t.MasterRNObject)), '[]')
-                  FROM pg_temp.tmp_sal_lines t
-                 WHERE t.IsGift = 0 AND t.KindOfService IN (1, 2)
-                   AND CASE WHEN t.RNValuta IS DISTINCT FROM v_base AND t.RNValuta IS NOT NULL THEN t.CurRate
-                            ELSE t.Rate END IS NULL), p_company) p
+      FROM Sal.Fun_SalePrices(v_unpriced, p_company) p
      WHERE l.Line = p.Idx AND p.DRecNo IS NOT NULL;
 END $$;
 REVOKE ALL ON FUNCTION Sal.SP_HiddenPrices(integer, integer, Sal.Tbl_HeadDocument) FROM PUBLIC;

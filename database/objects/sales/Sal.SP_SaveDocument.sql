@@ -52,6 +52,7 @@ DECLARE
     v_year record;
     v_given integer;
     v_series text;
+    v_char_no text;
     v_number_due boolean;
     v_day_due boolean;
     v_serial_due boolean;
@@ -770,13 +771,13 @@ BEGIN
 
     -- The header, then its rows and factors, then the numbers; the tables analysed first if a fresh
     -- server's plans took them for near empty (Sal.SP_AnalyzeGrownTables). The document's version moves
-    -- once, after the numbers, not once a statement: the family's triggers pass meanwhile (nothing the save
-    -- writes belongs to another sale document).
+    -- once, before the numbers' locks, not once a statement: the family's triggers pass meanwhile, to the
+    -- numbers' update (nothing the save writes belongs to another sale document).
     PERFORM Sal.SP_AnalyzeGrownTables();
     PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', true);
     -- The rows' contract check runs as their statements end, not at the commit, which runs under the
     -- numbers' locks below that every save of the series queues on; deferred again after the save's own.
-    SET CONSTRAINTS Sal.Trg_DetailDocument_TreatyQty IMMEDIATE;
+    SET CONSTRAINTS Sal.Trg_TreatyCheckDue_Check IMMEDIATE;
     IF v_new THEN
         INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
     ELSE
@@ -797,7 +798,7 @@ BEGIN
             RNGroupSellerFormal = h.RNGroupSellerFormal, DetectNumber = h.DetectNumber,
             RNPersona_Supplier = h.RNPersona_Supplier, RNCompany_Supplier = h.RNCompany_Supplier,
             ModifyUser = h.ModifyUser, ModifyDate = h.ModifyDate
-         WHERE d.Company = v_company AND d.RecNo = h.RecNo;
+         WHERE d.RecNo = h.RecNo AND d.Company + 0 = v_company;
         -- Rows gone from the document go with their attributes and serials.
         DELETE FROM Clr.Tbl_DetailDocumentSpecial s USING Sal.Tbl_DetailDocument d
          WHERE s.Company = v_company AND d.Company = s.Company AND d.DRecNo = s.RefDRecNoSale AND d.RefRecNo = h.RecNo
@@ -866,7 +867,15 @@ BEGIN
 
     -- Sales under a contract stay within what it allows, under its lock to the commit.
     PERFORM Sal.SP_CheckTreatyDocument(v_company, h.RecNo);
-    SET CONSTRAINTS Sal.Trg_DetailDocument_TreatyQty DEFERRED;
+    SET CONSTRAINTS Sal.Trg_TreatyCheckDue_Check DEFERRED;
+
+    -- What the numbers' section needs and does not hold the locks for: the number's text part, and the
+    -- document's version, moved once for the whole save (its triggers still pass the numbers' update).
+    IF v_number_due THEN
+        v_char_no := Sal.Fun_CharDocumentNo(v_company, h.RefForm, h.RefProcess, h.RefSaleCenter, h.RefSaleMethod,
+                                            h.FiscalYear);
+    END IF;
+    PERFORM Main.SP_MoveRecordVersions('sal.document', v_company, ARRAY[h.RecNo::text]);
 
     -- The numbers, last, under their locks held to the commit: the document number in its series (a number
     -- taken meanwhile by a writer outside the lock is passed over, a few times), the day number of the
@@ -903,13 +912,14 @@ BEGIN
                       FROM Sal.Fun_NextDocumentNo(v_company, h.RefForm, h.RefProcess, h.RefSaleCenter, h.RefSaleMethod,
                                                   h.FiscalYear) n;
                 END IF;
-                h.FinalNo := Sal.Fun_FinalNo(Sal.Fun_CharDocumentNo(v_company, h.RefForm, h.RefProcess, h.RefSaleCenter,
-                                                                    h.RefSaleMethod, h.FiscalYear), h.DocumentNo);
+                h.FinalNo := Sal.Fun_FinalNo(v_char_no, h.DocumentNo);
             END IF;
             h.DetectNumber := coalesce(nullif(h.DetectNumber, 0), h.DocumentNo);
+            -- By the key alone (the company checked on what it finds): for a company the statistics have
+            -- not seen, any index beginning with the company looked as good, and read all its headers.
             UPDATE Sal.Tbl_HeadDocument d SET DocumentNo = h.DocumentNo, FinalNo = h.FinalNo, DayNo = h.DayNo,
                                               SerialNo = h.SerialNo, DetectNumber = h.DetectNumber
-             WHERE d.Company = v_company AND d.RecNo = h.RecNo
+             WHERE d.RecNo = h.RecNo AND d.Company + 0 = v_company
                AND (d.DocumentNo, d.FinalNo, d.DayNo, d.SerialNo, d.DetectNumber) IS DISTINCT FROM
                    (h.DocumentNo, h.FinalNo, h.DayNo, h.SerialNo, h.DetectNumber);
             EXIT;
@@ -923,7 +933,6 @@ BEGIN
         END;
     END LOOP;
     PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', false);
-    PERFORM Main.SP_MoveRecordVersions('sal.document', v_company, ARRAY[h.RecNo::text]);
 
     -- A stored document's new number goes into the warehouse rows built on its rows (their copy of the
     -- basis number), the company's alone; the warehouse's own row rights do not ask the seller.

@@ -19,9 +19,10 @@ DECLARE
     v_company integer;
     v_cols text[] := CASE TG_TABLE_NAME WHEN 'tbl_headdocument' THEN v_head ELSE v_row END;
 BEGIN
-    -- New rows and factor rows once a statement: one look-up a document, not a row, for a whole save.
+    -- New rows and factor rows, and deleted factor rows, once a statement: one look-up a document, not a
+    -- row, for a whole save.
     IF TG_LEVEL = 'STATEMENT' THEN
-        SELECT n.RefRecNo INTO v_doc FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM sal_held_new n) n
+        SELECT n.RefRecNo INTO v_doc FROM (SELECT DISTINCT n.Company, n.RefRecNo FROM sal_held_rows n) n
           JOIN LATERAL (SELECT * FROM Sal.Tbl_InvoiceSettlement s WHERE s.RefSalDoc = n.RefRecNo OFFSET 0) s
               ON s.Company = n.Company
          ORDER BY n.Company, n.RefRecNo LIMIT 1;
@@ -75,12 +76,14 @@ DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailDocument;
 CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailDocument
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldInsert AFTER INSERT ON Sal.Tbl_DetailDocument
-    REFERENCING NEW TABLE AS sal_held_new FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
+    REFERENCING NEW TABLE AS sal_held_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 DROP TRIGGER IF EXISTS Trg_InvoiceSettlement_Held ON Sal.Tbl_DetailBelong;
-CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE OR DELETE ON Sal.Tbl_DetailBelong
+CREATE TRIGGER Trg_InvoiceSettlement_Held BEFORE UPDATE ON Sal.Tbl_DetailBelong
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldInsert AFTER INSERT ON Sal.Tbl_DetailBelong
-    REFERENCING NEW TABLE AS sal_held_new FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
+    REFERENCING NEW TABLE AS sal_held_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
+CREATE OR REPLACE TRIGGER Trg_InvoiceSettlement_HeldDelete AFTER DELETE ON Sal.Tbl_DetailBelong
+    REFERENCING OLD TABLE AS sal_held_rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_InvoiceSettlement_Held();
 
 COMMENT ON FUNCTION Sal.Trg_InvoiceSettlement_Held IS
     'Holds a sale document settled at issue, its rows and factor rows. Trigger function of Trg_InvoiceSettlement_Held.';
@@ -96,3 +99,5 @@ COMMENT ON TRIGGER Trg_InvoiceSettlement_HeldInsert ON Sal.Tbl_DetailDocument IS
     'No row is added to a document settled at issue, checked once a statement (Sal.Trg_InvoiceSettlement_Held).';
 COMMENT ON TRIGGER Trg_InvoiceSettlement_HeldInsert ON Sal.Tbl_DetailBelong IS
     'No factor row is added to a document settled at issue, checked once a statement (Sal.Trg_InvoiceSettlement_Held).';
+COMMENT ON TRIGGER Trg_InvoiceSettlement_HeldDelete ON Sal.Tbl_DetailBelong IS
+    'No factor row of a document settled at issue is deleted, checked once a statement (Sal.Trg_InvoiceSettlement_Held).';

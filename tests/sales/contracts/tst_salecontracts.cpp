@@ -737,6 +737,26 @@ private Q_SLOTS:
                  QStringLiteral("2"));
     }
 
+    // The checks the rows leave for the commit are removed as they run: a transaction that raised one
+    // document's item in two statements, and a save, leave none behind, nor does one refused.
+    void checksDueLeaveNothing()
+    {
+        QCOMPARE(fSaveLine(700, {{1, QStringLiteral("5")}}), QString());
+        pRestoreInstallation();
+        const QString raise = QStringLiteral(
+            "; UPDATE Sal.Tbl_DetailDocument SET Qty = %1, PriQty = %1 WHERE RefRecNo = (SELECT max(RecNo) "
+            "FROM Sal.Tbl_HeadDocument WHERE RefTreaty = 700)");
+        QVERIFY(fRun(fSellSql(QStringLiteral("2")) + raise.arg(3) + raise.arg(4)));
+        const QString due = QStringLiteral("SELECT count(*) FROM Sal.Tbl_TreatyCheckDue");
+        QCOMPARE(fValue(due), QStringLiteral("0"));
+        pExpectRefusal(QStringLiteral("از مانده قرارداد بیشتر می باشد."));
+        QVERIFY(!fRun(QStringLiteral("SELECT 1") + raise.arg(9)));
+        QCOMPARE(fValue(due), QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(PriQty)::text, ',') FROM "
+                                       "Sal.Fun_TreatySoldItems(700, 1)")),
+                 QStringLiteral("4"));
+    }
+
     // Two clerks at once, each selling 3 where 5 are left: one is refused. And a decreasing amendment
     // against a sale at once: the sale waits for the amendment's lock on the contract, then sees it.
     void twoSessions()

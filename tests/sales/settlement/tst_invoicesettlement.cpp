@@ -374,6 +374,28 @@ private Q_SLOTS:
         QCOMPARE(settle(90, QStringLiteral("500"), Bank, 701), QStringLiteral("done"));
     }
 
+    // The factor rows of a settled invoice stay for every writer: deleted by direct SQL, in one statement
+    // with a free document's too, they are refused and kept; the free document's alone go.
+    void factorRowsHeld()
+    {
+        QVERIFY(fRun(fDocumentSql(90)));
+        QVERIFY(fRun(fDocumentSql(94)));
+        QCOMPARE(direct(QStringLiteral(
+                     "INSERT INTO Sal.Tbl_DetailBelong (Company, RecNo, RefRecNo, RefDRecNo, IndexType, Amount)"
+                     " VALUES (1, 9001, 94, 941, 1, 10), (1, 9002, 90, 901, 1, 10)")),
+                 QStringLiteral("done"));
+        asUser(Clerk);
+        QCOMPARE(settle(90, QStringLiteral("1000"), Cash), QStringLiteral("done"));
+        pRestoreInstallation();
+        QCOMPARE(direct(QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RecNo IN (9001, 9002)")), Held);
+        QCOMPARE(direct(QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RefRecNo = 90")), Held);
+        QCOMPARE(direct(QStringLiteral("DELETE FROM Sal.Tbl_DetailBelong WHERE RecNo = 9001")),
+                 QStringLiteral("done"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(RecNo::text, ',') FROM Sal.Tbl_DetailBelong WHERE RecNo IN (9001, 9002)")),
+                 QStringLiteral("9002"));
+    }
+
     // Fetching tax numbers asks the right to change the form's documents; without the taxpayers' system's
     // table there is nothing to fetch.
     void taxNumbersRight()
