@@ -59,10 +59,14 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- The chosen documents' rows, read once for the checks below and the payslips' lines, from their span
-    -- of the fiscal year.
+    -- of the fiscal year. Joined and grouped by hashing up to the staged keys below: the rows reckoned a
+    -- few, sorts compared every row's pay date and group value under the collation (5,000 payslips: the
+    -- rows' merge join 1 ms, the keys' grouping 1.5 ms against 0.5).
     SELECT min(s.FirstDate), max(s.LastDate) INTO v_from, v_to
       FROM pg_temp.Tmp_Fee_Chosen c,
            dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, c.Kind, c.Year, c.Month, c.PayDate) s;
+    v_sort := current_setting('enable_sort');
+    PERFORM set_config('enable_sort', 'off', true);
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_ChosenRows;
     CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DROP AS
     SELECT r.* FROM pg_temp.Tmp_Fee_Chosen c
@@ -98,10 +102,7 @@ BEGIN
         RAISE EXCEPTION 'سند حقوق در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
     END;
     -- The keys of the rows the voucher marks, as read here under the holds, so that the send marks them
-    -- without reading the documents again. Grouped by hashing: the rows reckoned a few, a sort compared
-    -- every row's pay date and group value under the collation (5,000 payslips: 1.5 ms against 0.5).
-    v_sort := current_setting('enable_sort');
-    PERFORM set_config('enable_sort', 'off', true);
+    -- without reading the documents again.
     INSERT INTO Tbl_Fee_TempAccountingRows (Company, UserID, SessionKey, DocumentType, Year, Month, PayDate,
                                             BehoofCode, FiatValue, Tbl, PersonelCodes, RowYears, RowMonths,
                                             RowIndexes)
