@@ -407,15 +407,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         QFETCH(QString, payslips);
-        const QString builder = QStringLiteral("Builder");
-        const auto close = qScopeGuard([&] { pRemoveConnection(builder); });
-        ConnectionTarget target = TestDatabase::fInstallationTarget();
-        target.UserName = fRoleName(1, Poster);
-        target.Password = Password;
-        QCOMPARE(fOpenConnection(builder, target), QString());
-        QCOMPARE(fValueOn(builder, Build, {Month1}), QStringLiteral("2000002.0000/2000002.0000"));
+        const auto close = qScopeGuard([] { pRemoveConnection(QStringLiteral("Holder")); });
+        QCOMPARE(holdDocument(Month1), QString());
         QVERIFY(fRun(change));
-        const QString sent = fValueOn(builder, Send);
+        const QString sent = fValueOn(QStringLiteral("Holder"), Send);
         QVERIFY2(sent.contains(QStringLiteral("اسناد انتخابی پس از ساخت آرتیکل ها تغییر کرده اند")),
                  qPrintable(sent));
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
