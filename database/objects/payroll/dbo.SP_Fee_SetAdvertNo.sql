@@ -22,10 +22,11 @@ DECLARE
     v_others boolean := EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents d WHERE d.Kind <> 1);
     -- A send of payslips alone marks them from its build's staged keys as they are (staging them again
     -- into a table of their own cost 3 ms at 5,000 payslips); the other tables' marks join indexed rows.
+    -- A payslip's row is its document's year and month with order code 0 (dbo.Fun_Fee_PayrollRows), so
+    -- only the persons' codes are unnested (the four arrays together: 1.2 ms against 0.3).
     v_payslips text := CASE WHEN p_session IS NOT NULL AND NOT v_others
-        THEN '(SELECT u.PersonelCode, u.RowYear, u.RowMonth, u.RowIndex FROM Tbl_Fee_TempAccountingRows s'
-             ' CROSS JOIN LATERAL unnest(s.PersonelCodes, s.RowYears, s.RowMonths, s.RowIndexes)'
-             ' u(PersonelCode, RowYear, RowMonth, RowIndex)'
+        THEN '(SELECT u.PersonelCode, s.Year AS RowYear, s.Month AS RowMonth, 0 AS RowIndex'
+             ' FROM Tbl_Fee_TempAccountingRows s CROSS JOIN LATERAL unnest(s.PersonelCodes) u(PersonelCode)'
              ' WHERE s.Company = $1 AND s.UserID = $5 AND s.SessionKey = $6 AND s.Tbl = ''F'')'
         ELSE '(SELECT * FROM pg_temp.Tmp_Fee_Rows r WHERE r.Tbl = ''F'')' END;
 BEGIN
