@@ -20,6 +20,11 @@ DECLARE
     v_months smallint[];
     v_nestloop text;
     v_others boolean := EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents d WHERE d.Kind <> 1);
+    -- The tables whose rights the write-back takes for itself: the payslips' alone when only they are marked.
+    v_tables text[] := CASE WHEN v_others
+        THEN ARRAY['tbl_fee_monthfee', 'tbl_fee_detailextendedpay', 'tbl_fee_buytide', 'tbl_fee_buyyears',
+                   'tbl_fee_buyvacation']
+        ELSE ARRAY['tbl_fee_monthfee'] END;
     -- A send of payslips alone marks them from its build's staged keys as they are (staging them again
     -- into a table of their own cost 3 ms at 5,000 payslips); the other tables' marks join indexed rows.
     -- A payslip's row is its document's year and month with order code 0 (dbo.Fun_Fee_PayrollRows), so
@@ -33,8 +38,7 @@ BEGIN
     IF p_session IS NULL OR v_others THEN
         PERFORM dbo.SP_Fee_StageMarkRows(p_company, p_start, p_end, p_from, p_user, p_session);
     END IF;
-    FOREACH v_table IN ARRAY ARRAY['tbl_fee_monthfee', 'tbl_fee_detailextendedpay', 'tbl_fee_buytide',
-                                   'tbl_fee_buyyears', 'tbl_fee_buyvacation'] LOOP
+    FOREACH v_table IN ARRAY v_tables LOOP
         PERFORM Main.SP_SwitchRule('TableRights.dbo.' || v_table, true);
     END LOOP;
     -- The payslips (the rows of the payslip documents, kind 1) read by the month index and joined to their
@@ -80,8 +84,7 @@ BEGIN
         GET DIAGNOSTICS v_count = ROW_COUNT;
         v_rows := v_rows + v_count;
     END IF;
-    FOREACH v_table IN ARRAY ARRAY['tbl_fee_monthfee', 'tbl_fee_detailextendedpay', 'tbl_fee_buytide',
-                                   'tbl_fee_buyyears', 'tbl_fee_buyvacation'] LOOP
+    FOREACH v_table IN ARRAY v_tables LOOP
         PERFORM Main.SP_SwitchRule('TableRights.dbo.' || v_table, false);
     END LOOP;
     RETURN v_rows;
