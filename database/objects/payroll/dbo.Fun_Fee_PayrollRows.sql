@@ -23,8 +23,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
     b AS (SELECT CASE WHEN p_start ~ '^[0-9]{4}/[0-9]{2}' THEN left(p_start, 4)::smallint ELSE -32768 END AS Y1,
                  CASE WHEN p_start ~ '^[0-9]{4}/[0-9]{2}' THEN substr(p_start, 6, 2)::smallint ELSE -32768 END AS M1,
                  CASE WHEN p_end ~ '^[0-9]{4}/[0-9]{2}' THEN left(p_end, 4)::smallint ELSE 32767 END AS Y2,
-                 CASE WHEN p_end ~ '^[0-9]{4}/[0-9]{2}' THEN substr(p_end, 6, 2)::smallint ELSE 32767 END AS M2,
-                 p_start ~ '^[0-9]{4}/[0-9]{2}' AND p_end ~ '^[0-9]{4}/[0-9]{2}' AS Dated),
+                 CASE WHEN p_end ~ '^[0-9]{4}/[0-9]{2}' THEN substr(p_end, 6, 2)::smallint ELSE 32767 END AS M2),
     r AS (
         SELECT 1::smallint AS Kind, f.Year, f.Month, ''::varchar AS PayDate, 0 AS BehoofCode, 'F'::char(1) AS Tbl,
                f.PersonelCode, f.Year AS RowYear, f.Month AS RowMonth, f.OrderCode::integer AS RowIndex,
@@ -33,11 +32,7 @@ LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
           FROM Tbl_Fee_MonthFee f CROSS JOIN b
          WHERE f.Company = p_company AND f.OrderCode = 0 AND coalesce(f.ISFee, 0) = 1
            AND (f.Year, f.Month) >= (b.Y1, b.M1) AND (f.Year, f.Month) <= (b.Y2, b.M2)
-           -- Within dated bounds a four-digit year and two-digit month are bounded by those alone (their
-           -- text orders as they do); the text, compared under the collation, only for the others (a
-           -- month of 5,000 payslips: 1.1 ms against 0.3).
-           AND (b.Dated AND f.Year BETWEEN 1000 AND 9999 AND f.Month BETWEEN 0 AND 99
-                OR f.Year || '/' || lpad(f.Month::text, 2, '0') BETWEEN left(p_start, 7) AND left(p_end, 7))
+           AND f.Year || '/' || lpad(f.Month::text, 2, '0') BETWEEN left(p_start, 7) AND left(p_end, 7)
         UNION ALL
         SELECT 2, h.Year::smallint, substr(h.PayDate, 6, 2)::smallint, h.PayDate, h.BehoofCode, 'E', d.PersonelCode,
                h.Year::smallint, substr(h.PayDate, 6, 2)::smallint, h.OrderCode, d.AdvertNo, d.Price, d.PriceTax, d.Pay,
