@@ -4,7 +4,8 @@
 -- documents are held against other sessions (Tbl_Fee_TempAccountingSimultaneous): the session's own
 -- earlier holds and those of sessions gone are released first, and a document another live session holds
 -- refuses the run ("سند حقوق در جای دیگر درحال صدور به حسابداری می باشد"); a document with no unposted row
--- refuses it too, naming the vouchers that hold its rows when it has posted ones. The other documents'
+-- refuses it too, naming the vouchers that hold its rows when it has posted ones. The keys of the unposted
+-- rows, which the send marks, are staged beside the lines (Tbl_Fee_TempAccountingRows). The other documents'
 -- lines come from dbo.SP_Fee_DocumentLines into pg_temp.Tmp_Fee_Lines;
 -- dbo.SP_Fee_StageVoucherLines then stages them with the months of payslips' lines, made from their items,
 -- in one statement: each line keeps the person's detail account only when its Moein asks for persons
@@ -30,6 +31,7 @@ DECLARE
     v_doc record;
     v_taxoffice boolean;
     v_posted text;
+    v_sort text;
 BEGIN
     PERFORM Clr.SP_RequireRight(734);
     v_c := v_actor.Company;
@@ -41,6 +43,7 @@ BEGIN
     v_taxoffice := coalesce((SELECT s.Fee_Acc_Tax FROM Main.Tbl_SystemManager s WHERE s.Company = v_c), 0) = 1;
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingSimultaneous', v_c, v_actor.UserID);
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccounting', v_c, v_actor.UserID);
+    PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingRows', v_c, v_actor.UserID);
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Chosen;
     CREATE TEMP TABLE Tmp_Fee_Chosen ON COMMIT DROP AS
@@ -56,10 +59,14 @@ BEGIN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
     -- The chosen documents' rows, read once for the checks below and the payslips' lines, from their span
-    -- of the fiscal year.
+    -- of the fiscal year. Joined and grouped by hashing up to the staged keys below: the rows reckoned a
+    -- few, sorts compared every row's pay date and group value under the collation (5,000 payslips: the
+    -- rows' merge join 1 ms, the keys' grouping 1.5 ms against 0.5).
     SELECT min(s.FirstDate), max(s.LastDate) INTO v_from, v_to
       FROM pg_temp.Tmp_Fee_Chosen c,
            dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, c.Kind, c.Year, c.Month, c.PayDate) s;
+    v_sort := current_setting('enable_sort');
+    PERFORM set_config('enable_sort', 'off', true);
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_ChosenRows;
     CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DROP AS
     SELECT r.* FROM pg_temp.Tmp_Fee_Chosen c
@@ -94,6 +101,17 @@ BEGIN
     EXCEPTION WHEN unique_violation THEN
         RAISE EXCEPTION 'سند حقوق در جای دیگر درحال صدور به حسابداری می باشد' USING ERRCODE = 'lock_not_available';
     END;
+    -- The keys of the rows the voucher marks, as read here under the holds, so that the send marks them
+    -- without reading the documents again.
+    INSERT INTO Tbl_Fee_TempAccountingRows (Company, UserID, SessionKey, DocumentType, Year, Month, PayDate,
+                                            BehoofCode, FiatValue, Tbl, PersonelCodes, RowYears, RowMonths,
+                                            RowIndexes)
+    SELECT v_c, v_actor.UserID, v_session, r.Kind, r.Year, r.Month, r.PayDate, r.BehoofCode, r.FiatValue, r.Tbl,
+           array_agg(r.PersonelCode), array_agg(r.RowYear), array_agg(r.RowMonth), array_agg(r.RowIndex)
+      FROM pg_temp.Tmp_Fee_ChosenRows r
+     WHERE r.AdvertNo = 0
+     GROUP BY r.Kind, r.Year, r.Month, r.PayDate, r.BehoofCode, r.FiatValue, r.Tbl;
+    PERFORM set_config('enable_sort', v_sort, true);
 
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Lines;
     CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial PRIMARY KEY, PersonelCode varchar, Debit boolean, Amount numeric,

@@ -1,8 +1,8 @@
 -- Sends the session's own staged payroll lines as one voucher of code 106 through Acc.SP_SendAndSaveDocument
 -- and writes its reference back into the payroll rows of the documents the build held, in the caller's one
 -- transaction (a failure anywhere leaves neither voucher nor reference). Needs right 734 and the session's
--- own company. The session must hold its build's documents, each still with unposted rows; no line may carry
--- an error. The ledger records each document (its number in Tbl_Fee_PostedDocuments), so none is in two
+-- own company. The session must hold its build's documents, and every row its build staged to mark must
+-- still be unposted (else the voucher is refused as changed since the build); no line may carry an error. The ledger records each document (its number in Tbl_Fee_PostedDocuments), so none is in two
 -- live vouchers. Result: the voucher's reference (AdvertNo).
 DROP FUNCTION IF EXISTS dbo.SP_Fee_SendPosting(integer, varchar, varchar, text, integer, integer, integer);
 CREATE FUNCTION dbo.SP_Fee_SendPosting(p_company integer, p_fiscalyear varchar, p_documentdate varchar, p_des text,
@@ -13,14 +13,11 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_session varchar := Main.Fun_SessionKey();
     v_actor record := Clr.Fun_PostingActor(p_company);
-    v_end varchar;
-    v_from varchar;
-    v_to varchar;
+    v_changed text := 'اسناد انتخابی پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.';
+    v_rows bigint;
     v_voucher record;
 BEGIN
     PERFORM Clr.SP_RequireRight(734);
-    SELECT y.EndFiscalYear INTO v_end FROM Tbl_Main_DefineFiscalYear y
-     WHERE y.Company = v_actor.Company AND y.StartFiscalYear = p_fiscalyear;
     PERFORM 1 FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session FOR UPDATE;
     DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Documents;
@@ -33,21 +30,18 @@ BEGIN
                        WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session) THEN
         RAISE EXCEPTION 'هیچ رکوردی برای صدور سند وجود ندارد.' USING ERRCODE = 'check_violation';
     END IF;
-    -- The rows the voucher marks, read once from the documents' span of the fiscal year: no document may
-    -- have lost its unposted rows since the build (the holds keep writers off them until the commit).
-    SELECT min(s.FirstDate), max(s.LastDate) INTO v_from, v_to
-      FROM pg_temp.Tmp_Fee_Documents d,
-           dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, d.Kind, d.Year, d.Month, d.PayDate) s;
-    PERFORM dbo.SP_Fee_StageMarkRows(v_actor.Company, v_from, v_to, 0);
-    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Rows');
+    -- The rows the voucher marks are those the build staged beside its lines, read under its holds (which
+    -- keep the documents' writers off until the commit), not read again; the mark counts them below.
     IF EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Documents d
-                WHERE NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Fee_Rows r
-                                   WHERE r.Kind = d.Kind AND r.Year = d.Year AND r.Month = d.Month
-                                     AND r.PayDate = d.PayDate AND r.BehoofCode = d.BehoofCode
-                                     AND r.FiatValue = d.FiatValue)) THEN
-        RAISE EXCEPTION '%', 'اسناد انتخابی پس از ساخت آرتیکل ها تغییر کرده اند؛ لطفا به روز رسانی کنید.'
-            USING ERRCODE = 'serialization_failure';
+                WHERE NOT EXISTS (SELECT 1 FROM Tbl_Fee_TempAccountingRows r
+                                   WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID
+                                     AND r.SessionKey = v_session AND r.DocumentType = d.Kind AND r.Year = d.Year
+                                     AND r.Month = d.Month AND r.PayDate = d.PayDate
+                                     AND r.BehoofCode = d.BehoofCode AND r.FiatValue = d.FiatValue)) THEN
+        RAISE EXCEPTION '%', v_changed USING ERRCODE = 'serialization_failure';
     END IF;
+    v_rows := (SELECT sum(cardinality(r.PersonelCodes)) FROM Tbl_Fee_TempAccountingRows r
+                WHERE r.Company = v_actor.Company AND r.UserID = v_actor.UserID AND r.SessionKey = v_session);
     PERFORM Acc.SP_RequireStagedLines('Tbl_Fee_TempAccounting', v_actor.Company, v_actor.UserID);
     INSERT INTO Tbl_Fee_PostedDocuments (Company, DocumentType, Year, Month, PayDate, BehoofCode, FiatValue)
     SELECT v_actor.Company, d.Kind, d.Year, d.Month, d.PayDate, d.BehoofCode, d.FiatValue FROM pg_temp.Tmp_Fee_Documents d
@@ -63,10 +57,17 @@ BEGIN
                                          AND n.BehoofCode = d.BehoofCode AND n.FiatValue = d.FiatValue),
         'Tbl_Fee_TempAccounting', v_actor.Company, v_actor.UserID) v;
 
-    PERFORM dbo.SP_Fee_SetAdvertNo(v_actor.Company, v_from, v_to, 0, v_voucher.AdvertNo, true);
+    -- Each staged row is marked by its key where it is still unposted: a row posted or gone since the build
+    -- refuses the send, and the voucher goes with it.
+    IF dbo.SP_Fee_SetAdvertNo(v_actor.Company, NULL, NULL, 0, v_voucher.AdvertNo, v_actor.UserID, v_session)
+       <> v_rows THEN
+        RAISE EXCEPTION '%', v_changed USING ERRCODE = 'serialization_failure';
+    END IF;
     DELETE FROM Tbl_Fee_TempAccountingSimultaneous h
      WHERE h.Company = v_actor.Company AND h.UserID = v_actor.UserID AND h.SessionKey = v_session;
     DELETE FROM Tbl_Fee_TempAccounting t
+     WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
+    DELETE FROM Tbl_Fee_TempAccountingRows t
      WHERE t.Company = v_actor.Company AND t.UserID = v_actor.UserID AND t.SessionKey = v_session;
     RETURN QUERY SELECT v_voucher.AdvertNo;
 END $$;

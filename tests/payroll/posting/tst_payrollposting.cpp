@@ -388,6 +388,39 @@ private Q_SLOTS:
         QVERIFY(post().toInt() > 0);
     }
 
+    // The send marks the rows its build read, by their keys, each only while it is still unposted: a
+    // payslip another voucher took or that is gone since the build refuses the send, which leaves neither
+    // voucher nor reference, though the month's other payslip is still unposted.
+    void rowsChangedSinceTheBuild_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("payslips");
+        QTest::newRow("posted by another voucher")
+            << QStringLiteral("UPDATE Tbl_Fee_MonthFee SET AdvertNo = 777 WHERE PersonelCode = '2'")
+            << QStringLiteral("1:0 2:777");
+        QTest::newRow("gone") << QStringLiteral("DELETE FROM Tbl_Fee_MonthFeeItems WHERE PersonelCode = '2';"
+                                                "DELETE FROM Tbl_Fee_MonthFee WHERE PersonelCode = '2'")
+                              << QStringLiteral("1:0");
+    }
+
+    void rowsChangedSinceTheBuild()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, payslips);
+        const auto close = qScopeGuard([] { pRemoveConnection(QStringLiteral("Holder")); });
+        QCOMPARE(holdDocument(Month1), QString());
+        QVERIFY(fRun(change));
+        const QString sent = fValueOn(QStringLiteral("Holder"), Send);
+        QVERIFY2(sent.contains(QStringLiteral("اسناد انتخابی پس از ساخت آرتیکل ها تغییر کرده اند")),
+                 qPrintable(sent));
+        QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                 QStringLiteral("0"));
+        QCOMPARE(fValue(QStringLiteral(
+                     "SELECT string_agg(PersonelCode || ':' || AdvertNo, ' ' ORDER BY PersonelCode)"
+                     " FROM Tbl_Fee_MonthFee")),
+                 payslips);
+    }
+
     // A posted payslip, and an issued one, change for a writer other than the installation only in the
     // payment method, voucher number and message: every other column of the table (as the catalogue lists
     // them, so a column added later is tried too) and a delete are refused by the payslips' own rule; a
