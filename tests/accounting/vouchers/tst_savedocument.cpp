@@ -490,10 +490,9 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("BEGIN")));
         const Saved first = save(balanced(), 2);
         const Saved second = save({line(1, 10, "5", ""), line(2, 10, "", "5")}, 1);
-        // (a rule still passing: its newest row lets it pass)
-        const QString passes = value(QStringLiteral(
-            "SELECT count(*) FROM (SELECT DISTINCT ON (Rule) Off FROM Main.Tbl_RuleSwitch WHERE Rule LIKE "
-            "'voucher lines adopted %' ORDER BY Rule, Seq DESC) s WHERE Off"));
+        // (a rule still passing: its newest switch lets it pass)
+        const QString passes =
+            value(QStringLiteral("SELECT count(RuleSwitch.Fun_Passing('voucher lines adopted '))"));
         QVERIFY(run(QStringLiteral("COMMIT")));
         QVERIFY2(first.error.isEmpty() && second.error.isEmpty(), qPrintable(first.error + second.error));
         QCOMPARE(passes, QStringLiteral("0"));
