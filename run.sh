@@ -11,7 +11,7 @@ if [ ! -x build-release/app/tarvanel ]; then
     "$(./tools/build-estimate.sh) minutes here, and later starts only rebuild what changed."
 fi
 build_start=$(date +%s)
-BUILD_DIR=build-release ./tools/build.sh tarvanel tarvanel-dbsetup tarvanel_calc_pg tarvanel_authguard report_templates \
+BUILD_DIR=build-release ./tools/build.sh tarvanel tarvanel-dbsetup tarvanel_calc_pg tarvanel_authguard tarvanel_ruleswitch report_templates \
   style_sheets
 # What a whole build took here is the next estimate's measure.
 if [ "$whole" = 1 ]; then

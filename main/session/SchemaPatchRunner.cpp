@@ -473,8 +473,12 @@ bool SchemaPatchRunner::fSetDatabaseSettings()
 const QStringList &SchemaPatchRunner::fCalcFunctions()
 {
     static const QStringList functions{
-        QStringLiteral("calc.fun_version()"), QStringLiteral("calc.fun_formula(jsonb)"),
-        QStringLiteral("calc.fun_fee_payslip(jsonb, text, integer, integer, integer, boolean)")};
+        QStringLiteral("calc.fun_version()"),
+        QStringLiteral("calc.fun_formula(jsonb)"),
+        QStringLiteral("calc.fun_fee_payslip(jsonb, text, integer, integer, integer, boolean)"),
+        QStringLiteral("ruleswitch.sp_switch(text, boolean)"),
+        QStringLiteral("ruleswitch.fun_switchedoff(text)"),
+        QStringLiteral("ruleswitch.fun_passing(text)")};
     return functions;
 }
 

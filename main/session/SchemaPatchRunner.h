@@ -20,7 +20,9 @@
 // raises the level.
 // Before any of it, the database's calculation functions (Calc, made by the superuser step
 // database/superuser/calc over the server's module) must be there at this build's version: the save
-// functions reckon money through them, so a run refuses a database without them, whatever its level.
+// functions reckon money through them, so a run refuses a database without them, whatever its level. The
+// same step makes the rule switches' functions (RuleSwitch, over tarvanel_ruleswitch), which the
+// schema's Main.SP_SwitchRule and Main.Fun_RuleSwitchedOff call.
 
 #include <QList>
 #include <QSqlDatabase>

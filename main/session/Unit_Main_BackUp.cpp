@@ -59,10 +59,10 @@ QString fReserveFile(const QString &folder, const QString &baseName, const QStri
 
 // The dump reads every table: it runs under the installation's role, that of the server connection, and
 // only where that role comes in without a typed password (peer authentication, an administrator's
-// password file); elsewhere it fails. The calculation functions (schema Calc), those of the count of refused
-// passwords (schema AuthGuard) and the roles' definers (schema Roles) are the server superuser's: a restore
-// as the installation's role could not make them, and the server restored to gets them from its superuser
-// steps.
+// password file); elsewhere it fails. The calculation functions (schema Calc), the rule switches' (schema
+// RuleSwitch), those of the count of refused passwords (schema AuthGuard) and the roles' definers (schema
+// Roles) are the server superuser's: a restore as the installation's role could not make them, and the
+// server restored to gets them from its superuser steps.
 bool fDump(const QString &file)
 {
     const QSqlDatabase db = QSqlDatabase::database(Connection::Master, false);
@@ -73,6 +73,7 @@ bool fDump(const QString &file)
                           QStringLiteral("--username=") + db.userName(),
                           QStringLiteral("--dbname=") + Session.MainDatabaseName,
                           QStringLiteral("--exclude-schema=calc"),
+                          QStringLiteral("--exclude-schema=ruleswitch"),
                           QStringLiteral("--exclude-schema=authguard"),
                           QStringLiteral("--exclude-schema=roles")};
     if (!db.hostName().isEmpty()) arguments << QStringLiteral("--host=") + db.hostName();

@@ -31,6 +31,6 @@ if [ "$(psql -X -At -U tarvanel_install -d fixture -c "SELECT to_regclass('dbo.t
   psql -X -q -U tarvanel_install -d fixture -f "$here/fixture-data-modules.sql" >/dev/null
 fi
 # As the program's backup makes it: the superuser steps' schemas left out, the server restored to makes them.
-pg_dump -U postgres --no-owner --exclude-schema=calc --exclude-schema=authguard --exclude-schema=roles -d fixture |
+pg_dump -U postgres --no-owner --exclude-schema=calc --exclude-schema=ruleswitch --exclude-schema=authguard --exclude-schema=roles -d fixture |
   grep -v '^-- Dumped \(from\|by\)' | gzip -9n >"$here/fixtures/$commit.sql.gz"
 echo "fixture of $commit: $(du -h "$here/fixtures/$commit.sql.gz" | cut -f1) (worktree $tree kept; git worktree remove it when done)"

@@ -34,6 +34,10 @@ failures=0
 # below against the lines').
 KEPT_APART='^acc\.tbl_month[a-z]*balancedelta|\|^main\.tbl_schemaobject|\|^main\.tbl_schemastate|\|^main\.tbl_installation|\|^main\.tbl_tablerights|\|^main\.tbl_systemactionforms|\|^main\.tbl_generatepk|\|^dbo\.tbl_clr_setupdocuments|([0-9]*,1169,\|^main\.tbl_systemmanager|\|^main\.tbl_rightsstamp|\|^dbo\.tbl_ass_calcthread|\|^dbo\.tbl_main_definecompany|'
 
+# Tables a patch drops by design, their rows read by nothing: the rule switches' rows, each living only as
+# long as its transaction (the switches are held in the backend's memory now, patch 8970).
+DROPPED="'main.tbl_ruleswitch'"
+
 psql_() { psql -X -q -v ON_ERROR_STOP=1 "$@"; }
 as_install() { PGOPTIONS="-c search_path=dbo,public" psql_ -U "$INSTALL" -At -d "$@"; }
 cleanup() {
@@ -83,6 +87,7 @@ as_install "$old" -c "
                 c.table_schema, c.table_name)
     FROM information_schema.columns c JOIN information_schema.tables t USING (table_schema, table_name)
    WHERE t.table_type = 'BASE TABLE' AND c.table_schema NOT IN ('pg_catalog', 'information_schema', 'roles')
+     AND c.table_schema || '.' || c.table_name NOT IN ($DROPPED)
    GROUP BY c.table_schema, c.table_name ORDER BY 1" >"$work/rows.sql"
 rows() { as_install "$1" -f "$work/rows.sql" | LC_ALL=C sort; }
 rows "$old" >"$work/rows-before.txt"

@@ -147,7 +147,8 @@ int main(int argc, char *argv[])
         err << "tarvanel-dbsetup: the database needs work that only its owner's role may do; connect as that "
                "role\n";
     else if (outcome == SchemaPatchRunner::Outcome::NeedsCalcFunctions)
-        err << "tarvanel-dbsetup: the database's calculation functions (schema Calc) do not fit this build: "
+        err << "tarvanel-dbsetup: the database's calculation and rule switch functions (schemas Calc and "
+               "RuleSwitch) do not fit this build: "
             << runner.fCalcFault()
             << ". Run the superuser's steps (tools/superuser-setup.sh) as the server's superuser, with this "
                "build's module on the server (README.md)\n";

@@ -227,6 +227,11 @@ BEGIN
     IF v_new_lines > 0 THEN
         v_first_key := coalesce(v_first_key, Main.Fun_TakeKeysByBlock(p_company, 'dbo',
                                                                       'Tbl_Acc_DetailDocumentAccounting', v_new_lines));
+        -- A new voucher's two inserts are recorded in the row history by the save itself, with its header
+        -- (below): each passes its history trigger for its own statement only.
+        IF coalesce(p_recno, 0) = 0 THEN
+            PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_detaildocumentaccounting', true);
+        END IF;
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
              DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,
@@ -246,6 +251,9 @@ BEGIN
          -- A new voucher's key has no lines: asked all the same, so that one plan serves every save.
          WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
                             WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t."DRecNo");
+        IF coalesce(p_recno, 0) = 0 THEN
+            PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_detaildocumentaccounting', false);
+        END IF;
     END IF;
 
     -- The header last, once: the numbering lock its numbers take is held to the commit, and so only as long
@@ -268,6 +276,7 @@ BEGIN
         END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_numbers
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;
+        PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_headdocumentaccounting', true);
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
              DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected,
@@ -276,6 +285,20 @@ BEGIN
                 v_numbers.DaysNo, v_head.DocumentDate, v_head.CodeDocumentSpecies, v_head.DocumentStateNo,
                 v_head.SystemDocument, p_issuantid, 0, v_head.BuildID, v_head.RNArm, p_documentdes,
                 coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
+        PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_headdocumentaccounting', false);
+        -- The records the two history triggers write for these inserts (Main.Trg_Main_HistoryLogMaker: the
+        -- rows' keys in the order written, the company, the header's number), in one statement.
+        INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
+        SELECT 1, session_user, r.Name, r.Keys, p_company, r.Id
+          FROM (SELECT 1 AS n, 'dbo.tbl_acc_detaildocumentaccounting' AS Name,
+                       (SELECT jsonb_agg(jsonb_build_object('company', p_company, 'drecno', k) ORDER BY k)
+                          FROM generate_series(v_first_key, v_first_key + v_count - 1) k) AS Keys,
+                       NULL::integer AS Id
+                 WHERE v_count > 0
+                UNION ALL
+                SELECT 2, 'dbo.tbl_acc_headdocumentaccounting',
+                       jsonb_build_array(jsonb_build_object('company', p_company, 'recno', v_recno)), v_recno) r
+         ORDER BY r.n;
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher IMMEDIATE;
     ELSE
         -- The balance checked now, before the numbering lock a re-dated voucher takes below; a change of

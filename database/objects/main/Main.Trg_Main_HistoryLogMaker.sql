@@ -34,6 +34,11 @@ DECLARE
     v_source text;
     v_chunk integer;
 BEGIN
+    -- A save of the installation role's own that writes its inserts' record itself lets the insert
+    -- trigger pass for its statement (the rule RowHistory.<schema>.<table>, Main.SP_SwitchRule).
+    IF TG_OP = 'INSERT' AND Main.Fun_RuleSwitchedOff('RowHistory.' || v_table) THEN
+        RETURN NULL;
+    END IF;
     IF TG_OP = 'DELETE' THEN
         SELECT count(*) INTO v_rows FROM main_history_old;
     ELSE

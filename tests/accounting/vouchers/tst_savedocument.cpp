@@ -1,9 +1,11 @@
 #include "TestDatabase.h"
+#include "UserRoles.h"
 #include "VoucherTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 
 // The voucher save on the server and the rules the database holds every voucher writer to.
 namespace {
@@ -490,10 +492,9 @@ private Q_SLOTS:
         QVERIFY(run(QStringLiteral("BEGIN")));
         const Saved first = save(balanced(), 2);
         const Saved second = save({line(1, 10, "5", ""), line(2, 10, "", "5")}, 1);
-        // (a rule still passing: its newest row lets it pass)
-        const QString passes = value(QStringLiteral(
-            "SELECT count(*) FROM (SELECT DISTINCT ON (Rule) Off FROM Main.Tbl_RuleSwitch WHERE Rule LIKE "
-            "'voucher lines adopted %' ORDER BY Rule, Seq DESC) s WHERE Off"));
+        // (a rule still passing: its newest switch lets it pass)
+        const QString passes =
+            value(QStringLiteral("SELECT count(RuleSwitch.Fun_Passing('voucher lines adopted '))"));
         QVERIFY(run(QStringLiteral("COMMIT")));
         QVERIFY2(first.error.isEmpty() && second.error.isEmpty(), qPrintable(first.error + second.error));
         QCOMPARE(passes, QStringLiteral("0"));
@@ -535,6 +536,73 @@ private Q_SLOTS:
         QVERIFY(!commit.ok());
         QVERIFY2(commit.error().contains(QStringLiteral("سند برای موقت شدن تراز نمی باشد")), qPrintable(commit.error()));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
+    }
+
+    // A new voucher's save writes its two inserts' row history itself, as the history triggers write it
+    // (one record of the lines' keys in order, one of the header's), the triggers passing for the save's
+    // own statements only: a header and a line written straight after it in the same transaction by the
+    // installation's role are recorded by the triggers as before. A user's own role writes the tables
+    // through the save alone (refused a direct insert).
+    void newVoucherRecordsItsHistory_data()
+    {
+        QTest::addColumn<int>("user");
+        QTest::newRow("the installation's role") << 0;
+        QTest::newRow("a user's own role") << 51;
+    }
+    void newVoucherRecordsItsHistory()
+    {
+        QFETCH(int, user);
+        const QString password = QStringLiteral("Pass 1234!");
+        if (user != 0) {
+            if (!UserRoles::fRoleExists(1, user))
+                UserRoles::pAddUser(user, QStringLiteral("سند نویس"), password, {455, 456});
+            QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
+        }
+        const auto restore = qScopeGuard([&] {
+            if (user != 0) UserRoles::pRestoreInstallation();
+        });
+        const QString last = value(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        const Saved saved = save({line(1, 10, "1000", ""), line(2, 10, "", "400"), line(3, 10, "", "600")}, 1,
+                                 0, QStringLiteral("1403/02/01"), 100, 0, mainDb(), user == 0 ? 1 : user);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        const QString header = QStringLiteral(
+            "INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, DocumentNo, AdvertNo, "
+            "DocumentDate, DocumentStateNo) VALUES (1, 7001, ?, 7001, 7001, '1403/02/01', 1)");
+        if (user == 0) {
+            QVERIFY(run(header, {Year}));
+            QVERIFY(run(
+                QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, "
+                               "RefRecNo, RNMoein, Debtor, Creditor) VALUES (1, 990001, 7001, 10, 5, 0)")));
+        }
+        QVERIFY(run(QStringLiteral("COMMIT")));
+        if (user != 0)
+            QVERIFY(
+                fExecParams(mainDb(), header, {Year}).error().contains(QStringLiteral("permission denied")));
+        // Each record: its table, whether the session's role is its writer, the voucher it names, and whether
+        // its keys are those of the voucher's rows, in the order written.
+        const PgResult records = fExecParams(
+            mainDb(),
+            QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', h.table_name, h.sql_user = session_user, v.RecNo, "
+                "h.row_keys = CASE WHEN h.TableId IS NULL THEN (SELECT jsonb_agg(jsonb_build_object("
+                "'company', d.Company, 'drecno', d.DRecNo) ORDER BY d.DRecNo) FROM "
+                "Tbl_Acc_DetailDocumentAccounting d WHERE d.Company = 1 AND d.RefRecNo = v.RecNo) "
+                "ELSE jsonb_build_array(jsonb_build_object('company', 1, 'recno', v.RecNo)) END), "
+                "'|' ORDER BY h.id_no) FROM Tbl_Main_HistoryLog h CROSS JOIN LATERAL (SELECT "
+                "coalesce(h.TableId, (SELECT x.RefRecNo FROM Tbl_Acc_DetailDocumentAccounting x WHERE "
+                "x.Company = 1 AND x.DRecNo = (h.row_keys -> 0 ->> 'drecno')::integer)) AS RecNo) v "
+                "WHERE h.id_no > ? AND h.action_type = 1 AND h.TableCompanyId = 1 "
+                "AND h.table_name LIKE 'dbo.tbl_acc_%documentaccounting'"),
+            {last});
+        QVERIFY2(records.ok(), qPrintable(records.error()));
+        QCOMPARE(records.text(0, 0),
+                 QStringLiteral(
+                     "dbo.tbl_acc_detaildocumentaccounting t %1 t|dbo.tbl_acc_headdocumentaccounting t %1 t")
+                         .arg(saved.recNo) +
+                     (user == 0 ? QStringLiteral("|dbo.tbl_acc_headdocumentaccounting t 7001 t|"
+                                                 "dbo.tbl_acc_detaildocumentaccounting t 7001 t")
+                                : QString()));
     }
 
     void withoutANumberingRange()

@@ -439,35 +439,96 @@ private Q_SLOTS:
                  1);
     }
 
-    // A backend keeps the rows of its last switching transaction only: the next one's first switch takes
-    // them by their key, whatever became of the transactions between; a session setting that names
-    // another transaction leaves those rows a while and the rules as they were switched, and one that
-    // names none takes every earlier row of the backend.
-    void ruleSwitchRowsGoWithTheNext()
+    // A switch goes with whatever undoes it: a rolled-back transaction, a savepoint undone (its inner
+    // savepoints' switches too), a PL/pgSQL block's caught error; a savepoint released hands its switches
+    // to the one around it, over a switch of the same rule made there; and each transaction starts with
+    // every rule held. Thousands of subtransactions switching one rule leave one switch, not thousands.
+    void ruleSwitchesFollowTheirTransaction_data()
     {
-        const QString kept =
-            QStringLiteral("SELECT count(DISTINCT Txid) FROM Main.Tbl_RuleSwitch WHERE Pid = pg_backend_pid()");
-        const QString state = QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('x')::text || "
-                                             "Main.Fun_RuleSwitchedOff('y')::text");
-        for (const QString &sql : {QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true); COMMIT"),
-                                   QStringLiteral("BEGIN; SELECT 1; COMMIT"),
-                                   QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true); ROLLBACK"),
-                                   QStringLiteral("BEGIN; SAVEPOINT s; SELECT Main.SP_SwitchRule('x', true); "
-                                                  "ROLLBACK TO s; SELECT Main.SP_SwitchRule('y', true); COMMIT"),
-                                   QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true); COMMIT")}) {
-            QVERIFY2(fRun(sql), qPrintable(sql));
-            QCOMPARE(fValue(kept), QStringLiteral("1"));
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("committed") << QStringLiteral("SELECT Main.SP_SwitchRule('x', true)")
+                                   << QStringLiteral("truefalse") << QStringLiteral("COMMIT");
+        QTest::newRow("rolled back") << QStringLiteral("SELECT Main.SP_SwitchRule('x', true)")
+                                     << QStringLiteral("truefalse") << QStringLiteral("ROLLBACK");
+        QTest::newRow("savepoint undone")
+            << QStringLiteral("SELECT Main.SP_SwitchRule('y', true); SAVEPOINT s; "
+                              "SELECT Main.SP_SwitchRule('x', true); SELECT Main.SP_SwitchRule('y', false); "
+                              "ROLLBACK TO s")
+            << QStringLiteral("falsetrue") << QStringLiteral("COMMIT");
+        QTest::newRow("savepoint released")
+            << QStringLiteral("SAVEPOINT s; SELECT Main.SP_SwitchRule('x', true); RELEASE s")
+            << QStringLiteral("truefalse") << QStringLiteral("COMMIT");
+        QTest::newRow("released over the outer switch, then one undone")
+            << QStringLiteral("SELECT Main.SP_SwitchRule('x', true); SAVEPOINT a; "
+                              "SELECT Main.SP_SwitchRule('x', false); RELEASE a; SAVEPOINT b; "
+                              "SELECT Main.SP_SwitchRule('y', true); SELECT Main.SP_SwitchRule('x', true); "
+                              "ROLLBACK TO b")
+            << QStringLiteral("falsefalse") << QStringLiteral("COMMIT");
+        QTest::newRow("inner released, outer undone")
+            << QStringLiteral("SELECT Main.SP_SwitchRule('x', true); SAVEPOINT a; "
+                              "SELECT Main.SP_SwitchRule('x', false); SAVEPOINT b; "
+                              "SELECT Main.SP_SwitchRule('y', true); RELEASE b; ROLLBACK TO a")
+            << QStringLiteral("truefalse") << QStringLiteral("ROLLBACK");
+        QTest::newRow("error caught in PL/pgSQL")
+            << QStringLiteral("DO $$ BEGIN PERFORM Main.SP_SwitchRule('x', true); BEGIN "
+                              "PERFORM Main.SP_SwitchRule('y', true); RAISE EXCEPTION 'undone'; "
+                              "EXCEPTION WHEN raise_exception THEN NULL; END; END $$")
+            << QStringLiteral("truefalse") << QStringLiteral("COMMIT");
+        QTest::newRow("a switch in each of 3,001 subtransactions")
+            << QStringLiteral("DO $$ BEGIN FOR i IN 1..3001 LOOP BEGIN "
+                              "PERFORM Main.SP_SwitchRule('y', i % 2 = 1); "
+                              "EXCEPTION WHEN raise_exception THEN NULL; END; END LOOP; END $$")
+            << QStringLiteral("falsetrue") << QStringLiteral("COMMIT");
+    }
+    void ruleSwitchesFollowTheirTransaction()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, state);
+        QFETCH(QString, end);
+        const QString now = QStringLiteral("SELECT Main.Fun_RuleSwitchedOff('x')::text || "
+                                           "Main.Fun_RuleSwitchedOff('y')::text");
+        QVERIFY(fRun(QStringLiteral("BEGIN; ") + script));
+        QCOMPARE(fValue(now), state);
+        QVERIFY(fRun(end));
+        QCOMPARE(fValue(now), QStringLiteral("falsefalse"));
+        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('z', true)")));
+        QCOMPARE(fValue(now), QStringLiteral("falsefalse"));
+        QVERIFY(fRun(QStringLiteral("ROLLBACK")));
+    }
+
+    // Only the installation role switches: a user's role may ask, but is refused the module's switch
+    // however it calls it. The module's own bounds are errors of the statement, the session going on.
+    void ruleSwitchRefusals()
+    {
+        for (const QString &sql :
+             {QStringLiteral("SELECT RuleSwitch.SP_Switch('x', true)"),
+              QStringLiteral("DO $$ BEGIN PERFORM RuleSwitch.SP_Switch('x', true); END $$"),
+              QStringLiteral("SET ROLE tarvanel_install; SELECT Main.SP_SwitchRule('x', true)")}) {
+            const Outcome outcome = fRunAs(Holder, sql);
+            QVERIFY2(outcome.refused, qPrintable(sql));
+            QVERIFY2(outcome.error.contains(QStringLiteral("permission denied")), qPrintable(outcome.error));
         }
-        QVERIFY(fRun(QStringLiteral("SELECT set_config('tarvanel_rules.last', '1', false)")));
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('y', true)")));
-        QCOMPARE(fValue(state), QStringLiteral("falsetrue"));
-        QVERIFY(fRun(QStringLiteral("COMMIT")));
-        QCOMPARE(fValue(kept), QStringLiteral("2"));
-        QVERIFY(fRun(QStringLiteral("SELECT set_config('tarvanel_rules.last', 'none', false)")));
-        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule('x', true)")));
-        QCOMPARE(fValue(state), QStringLiteral("truefalse"));
-        QVERIFY(fRun(QStringLiteral("COMMIT")));
-        QCOMPARE(fValue(kept), QStringLiteral("1"));
+        QCOMPARE(fRunAs(Holder, QStringLiteral("SELECT 1 WHERE NOT RuleSwitch.Fun_SwitchedOff('x') AND "
+                                               "RuleSwitch.Fun_Passing('x') IS NULL"))
+                     .rows,
+                 1);
+        for (const QString &sql :
+             {QStringLiteral("SELECT Main.SP_SwitchRule(repeat('x', 256), true)"),
+              QStringLiteral("SELECT Main.SP_SwitchRule(NULL, true)"),
+              QStringLiteral("SELECT Main.SP_SwitchRule('r' || g, true) FROM generate_series(1, 1001) g")}) {
+            QVERIFY(fRun(QStringLiteral("BEGIN")));
+            QVERIFY2(!fRun(sql), qPrintable(sql));
+            QVERIFY(fRun(QStringLiteral("ROLLBACK")));
+        }
+        QVERIFY(fRun(QStringLiteral("BEGIN; SELECT Main.SP_SwitchRule(repeat('x', 255), true), "
+                                    "Main.SP_SwitchRule('r' || g, true) FROM generate_series(1, 999) g")));
+        QCOMPARE(fValue(QStringLiteral("SELECT Main.Fun_RuleSwitchedOff(repeat('x', 255))::text || "
+                                       "Main.Fun_RuleSwitchedOff('r999')::text || "
+                                       "RuleSwitch.Fun_Passing('r99')")),
+                 QStringLiteral("truetruer99"));
+        QVERIFY(fRun(QStringLiteral("ROLLBACK")));
     }
 
     // A table the catalogue names with no right is written by every user of its company, so such a table is

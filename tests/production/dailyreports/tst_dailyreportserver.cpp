@@ -388,9 +388,8 @@ private Q_SLOTS:
         QVERIFY(fUserMessage(QStringLiteral("DELETE FROM Tbl_Por_WasterObject")).contains("permission"));
         QVERIFY(
             !fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('Por.ReportStatus', true)")).isEmpty());
-        QVERIFY(!fUserMessage(QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES "
-                                             "(pg_backend_pid(), txid_current(), 'Por.ReportStatus')"))
-                     .isEmpty());
+        QVERIFY(
+            !fUserMessage(QStringLiteral("SELECT RuleSwitch.SP_Switch('Por.ReportStatus', true)")).isEmpty());
         pAs(Foreman);
         QCOMPARE(fUserMessage(Step, {report, QStringLiteral("Confirm")}), QString());
         const QString frozen = QStringLiteral("گزارش کار تایید شده است و قابل تغییر نیست.");

@@ -401,12 +401,9 @@ private Q_SLOTS:
         QTest::newRow("the switch by hand")
             << true << "SELECT Main.SP_SwitchRule('Clr.ServicePurchaseBase', true); " + save
             << "permission denied for function sp_switchrule";
-        QTest::newRow("the switch's table")
-            << true
-            << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "
-               "'Clr.ServicePurchaseBase'); " +
-                   save
-            << "permission denied for table tbl_ruleswitch";
+        QTest::newRow("the module's switch")
+            << true << "SELECT RuleSwitch.SP_Switch('Clr.ServicePurchaseBase', true); " + save
+            << "permission denied for function sp_switch";
         QTest::newRow("a setting of its name")
             << true << "SELECT set_config('tarvanel.Clr.ServicePurchaseBase', 'off', false); " + save
             << noSource;

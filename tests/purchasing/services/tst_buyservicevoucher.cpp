@@ -502,14 +502,14 @@ private Q_SLOTS:
         QTest::newRow("installation, write-back: document's key")
             << false
             << writeBack + "UPDATE Tbl_Buy_HeadDocument SET RecNo = 9, IndexState = 3 WHERE RecNo = 1";
-        QTest::newRow("user: the switch written as a row")
+        QTest::newRow("user: the module's switch called")
             << true
-            << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "
-               "'Buy.Posting'); UPDATE Tbl_Buy_DetailPrice SET AdvertNo = NULL WHERE RecNo = 101";
-        QTest::newRow("user: the write-back's switch written as a row")
+            << "SELECT RuleSwitch.SP_Switch('Buy.Posting', true); "
+               "UPDATE Tbl_Buy_DetailPrice SET AdvertNo = NULL WHERE RecNo = 101";
+        QTest::newRow("user: the write-back's switch called in the module")
             << true
-            << "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), txid_current(), "
-               "'Buy.PostingWriteBack'); UPDATE Tbl_Buy_HeadDocument SET IndexState = 3 WHERE RecNo = 1";
+            << "SELECT RuleSwitch.SP_Switch('Buy.PostingWriteBack', true); "
+               "UPDATE Tbl_Buy_HeadDocument SET IndexState = 3 WHERE RecNo = 1";
         QTest::newRow("user: the switch called") << true << "SELECT Main.SP_SwitchRule('Buy.Posting', true)";
         QTest::newRow("user: another's hold taken") << true << "DELETE FROM Tbl_Buy_TempAccountingPrice";
     }

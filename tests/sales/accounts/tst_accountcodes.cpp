@@ -187,11 +187,10 @@ private Q_SLOTS:
             << Accountant
             << QStringLiteral("UPDATE Sal.Tbl_GroupCustomer SET CodeFormal = '002' WHERE RecNo = 202")
             << false << QString() << QStringLiteral("003,002,001");
-        QTest::newRow("a switch row written by the user")
+        QTest::newRow("the module's switch called by the user")
             << GroupEditor
-            << QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
-                              "txid_current(), 'TableRights.sal.tbl_groupobject')")
-            << false << QStringLiteral("permission denied") << QStringLiteral("003,-,001");
+            << QStringLiteral("SELECT RuleSwitch.SP_Switch('TableRights.sal.tbl_groupobject', true)") << false
+            << QStringLiteral("permission denied") << QStringLiteral("003,-,001");
         QTest::newRow("installation: another goods group's code")
             << 0 << QStringLiteral("UPDATE Sal.Tbl_GroupObject SET CodeFormal = '001' WHERE RecNo = 102")
             << false << QStringLiteral("تکراري") << QStringLiteral("003,-,001");

@@ -551,8 +551,7 @@ private Q_SLOTS:
                   " RefValuta, RefIssuant) VALUES (1, 50, '1402/01/01', 50, '1402/05/01', 1, 2)"),
               QStringLiteral("INSERT INTO Sal.Tbl_DetailSalePrice_Object VALUES (1, 1, 101, 10)"),
               QStringLiteral("SELECT Main.SP_SwitchRule('TableRights.sal.tbl_headsaleprice', true)"),
-              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
-                             "txid_current(), 'Sal.DeleteConfirmed')")})
+              QStringLiteral("SELECT RuleSwitch.SP_Switch('Sal.DeleteConfirmed', true)")})
             QVERIFY2(fUserMessage(sql).startsWith(QLatin1String("permission denied")), qPrintable(sql));
         // Scratch rows are each user's own.
         QVERIFY(

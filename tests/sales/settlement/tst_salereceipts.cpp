@@ -540,9 +540,8 @@ private Q_SLOTS:
             << QStringLiteral("UPDATE Sal.Tbl_HeadDocument SET RecieptStatusIndex = 3 WHERE RecNo = 2");
         QTest::newRow("the treasury link's switch")
             << QStringLiteral("SELECT Main.SP_SwitchRule('Sal.ReceiptTreasury', true)");
-        QTest::newRow("a switch row written by hand")
-            << QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
-                              "txid_current(), 'Sal.ReceiptTreasury')");
+        QTest::newRow("the module's switch called by hand")
+            << QStringLiteral("SELECT RuleSwitch.SP_Switch('Sal.ReceiptTreasury', true)");
         QTest::newRow("another session's scratch row") << QStringLiteral(
             "INSERT INTO Sal.Tbl_TempRecieveInfo (Company, UserID, SessionPid, IndexKind) VALUES "
             "(1, Main.Fun_SessionUser(), pg_backend_pid() + 1, 1)");

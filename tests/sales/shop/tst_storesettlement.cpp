@@ -661,9 +661,14 @@ private Q_SLOTS:
                      "ALTER TABLE Tbl_RecieveAndClearing ENABLE TRIGGER USER;")
                      .arg(changed)
                      .arg(gone)));
+        // The patch switched its rule as a row of the switches' table of its day: today the module holds
+        // the switch, and a table of that shape stands in for the patch's own statements while it runs.
         const QString patch =
-            fDatabaseFileText(QStringLiteral("patches/2395_shop_settled_status_from_lines.sql"));
-        QVERIFY(!patch.isEmpty());
+            QStringLiteral("CREATE TABLE Main.Tbl_RuleSwitch (Pid integer, Txid bigint, Rule text); "
+                           "SELECT Main.SP_SwitchRule('Sal.StoreSettle', true);\n") +
+            fDatabaseFileText(QStringLiteral("patches/2395_shop_settled_status_from_lines.sql")) +
+            QStringLiteral(";\nDROP TABLE Main.Tbl_RuleSwitch;");
+        QVERIFY(patch.contains(QStringLiteral("UPDATE Sal.Tbl_Store_HeadDocument")));
         const QSqlDatabase db = QSqlDatabase::database(TestDatabase::Installation, false);
         QCOMPARE(fExecScript(db, patch), QString());
         QCOMPARE(status(changed) + u'|' + status(gone), QStringLiteral("3 2|1"));

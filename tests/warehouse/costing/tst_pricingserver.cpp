@@ -1868,9 +1868,9 @@ private Q_SLOTS:
         // Only the system's own run lets the documents' version triggers pass.
         QVERIFY(fAsUser(QStringLiteral("SELECT Main.SP_SwitchRule('Main.RecordVersion.clr.document', true)"))
                     .contains(QStringLiteral("permission denied")));
-        QVERIFY(fAsUser(QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule, Off) VALUES "
-                                       "(pg_backend_pid(), txid_current(), 'Main.RecordVersion.clr.document', true)"))
-                    .contains(QStringLiteral("permission denied")));
+        QVERIFY(
+            fAsUser(QStringLiteral("SELECT RuleSwitch.SP_Switch('Main.RecordVersion.clr.document', true)"))
+                .contains(QStringLiteral("permission denied")));
         const QString check = QStringLiteral("SELECT Main.SP_CheckRecordVersion('clr.document', 1, ARRAY['%1'], %2)");
         for (const int i : moved)
             QVERIFY(fAsUser(check.arg(101 + i).arg(before.at(i)))

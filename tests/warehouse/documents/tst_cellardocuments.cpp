@@ -816,8 +816,7 @@ private Q_SLOTS:
               QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET PriValue = 100000"),
               QStringLiteral("DELETE FROM Tbl_Clr_DetailDocument"),
               QStringLiteral("UPDATE Clr.Tbl_Stock SET Qty = 100000"),
-              QStringLiteral("INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
-                             "txid_current(), 'Clr.IsDisableTriggers')"),
+              QStringLiteral("SELECT RuleSwitch.SP_Switch('Clr.IsDisableTriggers', true)"),
               QStringLiteral("SELECT Main.SP_SwitchRule('Clr.IsDisableTriggers', true)"),
               QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row) VALUES (1, 4, 2)")})
             QVERIFY2(!asUser(sql).isEmpty(), qPrintable(sql));

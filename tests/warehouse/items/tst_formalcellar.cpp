@@ -149,12 +149,11 @@ private Q_SLOTS:
                    "SELECT Main.SP_SwitchRule('TableRights.dbo.tbl_clr_definecellar', true); UPDATE "
                    "Tbl_Clr_DefineCellar SET CodeFormal = '003' WHERE RecNo = 501")
             << false << QStringLiteral("permission denied") << QStringLiteral("-");
-        QTest::newRow("switch row written by the user")
+        QTest::newRow("the module's switch called by the user")
             << 2
-            << QStringLiteral(
-                   "INSERT INTO Main.Tbl_RuleSwitch (Pid, Txid, Rule) VALUES (pg_backend_pid(), "
-                   "txid_current(), 'TableRights.dbo.tbl_clr_definecellar'); UPDATE Tbl_Clr_DefineCellar "
-                   "SET CodeFormal = '003' WHERE RecNo = 501")
+            << QStringLiteral("SELECT RuleSwitch.SP_Switch('TableRights.dbo.tbl_clr_definecellar', true); "
+                              "UPDATE Tbl_Clr_DefineCellar "
+                              "SET CodeFormal = '003' WHERE RecNo = 501")
             << false << QStringLiteral("permission denied") << QStringLiteral("-");
     }
     void setCode()
