@@ -16,8 +16,7 @@ DECLARE
     v_op text;
     v_i integer;
     v_columns text;
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     FOR v_item IN
         SELECT i.CodeItem, i.Priority, c.cTitle, i.FormulList
@@ -45,10 +44,7 @@ BEGIN
         -- nested loops matched on the company alone read all its items for every payslip (40 s for a month
         -- of 5,000). The switches hold for this statement only, which writes nothing. The items are bounded
         -- by the payslips' own month too, so the month index reads them.
-        v_nestloop := current_setting('enable_nestloop');
-        v_mergejoin := current_setting('enable_mergejoin');
-        PERFORM set_config('enable_nestloop', 'off', true);
-        PERFORM set_config('enable_mergejoin', 'off', true);
+        v_joins := Main.Fun_HashJoinsOnly();
         RETURN QUERY EXECUTE format(
             'SELECT v.PersonelCode, $4, $5, $6, %s FROM ('
             '  SELECT f.PersonelCode %s FROM Tbl_Fee_MonthFee f'
@@ -59,8 +55,7 @@ BEGIN
             '  GROUP BY f.PersonelCode) v ORDER BY v.PersonelCode',
             v_expr, coalesce(v_columns, ''))
             USING p_company, p_year, p_month, v_item.CodeItem, v_item.Priority, v_item.cTitle, p_kind;
-        PERFORM set_config('enable_nestloop', v_nestloop, true);
-        PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+        PERFORM Main.SP_RestoreJoins(v_joins);
     END LOOP;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_InsuranceItemValues(integer, integer, integer, integer, integer) TO tarvanel_user;

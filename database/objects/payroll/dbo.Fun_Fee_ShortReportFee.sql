@@ -30,8 +30,7 @@ DECLARE
     v_under integer := cardinality(coalesce(p_under, '{}'));
     v_company integer := p_company;
     v_all boolean := Main.Fun_IsInstallationRole();
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     IF NOT (v_all OR (Main.Fun_HasRight(641) AND p_company = Main.Fun_SessionCompany())) THEN
         RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
@@ -50,10 +49,7 @@ BEGIN
     -- The report's rows joined by hashing: on a company the statistics have not seen, each read is
     -- reckoned one row, and nested loops matched on the company alone read all its items for every
     -- payslip (18 s for a month of 5,000). The switches hold for this statement only, which writes nothing.
-    v_nestloop := current_setting('enable_nestloop');
-    v_mergejoin := current_setting('enable_mergejoin');
-    PERFORM set_config('enable_nestloop', 'off', true);
-    PERFORM set_config('enable_mergejoin', 'off', true);
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     WITH catalogue AS (
         SELECT c.ItemName, min(c.INTypeIndex) AS INTypeIndex
@@ -204,8 +200,7 @@ BEGIN
                           WHERE a.Company = v_company AND a.PersonelCode = g.GPerson AND a.Active = 1
                           ORDER BY a.RowNo LIMIT 1) acc ON true
      ORDER BY CASE WHEN p_by_month THEN g.GMonth END, g.GPerson COLLATE "C";
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
-    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_ShortReportFee(integer, integer, integer, integer, integer, integer, boolean, boolean,
                                                  varchar[], varchar[], varchar[], varchar[]) FROM PUBLIC;

@@ -13,8 +13,7 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_place integer;
     v_address integer;
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     -- The company's own forms of the work place (item 94) and of the address (items 95 and 96): those
     -- titled as forms 100045 and 100028, these themselves first where they are the company's.
@@ -30,10 +29,7 @@ BEGIN
     -- and nested loops on that would read the month's items once a person (2 s for 5,000 persons, more
     -- than a minute on a company the statistics have not seen). The switches hold for this statement
     -- only, which writes nothing.
-    v_nestloop := current_setting('enable_nestloop');
-    v_mergejoin := current_setting('enable_mergejoin');
-    PERFORM set_config('enable_nestloop', 'off', true);
-    PERFORM set_config('enable_mergejoin', 'off', true);
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     WITH persons AS (
         SELECT t.PersonelCode FROM dbo.Fun_Fee_TaxArmPersons(p_company, p_year, p_month) t
@@ -149,8 +145,7 @@ BEGIN
       LEFT JOIN formed fo ON fo.RefRecNo = r.PersonelCode
       LEFT JOIN counted n ON n.PersonelCode = r.PersonelCode
      ORDER BY r.Iranian DESC, r.PersonelCode, r.FiatCode;
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
-    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxFileRows(integer, integer, integer, integer) TO tarvanel_user;
 

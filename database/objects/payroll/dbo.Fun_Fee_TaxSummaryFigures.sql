@@ -7,16 +7,12 @@ RETURNS TABLE (CodeArm integer, AThisMonth numeric, BThisMonth numeric, CThisMon
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
 DECLARE
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     -- Joined by hashing: the offices' persons are reckoned a row or two whatever the statistics (their
     -- filters are expressions), and a nested loop on that read the year's payslips once a person (more
     -- than a minute for 5,000 persons). The switches hold for this statement only, which writes nothing.
-    v_nestloop := current_setting('enable_nestloop');
-    v_mergejoin := current_setting('enable_mergejoin');
-    PERFORM set_config('enable_nestloop', 'off', true);
-    PERFORM set_config('enable_mergejoin', 'off', true);
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     SELECT o.CodeArm,
            coalesce(sum(r.Pay) FILTER (WHERE r.Month = p_month), 0),
@@ -35,8 +31,7 @@ BEGIN
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
      WHERE o.Company = p_company
      GROUP BY o.CodeArm;
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
-    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxSummaryFigures(integer, integer, integer) TO tarvanel_user;
 

@@ -11,16 +11,12 @@ RETURNS TABLE (Month integer, MonthName text, Items jsonb, BAdd numeric, P141 nu
 LANGUAGE plpgsql STABLE AS $$
 #variable_conflict use_column
 DECLARE
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     -- Joined by hashing: on a company the statistics have not seen, each read is reckoned one row, and
     -- nested loops matched on the company alone read the year's items once a payslip (more than half a
     -- minute for twelve months of 5,000). The switches hold for this statement only, which writes nothing.
-    v_nestloop := current_setting('enable_nestloop');
-    v_mergejoin := current_setting('enable_mergejoin');
-    PERFORM set_config('enable_nestloop', 'off', true);
-    PERFORM set_config('enable_mergejoin', 'off', true);
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     WITH kind AS (
         SELECT t.EmployeeCode FROM Tbl_Fee_DefineEmployeeType t WHERE t.Company = p_company AND t.Tax = p_tax),
@@ -94,8 +90,7 @@ BEGIN
       FROM (SELECT DISTINCT a.Month FROM amount a) m
       LEFT JOIN summary s ON s.Month = m.Month
      ORDER BY m.Month;
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
-    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TwelveMonthList(integer, integer, smallint, text[]) TO tarvanel_user;
 

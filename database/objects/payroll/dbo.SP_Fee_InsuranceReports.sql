@@ -24,8 +24,7 @@ DECLARE
     v_days integer := dbo.Fun_Fee_ReturnMonthDays(p_company, -1, p_year, p_month);
     v_number integer;
     v_user integer := Main.Fun_SessionUserID(p_company);
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 14054);
     IF p_month NOT BETWEEN 1 AND 12 OR p_year NOT BETWEEN 1370 AND 9999 THEN
@@ -78,10 +77,7 @@ BEGIN
     -- (40 s for 5,000 persons), the month's payslips once a listed row on a company the statistics have
     -- not seen (1.6 s). The switches hold for these statements only; they reach no trigger's lookup but
     -- the rights' statement trigger, which finds its rows by key.
-    v_nestloop := current_setting('enable_nestloop');
-    v_mergejoin := current_setting('enable_mergejoin');
-    PERFORM set_config('enable_nestloop', 'off', true);
-    PERFORM set_config('enable_mergejoin', 'off', true);
+    v_joins := Main.Fun_HashJoinsOnly();
     INSERT INTO Tbl_Fee_InsuranceReports (
         ReportNumber, Company, UserID, Year, Month, RowNo, IndexInsuranceType, CodeInsurance, CodeArmInsurance,
         PromiseNo, WorkPlaceNo, PersonelCode, FirstName, LastName, Father, Certificate, NationalCode, InsuranceNumber,
@@ -259,8 +255,7 @@ BEGIN
       FROM Tbl_Fee_MonthFee f
      WHERE r.Company = p_company AND r.ReportNumber = v_number AND f.Company = r.Company
        AND f.PersonelCode = r.PersonelCode AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = v_order;
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
-    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+    PERFORM Main.SP_RestoreJoins(v_joins);
     UPDATE Tbl_Fee_InsuranceReports r SET A1 = r.DSW_MASH - r.P100 * (r.P103 + r.DSK_INC), DSK_SPOUSE = coalesce(r.DSK_SPOUSE, 0)
      WHERE r.Company = p_company AND r.ReportNumber = v_number;
 
