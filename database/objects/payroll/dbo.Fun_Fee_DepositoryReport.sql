@@ -6,11 +6,17 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Fee_DepositoryReport(p_company integer, p_fun
                                                        p_month integer)
 RETURNS TABLE (PersonelCode varchar, PersonelName varchar, NameCostCenter varchar, Master numeric, Employee numeric)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_joins text[];
 BEGIN
     PERFORM Main.Fun_RequireAnyRight('{752}', false);
     IF p_company <> Main.Fun_SessionCompany() AND NOT Main.Fun_IsInstallationRole() THEN
         RETURN;
     END IF;
+    -- Joined by hashing: on a company the statistics have not seen, each read is reckoned one row, and a
+    -- nested loop found each member's payslip by reading the month's payslips (0.15 s for 500 members of
+    -- 5,000 persons, growing with both). The switches hold for this statement only, which writes nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     SELECT s.PersonelCode, max(n.PersonelName)::varchar, max(c.NameCostCenter)::varchar, sum(s.Master), sum(s.Employee)
       FROM (SELECT i.PersonelCode, i.OrderCode,
@@ -30,6 +36,7 @@ BEGIN
      WHERE s.Master > 0 OR s.Employee > 0
      GROUP BY s.PersonelCode
      ORDER BY s.PersonelCode;
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_DepositoryReport(integer, integer, integer, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_DepositoryReport(integer, integer, integer, integer) TO tarvanel_user;

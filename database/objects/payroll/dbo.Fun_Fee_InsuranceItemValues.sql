@@ -16,6 +16,7 @@ DECLARE
     v_op text;
     v_i integer;
     v_columns text;
+    v_joins text[];
 BEGIN
     FOR v_item IN
         SELECT i.CodeItem, i.Priority, c.cTitle, i.FormulList
@@ -39,15 +40,22 @@ BEGIN
         END LOOP;
         SELECT string_agg(format(', sum(i.Amount) FILTER (WHERE i.ItemName = %L) AS %I', n, lower(n)), '' ORDER BY n)
           INTO v_columns FROM unnest(v_names) n;
+        -- Joined by hashing: on a company the statistics have not seen, each read is reckoned one row, and
+        -- nested loops matched on the company alone read all its items for every payslip (40 s for a month
+        -- of 5,000). The switches hold for this statement only, which writes nothing. The items are bounded
+        -- by the payslips' own month too, so the month index reads them.
+        v_joins := Main.Fun_HashJoinsOnly();
         RETURN QUERY EXECUTE format(
             'SELECT v.PersonelCode, $4, $5, $6, %s FROM ('
             '  SELECT f.PersonelCode %s FROM Tbl_Fee_MonthFee f'
             '  LEFT JOIN Tbl_Fee_MonthFeeItems i ON i.Company = f.Company AND i.PersonelCode = f.PersonelCode'
             '   AND i.Year = f.Year AND i.Month = f.Month AND i.OrderCode = f.OrderCode'
+            '   AND i.Company = $1 AND i.Year = $2 AND i.Month = $3 AND i.OrderCode = 0'
             '  WHERE f.Company = $1 AND f.CodeInsurance = $7 AND f.Year = $2 AND f.Month = $3 AND f.OrderCode = 0'
             '  GROUP BY f.PersonelCode) v ORDER BY v.PersonelCode',
             v_expr, coalesce(v_columns, ''))
             USING p_company, p_year, p_month, v_item.CodeItem, v_item.Priority, v_item.cTitle, p_kind;
+        PERFORM Main.SP_RestoreJoins(v_joins);
     END LOOP;
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_InsuranceItemValues(integer, integer, integer, integer, integer) TO tarvanel_user;

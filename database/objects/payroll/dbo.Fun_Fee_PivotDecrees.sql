@@ -10,8 +10,14 @@ RETURNS TABLE (PersonelCode varchar, NamePersona varchar, FamilyPersona varchar,
                TypeFiatMasterTemp text, priceFiatMasterTemp numeric,
                InformationFiatMasterTemp text, AgentTypeIndexTemp text)
 LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
+DECLARE
+    v_joins text[];
 BEGIN
     PERFORM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 667);
+    -- Joined by hashing: decree items just written are reckoned a row or two, and a nested loop matched
+    -- each to its title by reading the company's items' catalogue (5,000 decrees' 26,500 items 1.3 s). The
+    -- switches hold for this statement only, which writes nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     SELECT f.PersonelCode, a.NamePersona::varchar, a.FamilyPersona::varchar, f.FiatCode::text, f.ExecuteDate,
            f.EXPDate, f.ExportDate, f.UserName, coalesce(m.FarsiBehoof::text, i.ItemName::text), i.Amount,
@@ -25,6 +31,7 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
      WHERE f.Company = Main.Fun_SessionCompany()
        AND f.ExecuteDate COLLATE "C" BETWEEN p_start AND p_end;
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotDecrees(varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotDecrees(varchar, varchar) TO tarvanel_user;

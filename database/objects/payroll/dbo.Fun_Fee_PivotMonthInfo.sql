@@ -13,8 +13,14 @@ LANGUAGE plpgsql STABLE SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_from integer;
     v_to integer;
+    v_joins text[];
 BEGIN
     SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 690) p;
+    -- Joined by hashing: on a company the statistics have not seen, each read is reckoned one row, and a
+    -- nested loop matched each item to its title by reading the company's items' catalogue (a year of
+    -- 5,000 persons' work records 0.27 -> 11.9 s). The switches hold for this statement only, which writes
+    -- nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     SELECT i.PersonelCode, a.NamePersona::varchar, a.FamilyPersona::varchar, i.Year::text,
            dbo.Fun_Fee_PivotMonthLabel(i.Month::integer), coalesce(m.FarsiBehoof::text, i.ItemName::text),
@@ -25,6 +31,7 @@ BEGIN
       LEFT JOIN Tbl_Acc_DefinePersona a ON a.Company = p.Company AND a.RecNo = p.RNFormal
      WHERE i.Company = Main.Fun_SessionCompany() AND (i.Amount <> 0 OR nullif(btrim(i.TextValue), '') IS NOT NULL)
        AND i.Year * 100 + i.Month BETWEEN v_from AND v_to;
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotMonthInfo(varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotMonthInfo(varchar, varchar) TO tarvanel_user;

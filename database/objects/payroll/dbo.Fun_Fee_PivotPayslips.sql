@@ -21,8 +21,7 @@ DECLARE
     v_company integer := Main.Fun_SessionCompany();
     v_years smallint[];
     v_months smallint[];
-    v_nestloop text;
-    v_mergejoin text;
+    v_joins text[];
 BEGIN
     SELECT p.FromMonth, p.ToMonth INTO v_from, v_to FROM dbo.Fun_Fee_PivotPeriod(p_start, p_end, 698) p;
     -- The period's years and months among those the company holds, walked by the month index one held
@@ -49,10 +48,7 @@ BEGIN
     -- The switches hold for this statement only, which writes nothing, so no trigger runs under them.
     -- The print item is looked up once for each item, employment type, insurance and pay date (a few
     -- hundred lookups for a month's 10,000 rows), numbered by a sort so that empty fields match as one.
-    v_nestloop := current_setting('enable_nestloop');
-    v_mergejoin := current_setting('enable_mergejoin');
-    PERFORM set_config('enable_nestloop', 'off', true);
-    PERFORM set_config('enable_mergejoin', 'off', true);
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     WITH r AS MATERIALIZED (
         SELECT f.Company, f.PersonelCode, f.Year, f.Month, f.OrderCode, f.PayType, f.FiatCode, f.FiscalYear,
@@ -94,8 +90,7 @@ BEGIN
       LEFT JOIN Tbl_Fee_FiatMaster fm
         ON fm.Company = f.Company AND fm.PersonelCode = f.PersonelCode AND fm.FiatCode = f.FiatCode
       LEFT JOIN Tbl_Acc_DefineCostCenter cc ON cc.Company = f.Company AND cc.RecNo = fm.RNCostCenter;
-    PERFORM set_config('enable_nestloop', v_nestloop, true);
-    PERFORM set_config('enable_mergejoin', v_mergejoin, true);
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_PivotPayslips(varchar, varchar) TO tarvanel_user;

@@ -30,6 +30,7 @@ DECLARE
     v_under integer := cardinality(coalesce(p_under, '{}'));
     v_company integer := p_company;
     v_all boolean := Main.Fun_IsInstallationRole();
+    v_joins text[];
 BEGIN
     IF NOT (v_all OR (Main.Fun_HasRight(641) AND p_company = Main.Fun_SessionCompany())) THEN
         RAISE EXCEPTION 'کاربر اجازه اين عمل را ندارد' USING ERRCODE = 'insufficient_privilege';
@@ -45,6 +46,10 @@ BEGIN
        OR p_to_month NOT BETWEEN 1 AND 12 OR p_from_month > p_to_month THEN
         RAISE EXCEPTION '%', 'محدوده تاريخ گزارش درست نيست.' USING ERRCODE = 'check_violation';
     END IF;
+    -- The report's rows joined by hashing: on a company the statistics have not seen, each read is
+    -- reckoned one row, and nested loops matched on the company alone read all its items for every
+    -- payslip (18 s for a month of 5,000). The switches hold for this statement only, which writes nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     WITH catalogue AS (
         SELECT c.ItemName, min(c.INTypeIndex) AS INTypeIndex
@@ -105,6 +110,8 @@ BEGIN
           JOIN Tbl_Fee_MonthFeeItems i
             ON i.Company = v_company AND i.PersonelCode = c.PersonelCode AND i.Year = c.Year
            AND i.Month = c.Month AND i.OrderCode = 0
+           -- The payslips' own year and months, so the month index bounds the items read.
+           AND i.Year = p_year AND i.Month BETWEEN p_from_month AND p_to_month
           -- A days-hours-minutes text "d : h : m".
           LEFT JOIN LATERAL (SELECT split_part(x.v, ':', 1)::numeric AS D, split_part(x.v, ':', 2)::numeric AS H,
                                     split_part(x.v, ':', 3)::numeric AS M
@@ -179,8 +186,9 @@ BEGIN
            CASE WHEN v_under > 0 THEN coalesce(f.Unders, 0) + coalesce(f.Correction, 0) END
       FROM grp g
       LEFT JOIN fig f ON f.GPerson = g.GPerson AND f.GMonth = g.GMonth
-      LEFT JOIN LATERAL (SELECT sum(a.Amount) AS Amount FROM amount a
-                          WHERE a.GPerson = g.GPerson AND a.GMonth = g.GMonth AND a.ItemName = 'P115') s115 ON true
+      -- Summed once by group and joined: a sum over the amounts for each group would read them all per group.
+      LEFT JOIN (SELECT a.GPerson, a.GMonth, sum(a.Amount) AS Amount FROM amount a WHERE a.ItemName = 'P115'
+                  GROUP BY a.GPerson, a.GMonth) s115 ON s115.GPerson = g.GPerson AND s115.GMonth = g.GMonth
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = v_company AND p.PersonelCode = g.GPerson
       LEFT JOIN Tbl_Acc_DefinePersona pa ON pa.Company = p.Company AND pa.RecNo = p.RNFormal
       LEFT JOIN Tbl_Fee_FiatMaster fm ON fm.Company = v_company AND fm.PersonelCode = g.GPerson
@@ -192,6 +200,7 @@ BEGIN
                           WHERE a.Company = v_company AND a.PersonelCode = g.GPerson AND a.Active = 1
                           ORDER BY a.RowNo LIMIT 1) acc ON true
      ORDER BY CASE WHEN p_by_month THEN g.GMonth END, g.GPerson COLLATE "C";
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Fee_ShortReportFee(integer, integer, integer, integer, integer, integer, boolean, boolean,
                                                  varchar[], varchar[], varchar[], varchar[]) FROM PUBLIC;

@@ -13,6 +13,7 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
     v_place integer;
     v_address integer;
+    v_joins text[];
 BEGIN
     -- The company's own forms of the work place (item 94) and of the address (items 95 and 96): those
     -- titled as forms 100045 and 100028, these themselves first where they are the company's.
@@ -23,7 +24,12 @@ BEGIN
               JOIN Main.Tbl_CodingTypes f ON f.ctTitle = t.ctTitle AND f.ctSystem = p_company AND f.ctType = 1
              WHERE t.ID IN (100045, 100028)
              ORDER BY t.ID, f.ID <> t.ID, f.ID) x;
-    -- PL/pgSQL, as the personnel view is installed after this function.
+    -- PL/pgSQL, as the personnel view is installed after this function. The rows joined by hashing: the
+    -- office's persons are reckoned a row or two whatever the statistics (their filters are expressions),
+    -- and nested loops on that would read the month's items once a person (2 s for 5,000 persons, more
+    -- than a minute on a company the statistics have not seen). The switches hold for this statement
+    -- only, which writes nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
     RETURN QUERY
     WITH persons AS (
         SELECT t.PersonelCode FROM dbo.Fun_Fee_TaxArmPersons(p_company, p_year, p_month) t
@@ -72,50 +78,74 @@ BEGIN
          WHERE d.Company = p_company
            AND ((d.RefBehoof = 94 AND d.RefForm = v_place) OR (d.RefBehoof IN (95, 96) AND d.RefForm = v_address)
                 OR (d.RefBehoof IN (9, 20) AND d.RefForm = s.FeeTaxForm))
-         ORDER BY d.RefRecNo, d.RefBehoof, d.ID DESC)
-    SELECT g.PersonelCode, g.FiatCode, g.EmployeeCode,
-           coalesce(jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'), '{}'::jsonb),
-           coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Bonus'), 0),
-           coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Years'), 0),
-           coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Vacation'), 0),
-           jsonb_build_object(
-               'Iranian', min(v.Iranian), 'NationalCode', min(v.NationalCode), 'NamePersonel', min(v.NamePersonel),
-               'FamilyPersonel', min(v.FamilyPersonel), 'FatherName', min(to_jsonb(v) ->> 'fathername'),
-               'BirthDate', min(v.BirthDate), 'Certificate', min(v.Certificate),
-               'BirthPlaceName', min(v.BirthPlaceName), 'Countery', min(v.Countery),
-               'IndexEmployee', min(e.IndexEmployee), 'TypeEmployee', min(e.TypeEmployee),
-               'IndexCategory', min(fm.IndexCategory), 'Organization', min(o.Name),
-               'TypeInsurance', min(ins.TypeInsurance), 'InsuranceNumber', min(fm.InsuranceNumber),
-               'IndexGaduate', min(to_jsonb(v) ->> 'indexgaduate'), 'Gaduate', min(to_jsonb(v) ->> 'gaduate'),
-               'EmployeeName', min(e.EmployeeName),
-               'IndexExemption', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company
-                                        AND c.ID::text = x.Data WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 9)),
-               'StatusA', min((SELECT c.cCode FROM form x JOIN Main.Tbl_Codings c ON c.Company = p_company
-                                 AND c.ID::text = x.Data WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 20)),
-               'Location', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 94)),
-               'Address', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 95)),
-               'PostalCode', min((SELECT x.Data FROM form x WHERE x.RefRecNo = g.PersonelCode AND x.RefBehoof = 96)),
-               'DateSatrt', min((SELECT d.FiatValue FROM Tbl_Fee_FiatDetail d WHERE d.Company = p_company
-                                    AND d.PersonelCode = g.PersonelCode AND d.FiatCode = g.FiatCode AND d.BehoofCode = 224)),
-               'DateEnd', min(dbo.Fun_Fee_InsuranceWorkEnd(p_company, g.PersonelCode, p_year, p_month)),
-               'CountMonth', min((SELECT count(*) FROM Tbl_Fee_MonthFee f WHERE f.Company = p_company
-                                     AND f.PersonelCode = g.PersonelCode AND f.Year = p_year AND f.Month <= p_month
-                                     AND f.OrderCode = 0
-                                     AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = f.Company
-                                                    AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year
-                                                    AND i.Month = f.Month AND i.OrderCode = 0
-                                                    -- By the payslip's key, not the item-name index.
-                                                    AND (i.ItemName IN ('P100', 'P104')) IS TRUE
-                                                    AND i.Amount <> 0))))
-      FROM grouped g
-      JOIN dbo.View_Fee_PersonelName v ON v.Company = p_company AND v.PersonelCode = g.PersonelCode
-      LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p_company AND e.EmployeeCode = g.EmployeeCode
-      LEFT JOIN Tbl_Fee_FiatMaster fm ON fm.Company = p_company AND fm.PersonelCode = g.PersonelCode
-                                     AND fm.FiatCode = g.FiatCode
-      LEFT JOIN Tbl_Fee_Organization o ON o.Company = p_company AND o.Parent = fm.PostCode
-      LEFT JOIN Tbl_Fee_DefineInsurance ins ON ins.Company = p_company AND ins.CodeInsurance = fm.CodeInsurance
-     GROUP BY g.PersonelCode, g.FiatCode, g.EmployeeCode
-     ORDER BY min(v.Iranian) DESC, g.PersonelCode, g.FiatCode;
+         ORDER BY d.RefRecNo, d.RefBehoof, d.ID DESC),
+    -- A person's form items side by side, so each is found by one hashed join, not by reading every
+    -- person's items again for each row.
+    formed AS (
+        SELECT x.RefRecNo, max(c.cCode) FILTER (WHERE x.RefBehoof = 9) AS IndexExemption,
+               max(c.cCode) FILTER (WHERE x.RefBehoof = 20) AS StatusA,
+               max(x.Data) FILTER (WHERE x.RefBehoof = 94) AS Location,
+               max(x.Data) FILTER (WHERE x.RefBehoof = 95) AS Address,
+               max(x.Data) FILTER (WHERE x.RefBehoof = 96) AS PostalCode
+          FROM form x
+          LEFT JOIN Main.Tbl_Codings c ON x.RefBehoof IN (9, 20) AND c.Company = p_company AND c.ID::text = x.Data
+         GROUP BY x.RefRecNo),
+    -- Each person's regular payslips of the year up to the month with days worked or paid leave: read once
+    -- for all, by the month index, not for each person (on a company the statistics have not seen, each
+    -- person's count read the whole month by that index).
+    counted AS (
+        SELECT f.PersonelCode, count(*) AS Months
+          FROM Tbl_Fee_MonthFee f
+         WHERE f.Company = p_company AND f.Year = p_year AND f.Month <= p_month AND f.OrderCode = 0
+           AND EXISTS (SELECT 1 FROM Tbl_Fee_MonthFeeItems i WHERE i.Company = f.Company
+                          AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year AND i.Month = f.Month
+                          AND i.OrderCode = 0 AND i.Year = p_year AND i.Month <= p_month
+                          -- By the month index, not the item-name index.
+                          AND (i.ItemName IN ('P100', 'P104')) IS TRUE AND i.Amount <> 0)
+         GROUP BY f.PersonelCode),
+    -- A row a person, decree and employment type, summed first: the person's data is then read once for
+    -- the row (each join below finds one row by its key), not once for each of its items.
+    slips AS (
+        SELECT g.PersonelCode, g.FiatCode, g.EmployeeCode,
+               coalesce(jsonb_object_agg(g.ItemName, g.Amount) FILTER (WHERE g.ItemName NOT LIKE '#%'), '{}'::jsonb)
+                   AS Amounts,
+               coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Bonus'), 0) AS Bonus,
+               coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Years'), 0) AS Years,
+               coalesce(sum(g.Amount) FILTER (WHERE g.ItemName = '#Vacation'), 0) AS Vacation
+          FROM grouped g
+         GROUP BY g.PersonelCode, g.FiatCode, g.EmployeeCode),
+    per AS (
+        SELECT s.*, v.Iranian,
+               jsonb_build_object(
+                   'Iranian', v.Iranian, 'NationalCode', v.NationalCode, 'NamePersonel', v.NamePersonel,
+                   'FamilyPersonel', v.FamilyPersonel, 'FatherName', to_jsonb(v) ->> 'fathername',
+                   'BirthDate', v.BirthDate, 'Certificate', v.Certificate,
+                   'BirthPlaceName', v.BirthPlaceName, 'Countery', v.Countery,
+                   'IndexEmployee', e.IndexEmployee, 'TypeEmployee', e.TypeEmployee,
+                   'IndexCategory', fm.IndexCategory, 'Organization', o.Name,
+                   'TypeInsurance', ins.TypeInsurance, 'InsuranceNumber', fm.InsuranceNumber,
+                   'IndexGaduate', to_jsonb(v) ->> 'indexgaduate', 'Gaduate', to_jsonb(v) ->> 'gaduate',
+                   'EmployeeName', e.EmployeeName) AS Person
+          FROM slips s
+          JOIN dbo.View_Fee_PersonelName v ON v.Company = p_company AND v.PersonelCode = s.PersonelCode
+          LEFT JOIN Tbl_Fee_DefineEmployeeType e ON e.Company = p_company AND e.EmployeeCode = s.EmployeeCode
+          LEFT JOIN Tbl_Fee_FiatMaster fm ON fm.Company = p_company AND fm.PersonelCode = s.PersonelCode
+                                         AND fm.FiatCode = s.FiatCode
+          LEFT JOIN Tbl_Fee_Organization o ON o.Company = p_company AND o.Parent = fm.PostCode
+          LEFT JOIN Tbl_Fee_DefineInsurance ins ON ins.Company = p_company AND ins.CodeInsurance = fm.CodeInsurance)
+    SELECT r.PersonelCode, r.FiatCode, r.EmployeeCode, r.Amounts, r.Bonus, r.Years, r.Vacation,
+           r.Person || jsonb_build_object(
+               'IndexExemption', fo.IndexExemption, 'StatusA', fo.StatusA, 'Location', fo.Location,
+               'Address', fo.Address, 'PostalCode', fo.PostalCode,
+               'DateSatrt', (SELECT d.FiatValue FROM Tbl_Fee_FiatDetail d WHERE d.Company = p_company
+                                AND d.PersonelCode = r.PersonelCode AND d.FiatCode = r.FiatCode AND d.BehoofCode = 224),
+               'DateEnd', dbo.Fun_Fee_InsuranceWorkEnd(p_company, r.PersonelCode, p_year, p_month),
+               'CountMonth', coalesce(n.Months, 0))
+      FROM per r
+      LEFT JOIN formed fo ON fo.RefRecNo = r.PersonelCode
+      LEFT JOIN counted n ON n.PersonelCode = r.PersonelCode
+     ORDER BY r.Iranian DESC, r.PersonelCode, r.FiatCode;
+    PERFORM Main.SP_RestoreJoins(v_joins);
 END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxFileRows(integer, integer, integer, integer) TO tarvanel_user;
 

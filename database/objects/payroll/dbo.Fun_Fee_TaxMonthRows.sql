@@ -8,14 +8,17 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxMonthRows(p_company integer, p_year in
 RETURNS TABLE (PersonelCode varchar, Month integer, Source integer, EmployeeCode integer, FiatCode integer,
                Pay numeric, Exemption numeric, Tax numeric)
 LANGUAGE sql STABLE AS $$
-    SELECT f.PersonelCode, f.Month, 1, f.EmployeeCode, f.FiatCode, coalesce(f.SumIncome, 0),
-           coalesce((SELECT i.Amount FROM Tbl_Fee_MonthFeeItems i
-                      WHERE i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year
-                        AND i.Month = f.Month AND i.OrderCode = 0 AND i.ItemName = 'P256'), 0),
-           coalesce((SELECT i.Amount FROM Tbl_Fee_MonthFeeItems i
-                      WHERE i.Company = f.Company AND i.PersonelCode = f.PersonelCode AND i.Year = f.Year
-                        AND i.Month = f.Month AND i.OrderCode = 0 AND i.ItemName = 'P119'), 0)
+    SELECT f.PersonelCode, f.Month, 1, f.EmployeeCode, f.FiatCode, coalesce(f.SumIncome, 0), coalesce(x.P256, 0),
+           coalesce(x.P119, 0)
       FROM Tbl_Fee_MonthFee f
+      -- The months' exemptions and taxes read once by the month index and joined, not looked up for each
+      -- payslip (a look-up by name on a company the statistics have not seen read the whole month).
+      LEFT JOIN (SELECT i.PersonelCode, i.Month, max(i.Amount) FILTER (WHERE i.ItemName = 'P256') AS P256,
+                        max(i.Amount) FILTER (WHERE i.ItemName = 'P119') AS P119
+                   FROM Tbl_Fee_MonthFeeItems i
+                  WHERE i.Company = p_company AND i.Year = p_year AND i.Month BETWEEN p_from AND p_to
+                    AND i.OrderCode = 0 AND (i.ItemName IN ('P256', 'P119')) IS TRUE
+                  GROUP BY i.PersonelCode, i.Month) x ON x.PersonelCode = f.PersonelCode AND x.Month = f.Month
      WHERE f.Company = p_company AND f.Year = p_year AND f.Month BETWEEN p_from AND p_to AND f.OrderCode = 0
        AND EXISTS (SELECT 1 FROM Tbl_Fee_HeaderTax h
                     WHERE h.Company = f.Company AND h.Year = f.Year AND h.EmployeeCode = f.EmployeeCode)

@@ -4,7 +4,16 @@
 CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TaxSummaryFigures(p_company integer, p_year integer, p_month integer)
 RETURNS TABLE (CodeArm integer, AThisMonth numeric, BThisMonth numeric, CThisMonth numeric, GOldMonth numeric,
                HOldMonth numeric, IOldMonth numeric, TotalPersonel integer, ExternalPersonel integer)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+DECLARE
+    v_joins text[];
+BEGIN
+    -- Joined by hashing: the offices' persons are reckoned a row or two whatever the statistics (their
+    -- filters are expressions), and a nested loop on that read the year's payslips once a person (more
+    -- than a minute for 5,000 persons). The switches hold for this statement only, which writes nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
+    RETURN QUERY
     SELECT o.CodeArm,
            coalesce(sum(r.Pay) FILTER (WHERE r.Month = p_month), 0),
            coalesce(sum(r.Exemption) FILTER (WHERE r.Month = p_month), 0),
@@ -21,8 +30,9 @@ LANGUAGE sql STABLE AS $$
       LEFT JOIN dbo.Fun_Fee_TaxMonthRows(p_company, p_year, 1, p_month) r ON r.PersonelCode = t.PersonelCode
       LEFT JOIN Tbl_Fee_DefinePersonel p ON p.Company = p_company AND p.PersonelCode = r.PersonelCode
      WHERE o.Company = p_company
-     GROUP BY o.CodeArm
-$$;
+     GROUP BY o.CodeArm;
+    PERFORM Main.SP_RestoreJoins(v_joins);
+END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TaxSummaryFigures(integer, integer, integer) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_TaxSummaryFigures IS

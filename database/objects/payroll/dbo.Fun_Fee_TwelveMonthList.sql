@@ -8,7 +8,16 @@ CREATE OR REPLACE FUNCTION dbo.Fun_Fee_TwelveMonthList(p_company integer, p_year
 RETURNS TABLE (Month integer, MonthName text, Items jsonb, BAdd numeric, P141 numeric, P119 numeric,
                NoRegister text, DateRegister text, SerialMoney text, DateMoney text, PayPrice numeric,
                TotalPersonel bigint, DateNews text, PriceTax numeric)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
+#variable_conflict use_column
+DECLARE
+    v_joins text[];
+BEGIN
+    -- Joined by hashing: on a company the statistics have not seen, each read is reckoned one row, and
+    -- nested loops matched on the company alone read the year's items once a payslip (more than half a
+    -- minute for twelve months of 5,000). The switches hold for this statement only, which writes nothing.
+    v_joins := Main.Fun_HashJoinsOnly();
+    RETURN QUERY
     WITH kind AS (
         SELECT t.EmployeeCode FROM Tbl_Fee_DefineEmployeeType t WHERE t.Company = p_company AND t.Tax = p_tax),
     slip AS (
@@ -61,7 +70,7 @@ LANGUAGE sql STABLE AS $$
           FROM Tbl_Fee_ShortReportTaxFee r
          WHERE r.Company = p_company AND r.Year = p_year
          GROUP BY r.Month)
-    SELECT m.Month,
+    SELECT m.Month::integer,
            (ARRAY['فروردین', 'اردیبهشت', 'خرداد', 'تیر', 'مرداد', 'شهریور', 'مهر', 'آبان', 'آذر', 'دی', 'بهمن',
                   'اسفند'])[m.Month],
            (SELECT coalesce(jsonb_object_agg(c.Item,
@@ -80,8 +89,9 @@ LANGUAGE sql STABLE AS $$
            coalesce((SELECT p.Amount FROM per_item p WHERE p.Month = m.Month AND p.ItemName = 'PriceTax'), 0)
       FROM (SELECT DISTINCT a.Month FROM amount a) m
       LEFT JOIN summary s ON s.Month = m.Month
-     ORDER BY m.Month
-$$;
+     ORDER BY m.Month;
+    PERFORM Main.SP_RestoreJoins(v_joins);
+END $$;
 GRANT EXECUTE ON FUNCTION dbo.Fun_Fee_TwelveMonthList(integer, integer, smallint, text[]) TO tarvanel_user;
 
 COMMENT ON FUNCTION dbo.Fun_Fee_TwelveMonthList IS

@@ -13,6 +13,10 @@ RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_t
 DECLARE
     v_actor record := Clr.Fun_PostingActor(p_company);
     v_date varchar := CASE WHEN p_kind = 1 THEN p_year || '/' || lpad(p_month::text, 2, '0') || '/01' ELSE p_paydate END;
+    -- The payroll rows read for the payment alone, not the company's whole history: a payment outside the
+    -- work record by its pay date, every other kind by its payroll month.
+    v_from varchar := CASE WHEN p_kind = 2 THEN p_paydate ELSE p_year || '/' || lpad(p_month::text, 2, '0') || '/00' END;
+    v_to varchar := CASE WHEN p_kind = 2 THEN p_paydate ELSE p_year || '/' || lpad(p_month::text, 2, '0') || '/99' END;
 BEGIN
     PERFORM Clr.SP_RequireRight(773);
     IF p_user IS DISTINCT FROM v_actor.UserID THEN
@@ -30,7 +34,7 @@ BEGIN
            pa.FamilyPersona, p.NationalCode, r.Year, r.Month, r.Pay,
            CASE WHEN r.PayDate = '' THEN v_date ELSE r.PayDate END, p_kind - 1, coalesce(r.CodeInsurance, 0),
            coalesce(r.EmployeeCode, 0)
-      FROM dbo.Fun_Fee_PayrollRows(v_actor.Company, '0000/00/00', '9999/99/99') r
+      FROM dbo.Fun_Fee_PayrollRows(v_actor.Company, v_from, v_to) r
       JOIN Tbl_Fee_DefinePersonel p ON p.Company = v_actor.Company AND p.PersonelCode = r.PersonelCode
       LEFT JOIN Tbl_Acc_DefinePersona pa ON pa.Company = p.Company AND pa.RecNo = p.RNFormal
       JOIN LATERAL (SELECT x.AccountNumber FROM Tbl_Fee_PersonelAccount x

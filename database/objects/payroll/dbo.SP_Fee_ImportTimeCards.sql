@@ -14,6 +14,8 @@ LANGUAGE plpgsql SET search_path = dbo, pg_temp AS $$
 DECLARE
     v_card record;
     v_persons varchar[];
+    v_file numeric;
+    v_listed jsonb;
 BEGIN
     IF jsonb_typeof(p_cards) IS DISTINCT FROM 'array' THEN
         RAISE EXCEPTION 'فایل اطلاعاتی ندارد.' USING ERRCODE = 'invalid_parameter_value';
@@ -26,10 +28,21 @@ BEGIN
                   FROM jsonb_array_elements(p_cards) WITH ORDINALITY AS x(c, n)) y
          ORDER BY y.file, y.n
     LOOP
-        SELECT array_agg(l.PersonelCode ORDER BY l.PersonelCode) INTO v_persons
-          FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, CASE WHEN v_card.file > 1 THEN 1 END, 1,
-                                    p_insurance, p_employee, p_year || '/' || lpad(p_month::text, 2, '0'), NULL) l
-         WHERE btrim(l.MachineCode) = v_card.no AND v_card.no <> '';
+        -- The month's persons by time-clock number, listed once a file, not once a card (a month of 5,000
+        -- cards listed its 5,000 persons 5,000 times): within a file no save changes who is listed, as a
+        -- card is stored only for a listed person, whose record of the month is entered once stored.
+        IF v_file IS DISTINCT FROM v_card.file THEN
+            v_file := v_card.file;
+            SELECT jsonb_object_agg(l.No, l.Persons) INTO v_listed
+              FROM (SELECT btrim(l.MachineCode) AS No, jsonb_agg(l.PersonelCode ORDER BY l.PersonelCode) AS Persons
+                      FROM dbo.SP_Fee_MonthInfo(p_company, p_year, p_month, CASE WHEN v_card.file > 1 THEN 1 END, 1,
+                                                p_insurance, p_employee, p_year || '/' || lpad(p_month::text, 2, '0'),
+                                                NULL) l
+                     WHERE btrim(l.MachineCode) <> ''
+                     GROUP BY btrim(l.MachineCode)) l;
+        END IF;
+        v_persons := CASE WHEN v_card.no <> '' AND v_listed ? v_card.no
+                          THEN ARRAY(SELECT jsonb_array_elements_text(v_listed -> v_card.no)) END;
         MachineNo := v_card.no;
         PersonelCode := NULL;
         IF v_persons IS NULL THEN

@@ -24,6 +24,7 @@ DECLARE
     v_days integer := dbo.Fun_Fee_ReturnMonthDays(p_company, -1, p_year, p_month);
     v_number integer;
     v_user integer := Main.Fun_SessionUserID(p_company);
+    v_joins text[];
 BEGIN
     PERFORM Main.Fun_RequireRight(p_company, 14054);
     IF p_month NOT BETWEEN 1 AND 12 OR p_year NOT BETWEEN 1370 AND 9999 THEN
@@ -70,6 +71,13 @@ BEGIN
            v_kinds, i.WorkPlaceNO, v_user
       FROM Tbl_Fee_DefineInsurance i WHERE i.Company = p_company AND i.CodeInsurance = p_kind;
 
+    -- The list's rows joined by hashing, up to their payslips' employment types: its records and payslips
+    -- are reckoned a row or two whatever the statistics (they are grouped form items), and a list just
+    -- written is in no statistics; nested loops on that read the month's items and settings once a person
+    -- (40 s for 5,000 persons), the month's payslips once a listed row on a company the statistics have
+    -- not seen (1.6 s). The switches hold for these statements only; they reach no trigger's lookup but
+    -- the rights' statement trigger, which finds its rows by key.
+    v_joins := Main.Fun_HashJoinsOnly();
     INSERT INTO Tbl_Fee_InsuranceReports (
         ReportNumber, Company, UserID, Year, Month, RowNo, IndexInsuranceType, CodeInsurance, CodeArmInsurance,
         PromiseNo, WorkPlaceNo, PersonelCode, FirstName, LastName, Father, Certificate, NationalCode, InsuranceNumber,
@@ -217,32 +225,24 @@ BEGIN
            coalesce(x.P118, 0), x.DSK_INC, x.DSK_SPOUSE, 0, 0
       FROM persons x JOIN Tbl_Fee_DefineInsurance i ON i.Company = p_company AND i.CodeInsurance = x.CodeInsurance
      ORDER BY x.PersonelCode, x.RowNo;
-
     IF NOT FOUND THEN
         RAISE EXCEPTION 'هیچ اطلاعاتی برای گزارش گیری وجود ندارد' USING ERRCODE = 'no_data_found';
     END IF;
 
-    -- Pro-rating by the listed days against the payslip's (each statement reads the values before it).
-    UPDATE Tbl_Fee_InsuranceReports r SET
-        P100 = round(r.P100),
-        P101 = round(r.P101 * q.r1),
-        P116 = round(r.P116 * q.r2),
-        A1 = round(r.A1 * q.r1),
-        A2 = CASE WHEN r.WorkEnd <> '' AND r.WorkEnd <= v_ym || '/01' THEN 0
-                  WHEN r.P100 + r.P104 = 0 THEN 0
-                  ELSE round(r.A2 * (r.P100 + r.P104)
-                             / nullif(CASE WHEN r.P100 = 0 THEN r.mainWork - 1 ELSE r.mainWork END + r.P104, 0)) END,
-        A3 = round(r.A3 * q.r2),
-        P113 = round(r.P113 * q.r2),
-        P114 = round(r.P114 * q.r2),
-        P117 = round(r.P117)
-      FROM (SELECT t.PersonelCode, t.RowNo,
-                   CASE WHEN t.P100 = 0 THEN 0 ELSE t.P100 / t.mainWork END AS r1,
-                   CASE WHEN t.P100 = 0 THEN 0 WHEN t.P121 = 0 THEN t.P100 / t.mainWork
-                        ELSE t.P100 / nullif(t.mainWork - t.P121, 0) END AS r2
-              FROM Tbl_Fee_InsuranceReports t WHERE t.Company = p_company AND t.ReportNumber = v_number) q
-     WHERE r.Company = p_company AND r.ReportNumber = v_number AND q.PersonelCode = r.PersonelCode
-       AND q.RowNo = r.RowNo;
+    -- Pro-rating by the listed days against the payslip's (each statement reads the values before it):
+    -- the row's own ratios, worked out beside it, not by joining the list to itself, which a list just
+    -- written (never in the statistics) joined by reading it whole once a row.
+    UPDATE Tbl_Fee_InsuranceReports r SET (P100, P101, P116, A1, A2, A3, P113, P114, P117) = (
+        SELECT round(r.P100), round(r.P101 * q.r1), round(r.P116 * q.r2), round(r.A1 * q.r1),
+               CASE WHEN r.WorkEnd <> '' AND r.WorkEnd <= v_ym || '/01' THEN 0
+                    WHEN r.P100 + r.P104 = 0 THEN 0
+                    ELSE round(r.A2 * (r.P100 + r.P104)
+                               / nullif(CASE WHEN r.P100 = 0 THEN r.mainWork - 1 ELSE r.mainWork END + r.P104, 0)) END,
+               round(r.A3 * q.r2), round(r.P113 * q.r2), round(r.P114 * q.r2), round(r.P117)
+          FROM (SELECT CASE WHEN r.P100 = 0 THEN 0 ELSE r.P100 / r.mainWork END AS r1,
+                       CASE WHEN r.P100 = 0 THEN 0 WHEN r.P121 = 0 THEN r.P100 / r.mainWork
+                            ELSE r.P100 / nullif(r.mainWork - r.P121, 0) END AS r2) q)
+     WHERE r.Company = p_company AND r.ReportNumber = v_number;
     UPDATE Tbl_Fee_InsuranceReports r SET P116 = coalesce(r.P116, 0)
      WHERE r.Company = p_company AND r.ReportNumber = v_number AND r.P116 IS NULL;
 
@@ -255,6 +255,7 @@ BEGIN
       FROM Tbl_Fee_MonthFee f
      WHERE r.Company = p_company AND r.ReportNumber = v_number AND f.Company = r.Company
        AND f.PersonelCode = r.PersonelCode AND f.Year = p_year AND f.Month = p_month AND f.OrderCode = v_order;
+    PERFORM Main.SP_RestoreJoins(v_joins);
     UPDATE Tbl_Fee_InsuranceReports r SET A1 = r.DSW_MASH - r.P100 * (r.P103 + r.DSK_INC), DSK_SPOUSE = coalesce(r.DSK_SPOUSE, 0)
      WHERE r.Company = p_company AND r.ReportNumber = v_number;
 
@@ -270,11 +271,15 @@ BEGIN
 
     -- A person listed under more than one state keeps one period: the earliest start and no end; then a
     -- repeated person's rows without days and without an end of work in the month go.
-    UPDATE Tbl_Fee_InsuranceReports r SET PWorkStart = m.WorkStart, WorkEnd = ''
-      FROM (SELECT t.PersonelCode, min(nullif(t.PWorkStart, '')) AS WorkStart
-              FROM Tbl_Fee_InsuranceReports t WHERE t.Company = p_company AND t.ReportNumber = v_number
-             GROUP BY t.PersonelCode HAVING count(DISTINCT t.IndexInsuranceType) > 1) m
-     WHERE r.Company = p_company AND r.ReportNumber = v_number AND r.PersonelCode = m.PersonelCode;
+    UPDATE Tbl_Fee_InsuranceReports r
+       SET PWorkStart = (SELECT min(nullif(t.PWorkStart, '')) FROM Tbl_Fee_InsuranceReports t
+                          WHERE t.Company = r.Company AND t.ReportNumber = r.ReportNumber
+                            AND t.PersonelCode = r.PersonelCode),
+           WorkEnd = ''
+     WHERE r.Company = p_company AND r.ReportNumber = v_number
+       -- The person's rows by the list's key, whatever the plan.
+       AND (SELECT count(DISTINCT t.IndexInsuranceType) FROM Tbl_Fee_InsuranceReports t
+             WHERE t.Company = r.Company AND t.ReportNumber = r.ReportNumber AND t.PersonelCode = r.PersonelCode) > 1;
     DELETE FROM Tbl_Fee_InsuranceReports r
      WHERE r.Company = p_company AND r.ReportNumber = v_number AND r.P100 = 0 AND r.P104 = 0
        AND (r.WorkEnd = '' OR r.WorkEnd NOT LIKE v_ym || '/%')

@@ -1,6 +1,7 @@
 #include "../month/MonthFixture.h"
 #include "TestDatabase.h"
 #include "UserRoles.h"
+#include "data/Unit_Sql.h"
 
 #include <QMap>
 #include <QSqlError>
@@ -373,6 +374,36 @@ private Q_SLOTS:
             fAs(Payer, QStringLiteral("SELECT count(*) FROM dbo.Fun_Fee_PayTypeList(1, 2, 1403, 7, 0, 0, 0,"
                                       " false)")),
             Refused);
+    }
+
+    // The readers that join by hashing switch nested loops and merge joins off for their own statement and
+    // put back what the caller had, within the caller's transaction too (each setting holds to its end).
+    void joinSettingsKept_data()
+    {
+        QTest::addColumn<QString>("sql");
+        // clang-format off
+        QTest::newRow("fund report") << "SELECT count(*) FROM dbo.Fun_Fee_DepositoryReport(1, 1, 1403, 7)";
+        QTest::newRow("detailed report") << "SELECT count(*) FROM dbo.Fun_Fee_ShortReportFee(1, NULL, NULL, 1403, 1, 12, false, false, NULL, '{}', '{P5}', '{}')";
+        QTest::newRow("tax files") << "SELECT count(*) FROM dbo.Fun_Fee_TaxFileRows(1, 1403, 7, 1)";
+        QTest::newRow("tax summary") << "SELECT count(*) FROM dbo.Fun_Fee_TaxSummaryFigures(1, 1403, 7)";
+        QTest::newRow("twelve-month list") << "SELECT count(*) FROM dbo.Fun_Fee_TwelveMonthList(1, 1403, 1::smallint, '{P5}')";
+        // clang-format on
+    }
+
+    void joinSettingsKept()
+    {
+        QFETCH(QString, sql);
+        for (const QString before : {QStringLiteral("on"), QStringLiteral("off")}) {
+            pExecSQL(QStringLiteral("BEGIN"));
+            pExecSQL(QStringLiteral("SET LOCAL enable_mergejoin = ") + before);
+            const QString rows = fSqlValue(sql);
+            const QString after =
+                fSqlValue(QStringLiteral("SELECT current_setting('enable_nestloop') || '/' || "
+                                         "current_setting('enable_mergejoin')"));
+            pExecSQL(QStringLiteral("ROLLBACK"));
+            QVERIFY2(!rows.isEmpty(), qPrintable(sql));
+            QCOMPARE(after, QStringLiteral("on/") + before);
+        }
     }
 
     // The payslips' calculation reads them and sets their way of payment, not another run's; the fund
