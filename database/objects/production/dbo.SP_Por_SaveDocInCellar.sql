@@ -35,6 +35,9 @@ DECLARE
     v_specials boolean;
     v_base record;
     v_order_rows integer[] := '{}';
+    v_types jsonb;
+    v_kinds text[];
+    v_consigned boolean;
 BEGIN
     SELECT * INTO r FROM Tbl_Por_DailyReport d
      WHERE d.Company = v_company AND d.RecNo = p_recno FOR UPDATE;
@@ -76,25 +79,30 @@ BEGIN
     END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
     DELETE FROM pg_temp.Tmp_Por_DocProducts;
-    -- (the station's products and the inventory kinds read once for all the rows, each joined to them)
+    -- The station's product types by product and method, the inventory kinds and the warehouse's kind read
+    -- once, and the rows given theirs by value: joined in the statement, a plan made while the statistics
+    -- read the report's product rows as one aggregated the station's products again for every row (a report
+    -- of 200 rows 3-8 ms against 0.8 in all).
+    v_types := (SELECT jsonb_object_agg(t.Product, t.ProductType)
+                  FROM (SELECT sp.RNProduct || '/' || coalesce(sp.MethodsCode, 0) AS Product,
+                               min(sp.ProductType) AS ProductType
+                          FROM Tbl_Por_ProductionLineStation s
+                          JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                         WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                           AND s.RNCostCenter = r.RNCostCenter
+                         GROUP BY 1) t);
+    v_kinds := ARRAY(SELECT k.CodeKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = v_company);
+    v_consigned := coalesce((SELECT c.IsAmani = 1 FROM Tbl_Clr_DefineCellar c
+                          WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro), false);
     INSERT INTO pg_temp.Tmp_Por_DocProducts
     SELECT p.DRecNo, p.Row, p.RNObject, p.RNScruple, p.MethodsCode, p.ConfirmedValue, p.Des, p.SerialObject,
-           coalesce(st.ProductType, 1),
-           CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro) = 1
-                THEN 1006
-                ELSE CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
+           coalesce((v_types ->> (p.RNObject || '/' || coalesce(p.MethodsCode, 0)))::integer, 1),
+           CASE WHEN v_consigned THEN 1006
+                WHEN left(o.CodeObject, v_len) = ANY (v_kinds)
+                THEN CASE left(o.CodeObject, v_len) WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
            NULL, NULL, NULL
       FROM Tbl_Por_ProductionObject p
-      LEFT JOIN (SELECT sp.RNProduct, coalesce(sp.MethodsCode, 0) AS MethodsCode, min(sp.ProductType) AS ProductType
-                   FROM Tbl_Por_ProductionLineStation s
-                   JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
-                  WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
-                    AND s.RNCostCenter = r.RNCostCenter
-                  GROUP BY sp.RNProduct, coalesce(sp.MethodsCode, 0)) st
-        ON st.RNProduct = p.RNObject AND st.MethodsCode = coalesce(p.MethodsCode, 0)
       LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = p.RNObject
-      LEFT JOIN (SELECT DISTINCT k.CodeKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = v_company) k
-        ON k.CodeKind = left(o.CodeObject, v_len)
      WHERE p.Company = v_company AND p.RefRecNo = p_recno;
     UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
     -- A project report consumes nothing to convert: its by-products come in with its main products.
