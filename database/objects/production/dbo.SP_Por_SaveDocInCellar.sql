@@ -80,9 +80,11 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
     DELETE FROM pg_temp.Tmp_Por_DocProducts;
     -- The station's product types by product and method, the inventory kinds and the warehouse's kind read
-    -- once, and the rows given theirs by value: joined in the statement, a plan made while the statistics
-    -- read the report's product rows as one aggregated the station's products again for every row (a report
-    -- of 200 rows 3-8 ms against 0.8 in all).
+    -- once, and the rows given theirs by value, each item looked up by its key alone (the company checked on
+    -- what the key finds): joined in the statement, a plan made while the statistics read the report's
+    -- product rows as one aggregated the station's products again for every row, and one made while they
+    -- knew no item of the company read all its items for every row (a report of 200 rows 3-8 ms against
+    -- 0.8).
     v_types := (SELECT jsonb_object_agg(t.Product, t.ProductType)
                   FROM (SELECT sp.RNProduct || '/' || coalesce(sp.MethodsCode, 0) AS Product,
                                min(sp.ProductType) AS ProductType
@@ -102,7 +104,8 @@ BEGIN
                 THEN CASE left(o.CodeObject, v_len) WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
            NULL, NULL, NULL
       FROM Tbl_Por_ProductionObject p
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = p.RNObject
+      LEFT JOIN LATERAL (SELECT o.Company, o.CodeObject FROM Tbl_Clr_DefineObject o
+                          WHERE o.RecNo = p.RNObject OFFSET 0) o ON o.Company = v_company
      WHERE p.Company = v_company AND p.RefRecNo = p_recno;
     UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
     -- A project report consumes nothing to convert: its by-products come in with its main products.
