@@ -5,10 +5,11 @@
 -- same however many documents the company holds, whatever the planner knows of the tables.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_ReportHasDocuments(p_company integer, p_recno integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    -- Each call is planned for its own keys and the tables as they are: a plan kept from a new company's
-    -- first reports scanned the whole of the small report-row index for every later report (bench_dailyreport:
-    -- 2.8 ms a call against 0.3 ms). The function reads only, and fires nothing the setting could reach.
-    SET plan_cache_mode = force_custom_plan AS $$
+    -- The session keeps the statements' plans: the tables are analysed again once grown, by rows as by size
+    -- (Main.SP_AnalyzeGrownTables, in the report's and the warehouse's saves), which has them planned anew.
+    -- Planned at every call for a plan kept from a new company's first reports, the check cost 0.2 ms a call
+    -- more (bench_dailyreport: 0.68-0.73 against 0.49-0.54) and no state of the statistics read less.
+    AS $$
 DECLARE
     v_report record;
     v_products integer[];
