@@ -5,10 +5,11 @@
 -- same however many documents the company holds, whatever the planner knows of the tables.
 CREATE OR REPLACE FUNCTION dbo.Fun_Por_ReportHasDocuments(p_company integer, p_recno integer)
 RETURNS boolean LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = dbo, Main, pg_temp
-    -- Each call is planned for its own keys and the tables as they are: a plan kept from a new company's
-    -- first reports scanned the whole of the small report-row index for every later report (bench_dailyreport:
-    -- 2.8 ms a call against 0.3 ms). The function reads only, and fires nothing the setting could reach.
-    SET plan_cache_mode = force_custom_plan AS $$
+    -- The session keeps the statements' plans: the tables are analysed again once grown, by rows as by size
+    -- (Main.SP_AnalyzeGrownTables, in the report's and the warehouse's saves), which has them planned anew.
+    -- Planned at every call for a plan kept from a new company's first reports, the check cost 0.2 ms a call
+    -- more (bench_dailyreport: 0.68-0.73 against 0.49-0.54) and no state of the statistics read less.
+    AS $$
 DECLARE
     v_report record;
     v_products integer[];
@@ -16,15 +17,17 @@ DECLARE
 BEGIN
     SELECT r.ReportNo, r.FiscalYear INTO v_report FROM Tbl_Por_DailyReport r
      WHERE r.Company = p_company AND r.RecNo = p_recno;
-    -- The look-ups take indexes led by the number or the row key. By the number, the company
-    -- stays in the search: a number recurs in every company. The rows' keys (a key recurs once a company)
-    -- are looked up one at a time, each by the key alone below OFFSET 0, the company checked on what it
-    -- finds: a look-up of them all at once took, on a new company's first reports, a scan of the whole of
-    -- the small report-row index, and read every report-based row of the company for each later report.
+    -- The look-ups take indexes led by the number or the row key. By the number, the company is checked in a
+    -- form no index serves, so that only the number's own index fits: in the search, a plan made while the
+    -- statistics knew no row of the company read all of its rows by the primary key (2-3 ms a call once a
+    -- company holds 30,000 rows). The rows' keys (a key recurs once a company) are looked up one at a time,
+    -- each by the key alone below OFFSET 0, the company checked on what it finds: a look-up of them all at
+    -- once took, on a new company's first reports, a scan of the whole of the small report-row index, and
+    -- read every report-based row of the company for each later report.
     IF v_report.ReportNo IS NOT NULL
        AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                     WHERE d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
-                      AND d.DFiscalYear = v_report.FiscalYear AND d.Company = p_company) THEN
+                      AND d.DFiscalYear = v_report.FiscalYear AND d.Company + 0 = p_company) THEN
         RETURN true;
     END IF;
     v_products := ARRAY(SELECT p.DRecNo FROM Tbl_Por_ProductionObject p

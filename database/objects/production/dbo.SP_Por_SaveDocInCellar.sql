@@ -35,6 +35,9 @@ DECLARE
     v_specials boolean;
     v_base record;
     v_order_rows integer[] := '{}';
+    v_types jsonb;
+    v_kinds text[];
+    v_consigned boolean;
 BEGIN
     SELECT * INTO r FROM Tbl_Por_DailyReport d
      WHERE d.Company = v_company AND d.RecNo = p_recno FOR UPDATE;
@@ -76,25 +79,33 @@ BEGIN
     END IF;
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Por_DocProducts');
     DELETE FROM pg_temp.Tmp_Por_DocProducts;
-    -- (the station's products and the inventory kinds read once for all the rows, each joined to them)
+    -- The station's product types by product and method, the inventory kinds and the warehouse's kind read
+    -- once, and the rows given theirs by value, each item looked up by its key alone (the company checked on
+    -- what the key finds): joined in the statement, a plan made while the statistics read the report's
+    -- product rows as one aggregated the station's products again for every row, and one made while they
+    -- knew no item of the company read all its items for every row (a report of 200 rows 3-8 ms against
+    -- 0.8).
+    v_types := (SELECT jsonb_object_agg(t.Product, t.ProductType)
+                  FROM (SELECT sp.RNProduct || '/' || coalesce(sp.MethodsCode, 0) AS Product,
+                               min(sp.ProductType) AS ProductType
+                          FROM Tbl_Por_ProductionLineStation s
+                          JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
+                         WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
+                           AND s.RNCostCenter = r.RNCostCenter
+                         GROUP BY 1) t);
+    v_kinds := ARRAY(SELECT k.CodeKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = v_company);
+    v_consigned := coalesce((SELECT c.IsAmani = 1 FROM Tbl_Clr_DefineCellar c
+                          WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro), false);
     INSERT INTO pg_temp.Tmp_Por_DocProducts
     SELECT p.DRecNo, p.Row, p.RNObject, p.RNScruple, p.MethodsCode, p.ConfirmedValue, p.Des, p.SerialObject,
-           coalesce(st.ProductType, 1),
-           CASE WHEN (SELECT c.IsAmani FROM Tbl_Clr_DefineCellar c WHERE c.Company = v_company AND c.RecNo = r.RNCellarpro) = 1
-                THEN 1006
-                ELSE CASE k.CodeKind WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
+           coalesce((v_types ->> (p.RNObject || '/' || coalesce(p.MethodsCode, 0)))::integer, 1),
+           CASE WHEN v_consigned THEN 1006
+                WHEN left(o.CodeObject, v_len) = ANY (v_kinds)
+                THEN CASE left(o.CodeObject, v_len) WHEN '4' THEN 1005 WHEN '5' THEN 1004 END END,
            NULL, NULL, NULL
       FROM Tbl_Por_ProductionObject p
-      LEFT JOIN (SELECT sp.RNProduct, coalesce(sp.MethodsCode, 0) AS MethodsCode, min(sp.ProductType) AS ProductType
-                   FROM Tbl_Por_ProductionLineStation s
-                   JOIN Tbl_Por_StationProducts sp ON sp.Company = s.Company AND sp.RefDRecNo = s.RowID
-                  WHERE s.Company = v_company AND s.ParentKind = 2 AND s.RefDRecNo = r.RNProductionActivity
-                    AND s.RNCostCenter = r.RNCostCenter
-                  GROUP BY sp.RNProduct, coalesce(sp.MethodsCode, 0)) st
-        ON st.RNProduct = p.RNObject AND st.MethodsCode = coalesce(p.MethodsCode, 0)
-      LEFT JOIN Tbl_Clr_DefineObject o ON o.Company = v_company AND o.RecNo = p.RNObject
-      LEFT JOIN (SELECT DISTINCT k.CodeKind FROM Tbl_Clr_DefineCellarKind k WHERE k.Company = v_company) k
-        ON k.CodeKind = left(o.CodeObject, v_len)
+      LEFT JOIN LATERAL (SELECT o.Company, o.CodeObject FROM Tbl_Clr_DefineObject o
+                          WHERE o.RecNo = p.RNObject OFFSET 0) o ON o.Company = v_company
      WHERE p.Company = v_company AND p.RefRecNo = p_recno;
     UPDATE pg_temp.Tmp_Por_DocProducts SET Kind = 1010 WHERE ProductType = 3;
     -- A project report consumes nothing to convert: its by-products come in with its main products.
@@ -180,10 +191,18 @@ BEGIN
         v_doc_out := dbo.SP_Por_IssueDocument(r, v_doc.Kind, r.RNCellarpro, 4002, v_project.RNProject,
                                               v_project.RNGroupProjectFormal, v_lines);
         v_messages := v_messages || E'\r\n' || v_doc_out.Message;
+        -- Each product row's receipt row, by the product row's key alone (the company and the receipt checked
+        -- on what it finds): by the company and the receipt, a plan made while the statistics knew no row of
+        -- a new company read all of its rows by the primary key for every report (2.8 ms at 33,000 rows).
         UPDATE pg_temp.Tmp_Por_DocProducts t
-           SET ReceiptRow = d.DRecNo, ReceiptKind = v_doc.Kind, ReceiptNo = v_doc_out.DocumentNo
-          FROM Tbl_Clr_DetailDocument d
-         WHERE d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo AND d.RecNoAdvert = t.DRecNo AND d.IndexAdvert = 4002;
+           SET ReceiptRow = x.DRecNo, ReceiptKind = v_doc.Kind, ReceiptNo = v_doc_out.DocumentNo
+          FROM (SELECT k.DRecNo AS Product, d.DRecNo
+                  FROM pg_temp.Tmp_Por_DocProducts k
+                 CROSS JOIN LATERAL (SELECT d.DRecNo, d.Company, d.RefRecNo FROM Tbl_Clr_DetailDocument d
+                                      WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.DRecNo OFFSET 0) d
+                 WHERE k.ConfirmedValue > 0 AND (k.ProductType = 3) = v_doc.Waste AND k.ProductType IN (1, 3)
+                   AND d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo) x
+         WHERE t.DRecNo = x.Product;
     END LOOP;
 
     -- By-products: what they consumed leaves the consumption warehouse by a conversion issue (1127, each
