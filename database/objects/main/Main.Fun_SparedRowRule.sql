@@ -1,5 +1,5 @@
 -- Whether the statement running now is a server function's own write of rows that, by its own reading of
--- them, leave nothing to the rule p_rule (a statement trigger of another module), so that the trigger need
+-- them, leave nothing to the rule p_rule (a statement trigger's, as 'Sal.Reserve'), so that the trigger need
 -- not pass over them: the writer names such rules in the setting tarvanel_rules.spared (",A,B,") and
 -- switches 'Main.RowRulesSpared' off around that one statement (Main.SP_SwitchRule, the installation
 -- role's own code only). Any role may change the setting: it can only send a look-up to the switches,
@@ -7,7 +7,7 @@
 -- that names no rule pays no look-up.
 CREATE OR REPLACE FUNCTION Main.Fun_SparedRowRule(p_rule text)
 RETURNS boolean LANGUAGE sql STABLE AS $$
-    SELECT strpos(current_setting('tarvanel_rules.spared', true), ',' || p_rule || ',') > 0
+    SELECT strpos(coalesce(current_setting('tarvanel_rules.spared', true), ''), ',' || p_rule || ',') > 0
            AND Main.Fun_RuleSwitchedOff('Main.RowRulesSpared')
 $$;
 REVOKE ALL ON FUNCTION Main.Fun_SparedRowRule(text) FROM PUBLIC;
