@@ -60,7 +60,8 @@ REVOKE ALL ON FUNCTION dbo.Fun_Por_OrderReceived() FROM PUBLIC;
 
 DROP TRIGGER IF EXISTS Trg_Por_OrderReceived_Insert ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Por_OrderReceived_Insert AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS Por_New_Rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
+    REFERENCING NEW TABLE AS Por_New_Rows FOR EACH STATEMENT WHEN (NOT Main.Fun_SparedRowRule('Por.OrderReceived'))
+    EXECUTE FUNCTION dbo.Fun_Por_OrderReceived();
 DROP TRIGGER IF EXISTS Trg_Por_OrderReceived_Update ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Por_OrderReceived_Update AFTER UPDATE ON Tbl_Clr_DetailDocument
     REFERENCING OLD TABLE AS Por_Old_Rows NEW TABLE AS Por_New_Rows

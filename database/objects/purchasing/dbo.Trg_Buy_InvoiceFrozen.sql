@@ -98,7 +98,8 @@ CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Gone BEFORE DELETE ON Tbl_Clr_He
 -- only when it goes back or what it holds changes.
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceFrozen_NewRow ON Tbl_Clr_DetailDocument;
 CREATE TRIGGER Trg_Buy_InvoiceFrozen_NewRow AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS Added FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
+    REFERENCING NEW TABLE AS Added FOR EACH STATEMENT WHEN (NOT Main.Fun_SparedRowRule('Buy.InvoiceFrozen'))
+    EXECUTE FUNCTION dbo.Trg_Buy_InvoiceFrozen();
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceFrozen_Row BEFORE UPDATE ON Tbl_Clr_DetailDocument
     FOR EACH ROW WHEN (OLD.DIndexDocument = 1169
                        AND (NEW.DIndexState < OLD.DIndexState OR Clr.Fun_DetailDocumentFrozen(OLD, NEW) IS NOT NULL))

@@ -65,7 +65,8 @@ REVOKE ALL ON FUNCTION dbo.Trg_Buy_InvoiceTreatyItems() FROM PUBLIC;
 
 DROP TRIGGER IF EXISTS Trg_Buy_InvoiceTreatyItems ON Tbl_Clr_DetailDocument;
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsInsert AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS buy_new_rows FOR EACH STATEMENT EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
+    REFERENCING NEW TABLE AS buy_new_rows FOR EACH STATEMENT
+    WHEN (NOT Main.Fun_SparedRowRule('Buy.InvoiceTreatyItems')) EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();
 CREATE OR REPLACE TRIGGER Trg_Buy_InvoiceTreatyItemsChange AFTER UPDATE OF RNObject, RNService, KindOfService
     ON Tbl_Clr_DetailDocument FOR EACH ROW WHEN (NEW.DIndexDocument = 1169)
     EXECUTE FUNCTION dbo.Trg_Buy_InvoiceTreatyItems();

@@ -21,7 +21,8 @@ END $$;
 REVOKE ALL ON FUNCTION Rep.Trg_Clr_SendStatusCheck() FROM PUBLIC;
 
 CREATE OR REPLACE TRIGGER Trg_Clr_SendStatusCheck AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS Rep_New_Lines FOR EACH STATEMENT EXECUTE FUNCTION Rep.Trg_Clr_SendStatusCheck();
+    REFERENCING NEW TABLE AS Rep_New_Lines FOR EACH STATEMENT WHEN (NOT Main.Fun_SparedRowRule('Rep.SendStatusCheck'))
+    EXECUTE FUNCTION Rep.Trg_Clr_SendStatusCheck();
 
 COMMENT ON FUNCTION Rep.Trg_Clr_SendStatusCheck IS
     'Refuses new warehouse document lines whose replication hold is not their header''s. Trigger of Tbl_Clr_DetailDocument.';

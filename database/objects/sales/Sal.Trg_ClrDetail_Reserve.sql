@@ -29,7 +29,8 @@ END $$;
 REVOKE ALL ON FUNCTION Sal.Trg_ClrDetail_Reserve() FROM PUBLIC;
 
 CREATE OR REPLACE TRIGGER Trg_Sal_Reserve_Insert AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS Clr_New_Rows FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_ClrDetail_Reserve();
+    REFERENCING NEW TABLE AS Clr_New_Rows FOR EACH STATEMENT WHEN (NOT Main.Fun_SparedRowRule('Sal.Reserve'))
+    EXECUTE FUNCTION Sal.Trg_ClrDetail_Reserve();
 CREATE OR REPLACE TRIGGER Trg_Sal_Reserve_Update AFTER UPDATE ON Tbl_Clr_DetailDocument
     REFERENCING OLD TABLE AS Clr_Old_Rows NEW TABLE AS Clr_New_Rows
     FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_ClrDetail_Reserve();

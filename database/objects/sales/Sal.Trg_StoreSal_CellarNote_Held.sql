@@ -85,7 +85,8 @@ CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_HeldGone BEFORE DELETE ON Tbl_
     FOR EACH ROW EXECUTE FUNCTION Sal.Trg_StoreSal_CellarNote_Held();
 DROP TRIGGER IF EXISTS Trg_StoreSal_CellarNote_Held ON Tbl_Clr_DetailDocument;
 CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_HeldInsert AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS Sal_Note_New FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_StoreSal_CellarNote_Held();
+    REFERENCING NEW TABLE AS Sal_Note_New FOR EACH STATEMENT WHEN (NOT Main.Fun_SparedRowRule('Sal.CellarNoteHeld'))
+    EXECUTE FUNCTION Sal.Trg_StoreSal_CellarNote_Held();
 CREATE OR REPLACE TRIGGER Trg_StoreSal_CellarNote_HeldUpdate AFTER UPDATE ON Tbl_Clr_DetailDocument
     REFERENCING OLD TABLE AS Sal_Note_Old NEW TABLE AS Sal_Note_New
     FOR EACH STATEMENT EXECUTE FUNCTION Sal.Trg_StoreSal_CellarNote_Held();

@@ -65,7 +65,8 @@ END $$;
 REVOKE ALL ON FUNCTION Clr.Trg_Clr_SpecialStock() FROM PUBLIC;
 
 CREATE OR REPLACE TRIGGER Trg_Clr_SpecialStock_Insert AFTER INSERT ON Tbl_Clr_DetailDocument
-    REFERENCING NEW TABLE AS Clr_New_Rows FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_SpecialStock();
+    REFERENCING NEW TABLE AS Clr_New_Rows FOR EACH STATEMENT WHEN (NOT Main.Fun_SparedRowRule('Clr.SpecialStock'))
+    EXECUTE FUNCTION Clr.Trg_Clr_SpecialStock();
 CREATE OR REPLACE TRIGGER Trg_Clr_SpecialStock_Update AFTER UPDATE ON Tbl_Clr_DetailDocument
     REFERENCING OLD TABLE AS Clr_Old_Rows NEW TABLE AS Clr_New_Rows
     FOR EACH STATEMENT EXECUTE FUNCTION Clr.Trg_Clr_SpecialStock();

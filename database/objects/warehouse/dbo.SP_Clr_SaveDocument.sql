@@ -53,6 +53,7 @@ DECLARE
     v_key integer;
     v_bad record;
     v_text text;
+    v_spared text;
     v_special_moves jsonb;
     v_stored_cellar integer[];
     v_stored_object integer[];
@@ -689,6 +690,25 @@ BEGIN
         -- The new rows carry the header's hold themselves, which spares the rows' trigger its look-up a row
         -- (Rep.Trg_Clr_SendStatusCheck holds it).
         PERFORM set_config('rep.line_sendstatus', 'given', true);
+        -- Other modules' rules on new rows that these rows leave nothing to, as read from the lines here, are
+        -- spared their passes over them (Main.Fun_SparedRowRule; the insert's own triggers write no warehouse
+        -- rows): a purchase invoice's (kind 1169), rows of a sale, production order or report base, barcodes,
+        -- attribute texts, rows of an older shop sale's note; and the replication hold check, as the rows
+        -- carry the header's hold read back from its write above.
+        SELECT concat_ws(',', '', CASE WHEN v_kind <> 1169 THEN 'Buy.InvoiceFrozen,Buy.InvoiceTreatyItems' END,
+                         CASE WHEN bool_or(l.RNBarCode IS NOT NULL) IS NOT TRUE THEN 'Clr.BarCodeKeys' END,
+                         CASE WHEN bool_or(btrim(l.SerialObject) <> '') IS NOT TRUE THEN 'Clr.SpecialStock' END,
+                         CASE WHEN bool_or(l.IndexAdvert IN (4001, 4002)) IS NOT TRUE THEN 'Por.OrderReceived' END,
+                         'Rep.SendStatusCheck',
+                         CASE WHEN bool_or(l.IndexAdvert BETWEEN 3000 AND 3499) IS NOT TRUE THEN 'Sal.Reserve' END,
+                         CASE WHEN NOT EXISTS (SELECT 1 FROM Sal.Tbl_StoreSal_CellarDocument c
+                                                WHERE c.Company = v_company AND c.RefCellarDocument = h.RecNo)
+                              THEN 'Sal.CellarNoteHeld' END, '')
+          INTO v_spared
+          FROM pg_temp.Tmp_Clr_Lines l
+         WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
+        PERFORM set_config('tarvanel_rules.spared', v_spared, true);
+        PERFORM Main.SP_SwitchRule('Main.RowRulesSpared', true);
         INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,
                                             RNBarCode, RNObject, RNService, KindOfService, RNScruple, RNDFormal,
                                             RNDCostCenter, RNDProject, RecNoReceipt, IndexReceipt, NoReceipt, PrDate,
@@ -706,6 +726,8 @@ BEGIN
                l.MethodsCode, l.AccRNMoein, coalesce(h.StatusSend, 0)
           FROM pg_temp.Tmp_Clr_Lines l
          WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
+        PERFORM Main.SP_SwitchRule('Main.RowRulesSpared', false);
+        PERFORM set_config('tarvanel_rules.spared', '', true);
         PERFORM set_config('rep.line_sendstatus', '', true);
     END IF;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);

@@ -918,6 +918,61 @@ private Q_SLOTS:
     // The sort of warehouse a kind takes, held by the save a user calls directly: consignment receipts a
     // consignment or own-server warehouse, transfers any, other kinds an ordinary one; a transfer's two
     // warehouses of one sort and never the same.
+    // The save spares other modules' rules its new rows leave nothing to (Main.Fun_SparedRowRule), and only
+    // those: its rows naming a barcode have it checked. The setting naming the spared rules spares nothing
+    // without the save's switch: a direct writer naming every rule is still refused a row of no barcode and a
+    // row whose hold is not its header's, and its row's attribute text still moves the attribute stock.
+    void rulesSparedOnlyForTheSavesOwnRows_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("outcome");
+        const QString barcode = QStringLiteral("tbl_clr_detaildocument_barcode");
+        QTest::newRow("saved, no barcode") << true << "RNBarCode" << QVariant(799) << barcode;
+        QTest::newRow("written, no barcode") << false << "RNBarCode" << QVariant(799) << barcode;
+        QTest::newRow("written, not the header's hold")
+            << false << "StatusSend" << QVariant(2) << "وضعیت ارسال ردیف سند انبار با سرصفحه آن یکی نیست.";
+        QTest::newRow("written, an attribute text") << false << "SerialObject" << QVariant("قرمز") << "";
+    }
+    void rulesSparedOnlyForTheSavesOwnRows()
+    {
+        QFETCH(bool, saved);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, outcome);
+        QString refusal;
+        if (saved) {
+            asKeeper();
+            QVariantMap line = fLine(3, QStringLiteral("1"));
+            line.insert(column, value);
+            refusal = fRefusal([&] {
+                CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")), QList<QVariantMap>{line});
+            });
+            pRestoreInstallation();
+        } else {
+            QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, "
+                                        "DocumentDate, IndexDocument, RNCellar) VALUES (1, 900, 1, '1403/01/01', "
+                                        "'1403/02/02', 1002, 500)")));
+            const PgResult result = fExecParams(
+                QSqlDatabase::database(TestDatabase::Installation, false),
+                QStringLiteral("WITH s AS (SELECT set_config('tarvanel_rules.spared', ',' || string_agg(r, ',') "
+                               "|| ',', true), set_config('rep.line_sendstatus', ?, true) FROM unnest("
+                               "'{Buy.InvoiceFrozen,Buy.InvoiceTreatyItems,Clr.BarCodeKeys,Clr.SpecialStock,"
+                               "Por.OrderReceived,Rep.SendStatusCheck,Sal.Reserve,Sal.CellarNoteHeld}'::text[]) r)"
+                               " INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, "
+                               "RNScruple, PriValue, DIndexDocument, DRNCellar, %1) SELECT 1, 901, 900, 1, 3, 101, "
+                               "1, 1002, 500, ?::%2 FROM s")
+                    .arg(column, value.typeId() == QMetaType::Int ? QStringLiteral("integer") : QStringLiteral("text")),
+                {column == QStringLiteral("StatusSend") ? QStringLiteral("given") : QStringLiteral("none"), value});
+            refusal = result.ok() ? QString() : result.error();
+        }
+        QVERIFY2(outcome.isEmpty() ? refusal.isEmpty() : refusal.contains(outcome), qPrintable(refusal));
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(RNObject || ':' || SerialObject || ':' || trim_scale(Qty), "
+                                       "' ') FROM Clr.Tbl_SpecialStock WHERE Company = 1 AND Qty <> 0")),
+                 outcome.isEmpty() ? QStringLiteral("3:قرمز:1") : QString());
+    }
+
     void cellarSorts_data()
     {
         QTest::addColumn<int>("kind");
