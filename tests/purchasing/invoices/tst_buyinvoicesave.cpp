@@ -894,6 +894,41 @@ private Q_SLOTS:
                  QStringLiteral("6/0:وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
     }
 
+    // The save asks its new prices' posted-state check itself and lets their record versions' trigger pass,
+    // both for its own price rows only: later in the same transaction a direct change of its price moves
+    // the price's version past what a window read, and a price added directly to a posted row is refused
+    // with the state check's own message.
+    void newPricesRulesHeldAfter()
+    {
+        pRestoreInstallation();
+        const QString save = QStringLiteral(
+            "BEGIN; SELECT dbo.SP_Buy_SaveInvoice('{\"Company\":1,\"RecNo\":0,\"FiscalYear\":\"1403/01/01\","
+            "\"DocumentDate\":\"1403/02/01\",\"RNCellar\":500,\"RNFormal\":7,\"IndexBase\":1000,"
+            "\"IndexState\":1}', '[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"2\",\"RateActual\":\"500\"}]');");
+        const QString newest = QStringLiteral(
+            "(SELECT p.RecNo FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo "
+            "WHERE d.RefRecNo = (SELECT max(RecNo) FROM Tbl_Clr_HeadDocument))");
+        QCOMPARE(fInstallationMessage(save + QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET RateFactor = 250, "
+                                                            "TotFactor = 500 WHERE RecNo = ") +
+                                      newest + QStringLiteral("; COMMIT")),
+                 QString());
+        const QString price = fValue(newest);
+        QCOMPARE(fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('clr.price', 1, ARRAY[?::text])"), {price}),
+                 QStringLiteral("1"));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 5 WHERE DRecNo = "
+                                           "(SELECT RefRecNo FROM Tbl_Clr_DetailPrice WHERE RecNo = %1)")
+                                .arg(price)));
+        const QString added = fInstallationMessage(
+            save + QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor, "
+                                  "TotFactor, Tot) SELECT 9003, 1, RefRecNo, 1, 5, 10, 10 FROM Tbl_Clr_DetailPrice "
+                                  "WHERE RecNo = %1")
+                       .arg(price));
+        QVERIFY(fExecText(QSqlDatabase::database(TestDatabase::Installation, false), QStringLiteral("ROLLBACK"))
+                    .ok());
+        QCOMPARE(added, QStringLiteral("ردیف 1 در وضعیت \"سند حسابداری\" می باشد و قیمت آن جز با قیمت گذاری "
+                                       "تغییر نمی کند."));
+    }
+
     // A save of a confirmed invoice of which no row has an invoice amount takes it back to temporary, and
     // touches nothing else of the warehouse: a stock count of the warehouse dated after it stays.
     void noAmountBackToTemporary()
