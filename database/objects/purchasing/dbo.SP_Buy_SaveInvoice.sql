@@ -368,15 +368,17 @@ BEGIN
         IF v_count > 0 THEN
             v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailPrice', v_count);
             -- The new prices' rows are the invoice's own, their states and the header's just read: the posted
-            -- state's check (Clr.Trg_Clr_DetailPrice_StateInsert) is asked here and passes the insert, or
-            -- runs as for any writer and refuses with its own message. They get no record version row:
+            -- state's check (Clr.Trg_Clr_DetailPrice_StateInsert) is asked here, and the spreads' hold
+            -- (dbo.Trg_Buy_ActualPriceHeld) of this one invoice, and both pass the insert; or a row or
+            -- header part posted leaves both to run as for any writer. They get no record version row:
             -- one missing reads as version 0 for every reader (Main.Fun_RecordVersion, the window's and the
             -- price saves' read, and Main.SP_CheckRecordVersion), as a row no one changed since it was
             -- written, and the first change moves it past any read; a key from the block was never read.
             v_spared := v_state < 4 AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_Prices t
                                                      WHERE t.PriceRecNo IS NULL AND t.Amount <> 0 AND t.RowState >= 4);
             IF v_spared THEN
-                PERFORM Main.SP_SwitchRule('Clr.PricingState', true);
+                PERFORM Clr.SP_CheckNoSpread(v_company, SP_Buy_SaveInvoice.RecNo);
+                PERFORM Main.SP_SwitchRule('Clr.NewPricesChecked', true);
             END IF;
             PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.price', true);
             INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, Date, RateFactor,
@@ -409,7 +411,7 @@ BEGIN
              WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
             PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.price', false);
             IF v_spared THEN
-                PERFORM Main.SP_SwitchRule('Clr.PricingState', false);
+                PERFORM Main.SP_SwitchRule('Clr.NewPricesChecked', false);
             END IF;
         END IF;
     END IF;
