@@ -65,6 +65,8 @@ DECLARE
     v_cost integer := nullif(nullif(v_h ->> 'rncostcenter', '')::integer, 0);
     v_project integer := nullif(nullif(v_h ->> 'rnproject', '')::integer, 0);
     v_date text;
+    v_state integer;
+    v_spared boolean;
     v_moein jsonb;
     v_moved integer[];
 BEGIN
@@ -217,7 +219,8 @@ BEGIN
          WHERE d.DRecNo = ANY (v_moved) AND d.Company + 0 = v_company;
     END IF;
     PERFORM Main.SP_SwitchRule('Buy.InvoiceMoein', false);
-    SELECT d.DocumentDate INTO v_date FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
+    SELECT d.DocumentDate, d.IndexState INTO v_date, v_state
+      FROM Tbl_Clr_HeadDocument d WHERE d.Company = v_company AND d.RecNo = SP_Buy_SaveInvoice.RecNo;
 
     IF v_prices THEN
         IF to_regclass('pg_temp.tmp_buy_prices') IS NULL THEN
@@ -364,6 +367,20 @@ BEGIN
         SELECT count(*) INTO v_count FROM pg_temp.Tmp_Buy_Prices t WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
         IF v_count > 0 THEN
             v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailPrice', v_count);
+            -- The new prices' rows are the invoice's own, their states and the header's just read: the posted
+            -- state's check (Clr.Trg_Clr_DetailPrice_StateInsert) is asked here, and the spreads' hold
+            -- (dbo.Trg_Buy_ActualPriceHeld) of this one invoice, and both pass the insert; or a row or
+            -- header part posted leaves both to run as for any writer. They get no record version row:
+            -- one missing reads as version 0 for every reader (Main.Fun_RecordVersion, the window's and the
+            -- price saves' read, and Main.SP_CheckRecordVersion), as a row no one changed since it was
+            -- written, and the first change moves it past any read; a key from the block was never read.
+            v_spared := v_state < 4 AND NOT EXISTS (SELECT 1 FROM pg_temp.Tmp_Buy_Prices t
+                                                     WHERE t.PriceRecNo IS NULL AND t.Amount <> 0 AND t.RowState >= 4);
+            IF v_spared THEN
+                PERFORM Clr.SP_CheckNoSpread(v_company, SP_Buy_SaveInvoice.RecNo);
+                PERFORM Main.SP_SwitchRule('Clr.NewPricesChecked', true);
+            END IF;
+            PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.price', true);
             INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, Priority, Date, RateFactor,
                                              TotFactor, SumTot, Tot, FactorNo, FactorDate, Des, RialDiscount,
                                              CentDiscount, RialCentDiscount, Other, CostCarry, Prepayment, Tax,
@@ -392,6 +409,10 @@ BEGIN
                    nullif(Clr.Fun_JsonNumber(t.Figures, 'rnconsignor'), 0)::integer
               FROM pg_temp.Tmp_Buy_Prices t
              WHERE t.PriceRecNo IS NULL AND t.Amount <> 0;
+            PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.price', false);
+            IF v_spared THEN
+                PERFORM Main.SP_SwitchRule('Clr.NewPricesChecked', false);
+            END IF;
         END IF;
     END IF;
 

@@ -2,10 +2,11 @@
 -- direct statements, the invoice save, the costing's hand price) while a freight, discount, order-cost or
 -- contract-deduction spread lies over the invoice: the spread is taken back first. The spreads' own columns
 -- (the shares, the order costs in Other, and the totals they move) are the spreads' to write. A price row
--- going with its deleted document row passes. New and changed prices are checked once a statement, each
--- invoice it touches once, so a save of many rows pays one check, not one a row. Its look-ups go by key
--- alone, so a plan kept from a new company's first saves serves as well as one made for each statement
--- (planning each was a third of its cost a save).
+-- going with its deleted document row passes, and so do new prices of a definer save that checked its own
+-- invoice itself ('Clr.NewPricesChecked', switched off for its insert alone: dbo.SP_Buy_SaveInvoice). New
+-- and changed prices are checked once a statement, each invoice it touches once, so a save of many rows
+-- pays one check, not one a row. Its look-ups go by key alone, so a plan kept from a new company's first
+-- saves serves as well as one made for each statement (planning each was a third of its cost a save).
 CREATE OR REPLACE FUNCTION dbo.Trg_Buy_ActualPriceHeld()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
@@ -30,7 +31,9 @@ BEGIN
         RETURN OLD;
     END IF;
     -- The document rows whose actual prices the statement added or changed.
-    IF TG_OP = 'INSERT' THEN
+    IF TG_OP = 'INSERT' AND Main.Fun_RuleSwitchedOff('Clr.NewPricesChecked') THEN
+        RETURN NULL;
+    ELSIF TG_OP = 'INSERT' THEN
         SELECT array_agg(n.Company), array_agg(n.RefRecNo) INTO v_company, v_drecno
           FROM (SELECT DISTINCT p.Company, p.RefRecNo FROM buy_new_prices p WHERE p.IndexKind = 2) n;
     ELSE

@@ -1,6 +1,8 @@
 -- Price rows added to a part posted or posted warehouse document row (state 4, 5, its own or its header's),
 -- for every writer, the installation role's direct statements too, only through pricing's own steps, which
--- switch 'Clr.PricingState' off in their definer function (see Clr.Trg_Clr_DetailPrice_State): checked once
+-- switch 'Clr.PricingState' off in their definer function (see Clr.Trg_Clr_DetailPrice_State), and a
+-- definer save that asked the state of the rows it has just written itself ('Clr.NewPricesChecked', switched
+-- off for its insert alone: the purchase invoice's, dbo.SP_Buy_SaveInvoice): checked once
 -- a statement over the rows it added, so that a document's save pays one look-up, not one a row. Planned
 -- for the statement (EXECUTE), each price's row and header probed by their keys alone (the company checked
 -- on what the key finds, OFFSET 0 keeping it out of the index search): a plan kept from a one-row save read
@@ -12,7 +14,7 @@ DECLARE
     v_row record;
     v_count bigint;
 BEGIN
-    IF Main.Fun_RuleSwitchedOff('Clr.PricingState') THEN
+    IF Main.Fun_RuleSwitchedOff('Clr.PricingState') OR Main.Fun_RuleSwitchedOff('Clr.NewPricesChecked') THEN
         RETURN NULL;
     END IF;
     -- Prices of many rows saved with their document in one transaction: its rows are analysed first, as

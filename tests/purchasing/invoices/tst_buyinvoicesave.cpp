@@ -894,6 +894,60 @@ private Q_SLOTS:
                  QStringLiteral("6/0:وضعیت این سند در جای دیگر تغییر یافته است و قابل ثبت نمی باشد"));
     }
 
+    // The save asks its new prices' posted state and spreads itself and lets those checks and their record
+    // versions' trigger pass, for its own price rows only: later in the same transaction a direct change of
+    // its price moves the price's version past what a window read, and a price added directly to a posted
+    // row is refused with the state check's own message.
+    void newPricesRulesHeldAfter()
+    {
+        pRestoreInstallation();
+        const QString save = QStringLiteral(
+            "BEGIN; SELECT dbo.SP_Buy_SaveInvoice('{\"Company\":1,\"RecNo\":0,\"FiscalYear\":\"1403/01/01\","
+            "\"DocumentDate\":\"1403/02/01\",\"RNCellar\":500,\"RNFormal\":7,\"IndexBase\":1000,"
+            "\"IndexState\":1}', '[{\"RNObject\":1,\"RNScruple\":101,\"Value\":\"2\",\"RateActual\":\"500\"}]');");
+        const QString newest = QStringLiteral(
+            "(SELECT p.RecNo FROM Tbl_Clr_DetailPrice p JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = p.RefRecNo "
+            "WHERE d.RefRecNo = (SELECT max(RecNo) FROM Tbl_Clr_HeadDocument))");
+        QCOMPARE(fInstallationMessage(save + QStringLiteral("UPDATE Tbl_Clr_DetailPrice SET RateFactor = 250, "
+                                                            "TotFactor = 500, Tot = 500, SumTot = 500 "
+                                                            "WHERE RecNo = ") +
+                                      newest + QStringLiteral("; COMMIT")),
+                 QString());
+        const QString price = fValue(newest);
+        QCOMPARE(fValue(QStringLiteral("SELECT Main.Fun_RecordVersion('clr.price', 1, ARRAY[?::text])"), {price}),
+                 QStringLiteral("1"));
+        // Under a freight spread the save's new price is refused by the save's own ask of the spreads.
+        const int recNo = fValue(QStringLiteral("SELECT max(RecNo) FROM Tbl_Clr_HeadDocument")).toInt();
+        const int drecno = fValue(QStringLiteral("SELECT RefRecNo FROM Tbl_Clr_DetailPrice WHERE RecNo = ?"), {price})
+                               .toInt();
+        QVERIFY(fRun(QStringLiteral("INSERT INTO Tbl_Clr_CostCarry (RecNo, Company, RefRecNo, Tot, IndexCost) "
+                                    "VALUES (9004, 1, ?, 0, 1)"),
+                     {recNo}));
+        const QString spread = fInstallationMessage(
+            QStringLiteral("SELECT dbo.SP_Buy_SaveInvoice(jsonb_build_object('Company', 1, 'RecNo', %1, 'FiscalYear', "
+                           "'1403/01/01', 'DocumentDate', '1403/02/01', 'RNCellar', 500, 'RNFormal', 7, 'IndexBase', "
+                           "1000, 'IndexState', 1, 'RecordVersion', Main.Fun_RecordVersion('clr.document', 1, "
+                           "ARRAY['%1'])), jsonb_build_array(jsonb_build_object('DRecNo', %2, 'RNObject', 1, "
+                           "'RNScruple', 101, 'Value', '2', 'RateActual', '250'), jsonb_build_object('RNObject', 2, "
+                           "'RNScruple', 102, 'Value', '1', 'RateActual', '100')))")
+                .arg(recNo)
+                .arg(drecno));
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Tbl_Clr_CostCarry")));
+        QCOMPARE(spread, QStringLiteral("ابتدا تسهیم هزینه حمل را حذف کنید."));
+        QVERIFY(fRunAsSteps(QStringLiteral("UPDATE Tbl_Clr_DetailDocument SET DIndexState = 5 WHERE DRecNo = "
+                                           "(SELECT RefRecNo FROM Tbl_Clr_DetailPrice WHERE RecNo = %1)")
+                                .arg(price)));
+        const QString added = fInstallationMessage(
+            save + QStringLiteral("INSERT INTO Tbl_Clr_DetailPrice (RecNo, Company, RefRecNo, IndexKind, RateFactor, "
+                                  "TotFactor, Tot) SELECT 9003, 1, RefRecNo, 1, 5, 10, 10 FROM Tbl_Clr_DetailPrice "
+                                  "WHERE RecNo = %1")
+                       .arg(price));
+        QVERIFY(fExecText(QSqlDatabase::database(TestDatabase::Installation, false), QStringLiteral("ROLLBACK"))
+                    .ok());
+        QCOMPARE(added, QStringLiteral("ردیف 1 در وضعیت \"سند حسابداری\" می باشد و قیمت آن جز با قیمت گذاری "
+                                       "تغییر نمی کند."));
+    }
+
     // A save of a confirmed invoice of which no row has an invoice amount takes it back to temporary, and
     // touches nothing else of the warehouse: a stock count of the warehouse dated after it stays.
     void noAmountBackToTemporary()
