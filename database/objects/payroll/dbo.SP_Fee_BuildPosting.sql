@@ -45,8 +45,32 @@ BEGIN
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccounting', v_c, v_actor.UserID);
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingRows', v_c, v_actor.UserID);
 
-    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Chosen;
-    CREATE TEMP TABLE Tmp_Fee_Chosen ON COMMIT DROP AS
+    -- The build's temporary tables stay for the session, emptied at each commit: made anew, each build planned
+    -- the lines' statement again (dbo.SP_Fee_StageVoucherLines, 5.6-6.5 ms) and made the tables (a few ms).
+    -- A session's first two builds still plan it: the tables' creation drops the first plan at its commit.
+    -- No index on them: emptying a table at the commit rebuilds its indexes, which drops every plan that
+    -- reads it.
+    IF to_regclass('pg_temp.tmp_fee_chosen') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Fee_Chosen (Kind smallint, Year smallint, Month smallint, PayDate varchar,
+                                          BehoofCode integer, FiatValue varchar) ON COMMIT DELETE ROWS;
+    END IF;
+    IF to_regclass('pg_temp.tmp_fee_chosenrows') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DELETE ROWS AS
+        SELECT r.* FROM dbo.Fun_Fee_PayrollRows(NULL, NULL, NULL) r WITH NO DATA;
+    END IF;
+    IF to_regclass('pg_temp.tmp_fee_lines') IS NULL THEN
+        CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial, PersonelCode varchar, Debit boolean,
+                                         Amount numeric, RNMoein integer, CC integer, CCGroup integer, Prj integer,
+                                         PrjGroup integer, Des text, TaxLine boolean) ON COMMIT DELETE ROWS;
+    END IF;
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Chosen');
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_ChosenRows');
+    PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Lines');
+    -- A second build in one transaction starts empty too.
+    DELETE FROM pg_temp.Tmp_Fee_Chosen;
+    DELETE FROM pg_temp.Tmp_Fee_ChosenRows;
+    DELETE FROM pg_temp.Tmp_Fee_Lines;
+    INSERT INTO pg_temp.Tmp_Fee_Chosen
     SELECT DISTINCT d."Kind"::smallint AS Kind, d."Year"::smallint AS Year, d."Month"::smallint AS Month,
            coalesce(d."PayDate", '')::varchar AS PayDate, coalesce(d."BehoofCode", 0) AS BehoofCode,
            coalesce(nullif(d."FiatValue", ''), '0')::varchar AS FiatValue
@@ -67,8 +91,7 @@ BEGIN
            dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, c.Kind, c.Year, c.Month, c.PayDate) s;
     v_sort := current_setting('enable_sort');
     PERFORM set_config('enable_sort', 'off', true);
-    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_ChosenRows;
-    CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DROP AS
+    INSERT INTO pg_temp.Tmp_Fee_ChosenRows
     SELECT r.* FROM pg_temp.Tmp_Fee_Chosen c
       JOIN dbo.Fun_Fee_PayrollRows(v_c, v_from, v_to) r
         ON r.Kind = c.Kind AND r.Year = c.Year AND r.Month = c.Month AND r.PayDate = c.PayDate
@@ -113,10 +136,6 @@ BEGIN
      GROUP BY r.Kind, r.Year, r.Month, r.PayDate, r.BehoofCode, r.FiatValue, r.Tbl;
     PERFORM set_config('enable_sort', v_sort, true);
 
-    DROP TABLE IF EXISTS pg_temp.Tmp_Fee_Lines;
-    CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial PRIMARY KEY, PersonelCode varchar, Debit boolean, Amount numeric,
-                                     RNMoein integer, CC integer, CCGroup integer, Prj integer, PrjGroup integer,
-                                     Des text, TaxLine boolean) ON COMMIT DROP;
     FOR v_doc IN SELECT c.*, s.FirstDate, s.LastDate
                    FROM pg_temp.Tmp_Fee_Chosen c,
                         dbo.Fun_Fee_DocumentDates(p_fiscalyear, v_end, c.Kind, c.Year, c.Month, c.PayDate) s

@@ -34,11 +34,14 @@
 -- the 30-digit numeric it was cost some 10 ms of the statement's 100 (documents x persons x items x a million
 -- stays far below the bigint's 9.2e18 for any real month; past it the statement fails, it never misplaces a
 -- line); each group is one side, so it sums and rounds one amount (rounding both sides of 5,002 lines took
--- 6 ms).
+-- 6 ms). The statement keeps one plan for the session (the build's temporary tables stay): planning it took
+-- 5.6-6.5 ms at every build, its generic plan runs about 1 ms slower than one made for the build's values
+-- (the time-sheet branch stays in it, under its test); the setting reaches only the rights' statement
+-- trigger of the table it writes, whose look-ups go by key under any plan.
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_StageVoucherLines(p_company integer, p_user integer, p_taxoffice boolean,
                                                         p_merge boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp SET enable_nestloop = off
-    SET enable_sort = off AS $$
+    SET enable_sort = off SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     v_session varchar := Main.Fun_SessionKey();
     -- Without time sheets in the chosen months the shares' branch is left out of the plan: it would hash the
@@ -298,16 +301,15 @@ BEGIN
                   w.CCGroup, w.Prj, w.PrjGroup, w.DebitSide, w.CodeMoein, w.CodeFormal, w.Errors)
     SELECT p_company, p_user, v_session, g.RNMoein, g.CodeMoein, g.Persona, g.RNCompany, g.CodeFormal, g.CC, c.CodeCostCenter,
            g.Prj, j.CodeProject, g.GroupFormal, g.CCGroup, g.PrjGroup,
-           left(CASE WHEN g.Last >= sz.Others
-                     THEN (SELECT t.Des FROM pg_temp.Tmp_Fee_Lines t WHERE t.Ord = g.Last - sz.Others)
-                     ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
+           left(CASE WHEN g.Last >= sz.Others THEN t.Des ELSE d.Des || ' ' || dm.MonthName || ' ماه' END, 1000),
            CASE WHEN g.DebitSide THEN g.Value ELSE 0 END, CASE WHEN g.DebitSide THEN 0 ELSE g.Value END,
            CASE WHEN g.Errors IS NOT NULL THEN '*' END, g.Errors
       FROM g CROSS JOIN sz
       -- The description of the last line: its item's of its month, read from its place, or the other
-      -- document's line's (by its key).
+      -- document's line's (by its place, hashed: the lines' table has no index).
       LEFT JOIN dk d ON g.Last < sz.Others AND d.ItemRank = g.Last / 1000000 % sz.Kn
       LEFT JOIN dm ON g.Last < sz.Others AND dm.DocOrd = g.Last / sz.DocSize
+      LEFT JOIN pg_temp.Tmp_Fee_Lines t ON g.Last >= sz.Others AND t.Ord = g.Last - sz.Others
       LEFT JOIN Tbl_Acc_DefineCostCenter c ON c.Company = p_company AND c.RecNo = g.CC
       LEFT JOIN Tbl_Acc_DefineProject j ON j.Company = p_company AND j.RecNo = g.Prj
      ORDER BY g.Ord;

@@ -851,6 +851,50 @@ private Q_SLOTS:
         QCOMPARE(fValue(marks), QStringLiteral("- | -"));
     }
 
+    // The build's temporary tables stay for the session: each build of one session, and each of one
+    // transaction, stages its own documents' lines alone, descriptions included, as in a session of its own;
+    // a table of such a name that the user made first is refused.
+    void buildsOfOneSession()
+    {
+        QVERIFY(fRun(otherKindsLinks() +
+                     QStringLiteral("INSERT INTO Tbl_Fee_BuyYears (Company, PersonelCode, Year, Month, IndexKind,"
+                                    " SaveYears, Price, Pay, FiatCode, EmployeeCode, CodeInsurance, PayDate)"
+                                    " VALUES (1, '2', 1403, 1, 0, 0, 500000, 500000, 1, 1, 1, '1403/01/31')")));
+        const QString reserve = QStringLiteral("[{\"Kind\": 4, \"Year\": 1403, \"Month\": 1, \"PayDate\":"
+                                               " \"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+        const QString staged = QStringLiteral(
+            "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D ' ELSE 'C ' END || trim_scale(Debtor + Creditor) || ' '"
+            " || CodeMoein || ' ' || coalesce(CodeFormal, '-') || ' ' || Des, ', ' ORDER BY AutoNumber)"
+            " FROM Tbl_Fee_TempAccounting");
+        const auto built = [&](const QString &document) {
+            QString value;
+            const QString refusal = fUserMessage(Build, {document}, &value);
+            if (refusal.isEmpty()) fUserMessage(staged, {}, &value);
+            return refusal.isEmpty() ? value : u'!' + refusal;
+        };
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        const QString month = built(Month1);
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        const QString reserveLines = built(reserve);
+        QVERIFY2(!month.startsWith(u'!') && !reserveLines.startsWith(u'!'), qPrintable(month + reserveLines));
+        QVERIFY(reserveLines.contains(QStringLiteral("C 500000 2101")));
+
+        QCOMPARE(built(Month1), month);
+        QCOMPARE(built(reserve), reserveLines);
+        QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(db.transaction());
+        QCOMPARE(built(reserve), reserveLines);
+        QCOMPARE(built(Month1), month);
+        QVERIFY(db.commit());
+        QCOMPARE(built(reserve), reserveLines);
+
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigint, Des text)")));
+        QVERIFY(built(Month1).contains(QStringLiteral("بیرون از برنامه")));
+        pRestoreInstallation();
+    }
+
     // The voucher window's lock between a reserve's writer and the build, both ways: while a live session
     // builds the month's years-reserve voucher, the reserve may not be removed; a removal in progress makes
     // the build wait for it, and the build then finds nothing left to post.
