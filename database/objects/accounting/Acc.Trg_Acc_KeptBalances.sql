@@ -47,6 +47,11 @@ BEGIN
                        FROM Balance_New n)) h
               JOIN Tbl_Acc_DetailDocumentAccounting d ON d.Company = h.Company AND d.RefRecNo = h.RecNo));
     ELSIF TG_OP = 'INSERT' THEN
+        -- The voucher save's lines of a new voucher, before its header: the save adds them itself
+        -- (dbo.SP_Acc_AdoptVoucherLines), and here they would join no header.
+        IF Main.Fun_RuleSwitchedOff('voucher save new lines') THEN
+            RETURN NULL;
+        END IF;
         PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
             SELECT ROW(1, h.Company, coalesce(h.FiscalYear, ''), coalesce(left(h.DocumentDate, 7), ''),
                    coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(h.RNArm, 0), 0),

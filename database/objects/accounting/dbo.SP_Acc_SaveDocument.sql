@@ -160,8 +160,8 @@ BEGIN
         -- The lines come before their header, which is written once, last, with its numbers: their key to
         -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
-        -- Their statement marks no balance check: the balance was summed above on these very lines
-        -- (dbo.Trg_Acc_VoucherBalance). The header's trigger takes the pass (dbo.Fun_Acc_TakeAdoptedLines).
+        -- The header's trigger takes this pass (dbo.Fun_Acc_TakeAdoptedLines): the save has added the lines
+        -- to the kept balances itself.
         IF v_new_lines > 0 THEN
             PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
         END IF;
@@ -228,9 +228,12 @@ BEGIN
         v_first_key := coalesce(v_first_key, Main.Fun_TakeKeysByBlock(p_company, 'dbo',
                                                                       'Tbl_Acc_DetailDocumentAccounting', v_new_lines));
         -- A new voucher's two inserts are recorded in the row history by the save itself, with its header
-        -- (below): each passes its history trigger for its own statement only.
+        -- (below): each passes its history trigger for its own statement only. Its lines' statement passes
+        -- too what needs their header, not yet there: the rules (held by the header's trigger), the kept
+        -- balances (added below) and the balance mark (summed above).
         IF coalesce(p_recno, 0) = 0 THEN
             PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_detaildocumentaccounting', true);
+            PERFORM Main.SP_SwitchRule('voucher save new lines', true);
         END IF;
         INSERT INTO Tbl_Acc_DetailDocumentAccounting
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
@@ -253,6 +256,7 @@ BEGIN
                             WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t."DRecNo");
         IF coalesce(p_recno, 0) = 0 THEN
             PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_detaildocumentaccounting', false);
+            PERFORM Main.SP_SwitchRule('voucher save new lines', false);
         END IF;
     END IF;
 

@@ -70,6 +70,11 @@ DECLARE
     v_refusal text;
 BEGIN
     IF TG_OP = 'INSERT' THEN
+        -- The voucher save's lines of a new voucher, before its header: its trigger holds them to the rules
+        -- (dbo.Trg_Acc_HeadDocumentInserted), and here no header would be found.
+        IF Main.Fun_RuleSwitchedOff('voucher save new lines') THEN
+            RETURN NULL;
+        END IF;
         FOR v_voucher IN SELECT DISTINCT n.Company, n.RefRecNo FROM Integrity_New n ORDER BY 1, 2 LOOP
             v_refusal := dbo.Fun_Acc_LinesRefusal(v_voucher.Company, v_voucher.RefRecNo, true);
             EXIT WHEN v_refusal IS NOT NULL;

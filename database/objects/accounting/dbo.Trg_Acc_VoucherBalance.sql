@@ -36,9 +36,6 @@ REVOKE ALL ON FUNCTION dbo.SP_Acc_CheckVoucherBalance(integer, integer) FROM PUB
 
 CREATE OR REPLACE FUNCTION dbo.Trg_Acc_VoucherBalance()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
-DECLARE
-    v_company integer;
-    v_recno integer;
 BEGIN
     -- A statement on the headers or lines: mark the vouchers it touched (a header only when its state,
     -- company or year changed).
@@ -53,14 +50,9 @@ BEGIN
         RETURN NULL;
     ELSIF TG_TABLE_NAME = 'tbl_acc_detaildocumentaccounting' AND TG_OP = 'INSERT' THEN
         -- The voucher save's lines of a new voucher, whose balance it summed over these very lines, mark
-        -- nothing: a statement whose lines are all of one voucher the save is writing in this transaction
-        -- (its rule, 'voucher lines adopted', which only the installation role's functions switch and the
-        -- header's trigger takes away). The first line's voucher is asked alone, so that another writer's
-        -- statement of many lines costs one look more.
-        SELECT n.Company, n.RefRecNo INTO v_company, v_recno FROM Balance_New n LIMIT 1;
-        IF Main.Fun_RuleSwitchedOff('voucher lines adopted ' || v_company || ' ' || v_recno)
-           AND NOT EXISTS (SELECT 1 FROM Balance_New n
-                            WHERE n.Company IS DISTINCT FROM v_company OR n.RefRecNo IS DISTINCT FROM v_recno) THEN
+        -- nothing: its pass for that statement alone ('voucher save new lines', which only the installation
+        -- role's functions switch).
+        IF Main.Fun_RuleSwitchedOff('voucher save new lines') THEN
             RETURN NULL;
         END IF;
         INSERT INTO Acc.Tbl_VoucherBalanceDue (Company, RecNo)

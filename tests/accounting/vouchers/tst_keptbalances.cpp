@@ -544,6 +544,7 @@ private Q_SLOTS:
                "false)";
         QTest::newRow("let a header pass") << "SELECT Main.SP_SwitchRule('voucher lines adopted 1 1', true)";
         QTest::newRow("take a header's pass") << "SELECT dbo.Fun_Acc_TakeAdoptedLines(1, 1)";
+        QTest::newRow("let new lines pass") << "SELECT Main.SP_SwitchRule('voucher save new lines', true)";
         QTest::newRow("fold another company's") << "SELECT Acc.SP_Acc_FoldBalances(2)";
     }
     void usersNeitherWriteNorCross()

@@ -538,6 +538,53 @@ private Q_SLOTS:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")), QStringLiteral("0"));
     }
 
+    // A new voucher's lines pass the triggers that need their header (the rules, the kept balances) for the
+    // save's own statement alone: lines the installation's role writes straight after a save, in the same
+    // transaction, into a voucher already there are held to its rules and reach the kept balances.
+    void linesAfterTheSaveKeepTheRules_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("a temporary voucher's lines reach the balances") << 2;
+        QTest::newRow("a checked voucher's lines are refused") << 3;
+    }
+    void linesAfterTheSaveKeepTheRules()
+    {
+        QFETCH(int, state);
+        const Saved stored = save(balanced(), 2);
+        QVERIFY2(stored.error.isEmpty(), qPrintable(stored.error));
+        if (state == 3)
+            QVERIFY(run(QStringLiteral("UPDATE Tbl_Acc_HeadDocumentAccounting SET DocumentStateNo = 3")));
+        const QSqlDatabase db = mainDb();
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        const Saved saved = save({line(1, 10, "40", ""), line(2, 10, "", "40")}, 2);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        const PgResult added = fExecParams(
+            db,
+            QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, RNMoein, "
+                           "Debtor, Creditor) VALUES (1, 990001, ?, 12, 7, 0), (1, 990002, ?, 10, 0, 7)"),
+            {stored.recNo, stored.recNo});
+        const PgResult commit = fExecText(db, added.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        QVERIFY2(commit.ok(), qPrintable(commit.error()));
+        if (state == 3) {
+            QVERIFY(!added.ok());
+            QVERIFY2(added.error().contains(QStringLiteral("سند بررسی شده یا دائمی قابل تغییر نیست")),
+                     qPrintable(added.error()));
+            return;
+        }
+        QVERIFY2(added.ok(), qPrintable(added.error()));
+        // Per Moein, as kept and as the lines give it: the lines added and the new voucher's both counted.
+        const QString kept = value(QStringLiteral(
+            "SELECT string_agg(k.RNMoein || ':' || k.Debtor || '/' || k.Creditor, ' ' ORDER BY k.RNMoein) FROM "
+            "(SELECT RNMoein, sum(Debtor)::numeric(18, 2) AS Debtor, sum(Creditor)::numeric(18, 2) AS Creditor "
+            "FROM Acc.Fun_Acc_KeptBalances(1) GROUP BY RNMoein) k"));
+        QCOMPARE(kept, value(QStringLiteral(
+                           "SELECT string_agg(k.RNMoein || ':' || k.Debtor || '/' || k.Creditor, ' ' ORDER BY "
+                           "k.RNMoein) FROM (SELECT RNMoein, sum(Debtor)::numeric(18, 2) AS Debtor, "
+                           "sum(Creditor)::numeric(18, 2) AS Creditor FROM Tbl_Acc_DetailDocumentAccounting "
+                           "WHERE Company = 1 GROUP BY RNMoein) k")));
+        QCOMPARE(kept, QStringLiteral("10:1040.00/1047.00 12:7.00/0.00"));
+    }
+
     // A new voucher's save writes its two inserts' row history itself, as the history triggers write it
     // (one record of the lines' keys in order, one of the header's), the triggers passing for the save's
     // own statements only: a header and a line written straight after it in the same transaction by the
