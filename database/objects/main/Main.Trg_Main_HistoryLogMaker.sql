@@ -34,9 +34,9 @@ DECLARE
     v_source text;
     v_chunk integer;
 BEGIN
-    -- A save of the installation role's own that writes its inserts' record itself lets the insert
+    -- A save of the installation role's own that writes its inserts' or changes' record itself lets the
     -- trigger pass for its statement (the rule RowHistory.<schema>.<table>, Main.SP_SwitchRule).
-    IF TG_OP = 'INSERT' AND Main.Fun_RuleSwitchedOff('RowHistory.' || v_table) THEN
+    IF TG_OP <> 'DELETE' AND Main.Fun_RuleSwitchedOff('RowHistory.' || v_table) THEN
         RETURN NULL;
     END IF;
     IF TG_OP = 'DELETE' THEN

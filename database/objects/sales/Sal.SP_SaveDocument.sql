@@ -58,6 +58,8 @@ DECLARE
     v_serial_due boolean;
     v_count integer;
     v_key integer;
+    v_inserted jsonb;
+    v_numbered jsonb;
     v_text text;
     v_bad record;
     v_party text;
@@ -778,8 +780,14 @@ BEGIN
     -- The rows' contract check runs as their statements end, not at the commit, which runs under the
     -- numbers' locks below that every save of the series queues on; deferred again after the save's own.
     SET CONSTRAINTS Sal.Trg_TreatyCheckDue_Check IMMEDIATE;
+    -- A new document's history is written by the save itself, after its numbers: its header's and rows'
+    -- inserts and its numbers' update pass their history triggers for their own statements only.
     IF v_new THEN
-        INSERT INTO Sal.Tbl_HeadDocument SELECT h.*;
+        PERFORM Main.SP_SwitchRule('RowHistory.sal.tbl_headdocument', true);
+        INSERT INTO Sal.Tbl_HeadDocument SELECT h.*
+        RETURNING jsonb_build_object('documentno', DocumentNo, 'finalno', FinalNo, 'dayno', DayNo,
+                                     'serialno', SerialNo, 'detectnumber', DetectNumber) INTO v_inserted;
+        PERFORM Main.SP_SwitchRule('RowHistory.sal.tbl_headdocument', false);
     ELSE
         UPDATE Sal.Tbl_HeadDocument d SET
             FiscalYear = h.FiscalYear, DocumentNo = h.DocumentNo, FinalNo = h.FinalNo, DocumentDate = h.DocumentDate,
@@ -842,6 +850,9 @@ BEGIN
     IF v_new AND h.IndexStatus >= 2 THEN
         PERFORM Main.SP_SwitchRule('Sal.SaveConfirmed', true);
     END IF;
+    IF v_new THEN
+        PERFORM Main.SP_SwitchRule('RowHistory.sal.tbl_detaildocument', true);
+    END IF;
     INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RecNoAdvert, IndexAdvert,
                                         RNBarCode, RNCellar, RNObject, RNScruple, Each, Equal, Qty, PriQty, ForQty,
                                         ToleranceQty, PriTlcQty, ForTlcQty, Rate, RNValuta, CurRate, CurEqualRate,
@@ -855,7 +866,11 @@ BEGIN
            l.DIndexRcptMethod, l.Des, h.IndexStatus, l.IsGift, l.IsGiftForDRecNo, l.RefSalePrice, l.DRefProject,
            l.DCodeProject, l.SerialObject, l.DRefSeller, l.DRefSaleCenter, l.DRNGroupProjectFormal,
            l.DRNGroupCostFormal, l.MasterRNObject, l.MasterAmount
-      FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored;
+      FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored
+     ORDER BY l.DRecNo;
+    IF v_new THEN
+        PERFORM Main.SP_SwitchRule('RowHistory.sal.tbl_detaildocument', false);
+    END IF;
     -- The factors as valued (or the stored ones of the rows kept), the rows' attributes and serials.
     IF v_evaluate THEN
         PERFORM Sal.SP_SaveDocumentFactors(v_company, h, v_new);
@@ -917,11 +932,19 @@ BEGIN
             h.DetectNumber := coalesce(nullif(h.DetectNumber, 0), h.DocumentNo);
             -- By the key alone (the company checked on what it finds): for a company the statistics have
             -- not seen, any index beginning with the company looked as good, and read all its headers.
+            IF v_new THEN
+                PERFORM Main.SP_SwitchRule('RowHistory.sal.tbl_headdocument', true);
+            END IF;
             UPDATE Sal.Tbl_HeadDocument d SET DocumentNo = h.DocumentNo, FinalNo = h.FinalNo, DayNo = h.DayNo,
                                               SerialNo = h.SerialNo, DetectNumber = h.DetectNumber
              WHERE d.RecNo = h.RecNo AND d.Company + 0 = v_company
                AND (d.DocumentNo, d.FinalNo, d.DayNo, d.SerialNo, d.DetectNumber) IS DISTINCT FROM
-                   (h.DocumentNo, h.FinalNo, h.DayNo, h.SerialNo, h.DetectNumber);
+                   (h.DocumentNo, h.FinalNo, h.DayNo, h.SerialNo, h.DetectNumber)
+            RETURNING jsonb_build_object('documentno', d.DocumentNo, 'finalno', d.FinalNo, 'dayno', d.DayNo,
+                                         'serialno', d.SerialNo, 'detectnumber', d.DetectNumber) INTO v_numbered;
+            IF v_new THEN
+                PERFORM Main.SP_SwitchRule('RowHistory.sal.tbl_headdocument', false);
+            END IF;
             EXIT;
         EXCEPTION WHEN unique_violation THEN
             v_try := v_try + 1;
@@ -933,6 +956,29 @@ BEGIN
         END;
     END LOOP;
     PERFORM Main.SP_SwitchRule('Main.RecordVersion.sal.document', false);
+    -- The three records the history triggers write for them (Main.Trg_Main_HistoryLogMaker): the header's
+    -- key, its rows' keys in the order written, and the numbers' change with the values it replaced.
+    IF v_new THEN
+        INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, row_value, TableCompanyId,
+                                         TableId)
+        SELECT r.Action, session_user, r.Name, r.Keys, r.Image, v_company, r.Id
+          FROM (SELECT 1 AS n, 1 AS Action, 'sal.tbl_headdocument' AS Name,
+                       jsonb_build_array(jsonb_build_object('company', v_company, 'recno', h.RecNo)) AS Keys,
+                       NULL::jsonb AS Image, h.RecNo AS Id
+                UNION ALL
+                SELECT 2, 1, 'sal.tbl_detaildocument',
+                       jsonb_agg(jsonb_build_object('company', v_company, 'drecno', l.DRecNo) ORDER BY l.DRecNo),
+                       NULL, NULL::integer
+                  FROM pg_temp.tmp_sal_lines l WHERE NOT l.Stored HAVING count(*) > 0
+                UNION ALL
+                SELECT 3, 2, 'sal.tbl_headdocument',
+                       jsonb_build_array(jsonb_build_object('company', v_company, 'recno', h.RecNo)),
+                       jsonb_build_array((SELECT coalesce(jsonb_object_agg(e.key, e.value), '{}') FROM jsonb_each(v_inserted) e
+                                           WHERE e.value IS DISTINCT FROM v_numbered -> e.key)),
+                       h.RecNo
+                 WHERE v_numbered IS NOT NULL) r
+         ORDER BY r.n;
+    END IF;
 
     -- A stored document's new number goes into the warehouse rows built on its rows (their copy of the
     -- basis number), the company's alone; the warehouse's own row rights do not ask the seller.

@@ -614,6 +614,68 @@ private Q_SLOTS:
                  held);
     }
 
+    // A new invoice's save writes its row history itself, as the history triggers write it: the header's
+    // insert, its rows' keys in the order written, and its numbers' change with the values it replaced, each
+    // recorded as the session's role. The triggers pass for the save's own statements only: a header and a
+    // row inserted and a number changed straight after it in the same transaction by the installation's
+    // role are recorded by the triggers (a user's role may not write the tables: directWritesRefused).
+    void newInvoiceRecordsItsHistory_data()
+    {
+        QTest::addColumn<bool>("clerk");
+        QTest::newRow("a clerk's role") << true;
+        QTest::newRow("the installation's role") << false;
+    }
+    void newInvoiceRecordsItsHistory()
+    {
+        QFETCH(bool, clerk);
+        if (!clerk) pRestoreInstallation();
+        const QString last = fValue(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
+        QString role;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT session_user"), {}, &role), QString());
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(fExecText(db, QStringLiteral("BEGIN")).ok());
+        const SaleSavedDocument saved = SaleDocumentsData::fSave(fHeader(), TwoLines);
+        if (!clerk) {
+            const PgResult written = fExecText(db, QStringLiteral(
+                         "INSERT INTO Sal.Tbl_HeadDocument SELECT (jsonb_populate_record(h, jsonb_build_object("
+                         "'recno', 7001, 'documentno', 7001, 'finalno', '7001', 'serialno', NULL))).* "
+                         "FROM Sal.Tbl_HeadDocument h WHERE h.Company = 1 AND h.RecNo = %1;"
+                         "INSERT INTO Sal.Tbl_DetailDocument SELECT (jsonb_populate_record(d, jsonb_build_object("
+                         "'drecno', 990001, 'refrecno', 7001))).* FROM Sal.Tbl_DetailDocument d "
+                         "WHERE d.Company = 1 AND d.RefRecNo = %1 AND d.Row = 1;"
+                         "UPDATE Sal.Tbl_HeadDocument SET DocumentNo = 7002 WHERE Company = 1 AND RecNo = 7001")
+                                                          .arg(saved.RecNo));
+            QVERIFY2(written.ok(), qPrintable(written.error()));
+        }
+        QVERIFY(fExecText(db, QStringLiteral("COMMIT")).ok());
+        QVERIFY(saved.RecNo > 0);
+        // Each record: its table and action, whether its writer is the session's role, the document it
+        // names, whether its keys are the document's rows' in order (or its header's), and its before-image.
+        const QString records = fValue(
+            QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', h.table_name, h.action_type, h.sql_user = ?, v.RecNo, "
+                "h.row_keys = CASE WHEN h.table_name = 'sal.tbl_detaildocument' THEN (SELECT jsonb_agg("
+                "jsonb_build_object('company', d.Company, 'drecno', d.DRecNo) ORDER BY d.DRecNo) FROM "
+                "Sal.Tbl_DetailDocument d WHERE d.Company = 1 AND d.RefRecNo = v.RecNo AND (v.RecNo <> 7001 "
+                "OR h.TableId IS NULL)) ELSE jsonb_build_array(jsonb_build_object('company', 1, 'recno', "
+                "v.RecNo)) END, h.TableCompanyId, h.TableId = v.RecNo, h.row_value), '|' ORDER BY h.id_no) "
+                "FROM Tbl_Main_HistoryLog h CROSS JOIN LATERAL (SELECT coalesce(h.TableId, (SELECT "
+                "x.RefRecNo FROM Sal.Tbl_DetailDocument x WHERE x.Company = 1 AND x.DRecNo = (h.row_keys -> 0 "
+                "->> 'drecno')::integer)) AS RecNo) v WHERE h.id_no > ? AND h.table_name IN "
+                "('sal.tbl_headdocument', 'sal.tbl_detaildocument')"),
+            {role, last});
+        const QString saves =
+            QStringLiteral("sal.tbl_headdocument 1 t %1 t 1 t|sal.tbl_detaildocument 1 t %1 t 1|"
+                           "sal.tbl_headdocument 2 t %1 t 1 t "
+                           "[{\"dayno\": null, \"finalno\": null, \"documentno\": null, \"detectnumber\": null}]")
+                .arg(saved.RecNo);
+        QCOMPARE(records, saves + (clerk ? QString()
+                                         : QStringLiteral("|sal.tbl_headdocument 1 t 7001 t 1 t|"
+                                                          "sal.tbl_detaildocument 1 t 7001 t 1|"
+                                                          "sal.tbl_headdocument 2 t 7001 t 1 t "
+                                                          "[{\"documentno\": 7001}]")));
+    }
+
     // A locked factor row keeps its figures against every writer: the installation's role by hand is
     // refused each change and the delete, a user's role writes no factor row at all.
     void lockedFactorRowHeld_data()
