@@ -13,4 +13,4 @@ $$;
 REVOKE ALL ON FUNCTION Acc.Fun_StagedRows(regclass) FROM PUBLIC;
 
 COMMENT ON FUNCTION Acc.Fun_StagedRows IS
-    'The FROM and WHERE text of a staging table''s lines of the user (and session, where the table keeps sessions apart). Called by Acc.Fun_StagedLinesQuery, Acc.Fun_StagedVoucherLines and Acc.SP_RequireStagedLines.';
+    'The FROM and WHERE text of a staging table''s lines of the user (and session, where the table keeps sessions apart). Called by Acc.Fun_StagedLinesQuery, Acc.Fun_StagedVoucherLines, Acc.SP_RequireStagedLines and Acc.SP_SendAndSaveLines.';

@@ -738,7 +738,8 @@ private Q_SLOTS:
     }
 
     // The checks the rows leave for the commit are removed as they run: a transaction that raised one
-    // document's item in two statements, and a save, leave none behind, nor does one refused.
+    // document's item in two statements, and a save, leave none behind, nor does one refused. A clerk can
+    // neither read nor drop nor forge them (a check dropped before the commit would let a sale pass).
     void checksDueLeaveNothing()
     {
         QCOMPARE(fSaveLine(700, {{1, QStringLiteral("5")}}), QString());
@@ -755,6 +756,14 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT string_agg(trim_scale(PriQty)::text, ',') FROM "
                                        "Sal.Fun_TreatySoldItems(700, 1)")),
                  QStringLiteral("4"));
+
+        QCOMPARE(fConnectAs(1, Clerk, Password), QString());
+        for (const QString &write : {due, QStringLiteral("DELETE FROM Sal.Tbl_TreatyCheckDue"),
+                                     QStringLiteral("INSERT INTO Sal.Tbl_TreatyCheckDue (Company, RefRecNo, "
+                                                    "KindOfService, RNObject) VALUES (1, 1, 1, 1)")}) {
+            const QString error = fUserMessage(write);
+            QVERIFY2(error.contains(QStringLiteral("permission denied")), qPrintable(write + u' ' + error));
+        }
     }
 
     // Two clerks at once, each selling 3 where 5 are left: one is refused. And a decreasing amendment
