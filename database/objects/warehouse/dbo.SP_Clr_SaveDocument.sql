@@ -596,17 +596,15 @@ BEGIN
     END IF;
     -- Keys come from blocks kept by the session, so that concurrent saves do not queue on the key counter
     -- (a block's refill locks it to the commit). New rows take one run of keys, v_key to v_key + v_count - 1,
-    -- which no stored row holds.
+    -- which no stored row holds. Rows all new (Line runs 1 to n) are given theirs by their lines in their
+    -- insert below; new rows beside stored ones take theirs here.
     IF v_new THEN
         h.RecNo := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_HeadDocument');
     END IF;
     SELECT count(*) INTO v_count FROM pg_temp.Tmp_Clr_Lines l WHERE l.DRecNo = 0;
     IF v_count > 0 THEN
         v_key := Main.Fun_TakeKeysByBlock(v_company, 'dbo', 'Tbl_Clr_DetailDocument', v_count);
-        -- Rows all new (Line runs 1 to n): a row's key follows its line.
-        IF v_count = v_lines THEN
-            UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + l.Line - 1;
-        ELSE
+        IF v_count < v_lines THEN
             UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + k.n - 1
               FROM (SELECT t.Line, row_number() OVER (ORDER BY t.Line) AS n FROM pg_temp.Tmp_Clr_Lines t
                      WHERE t.DRecNo = 0) k
@@ -706,7 +704,7 @@ BEGIN
                               THEN 'Sal.CellarNoteHeld' END, '')
           INTO v_spared
           FROM pg_temp.Tmp_Clr_Lines l
-         WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
+         WHERE l.DRecNo = 0 OR l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
         PERFORM set_config('tarvanel_rules.spared', v_spared, true);
         PERFORM Main.SP_SwitchRule('Main.RowRulesSpared', true);
         INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,
@@ -716,7 +714,8 @@ BEGIN
                                             RefWeight, DDocumentDate, DDayNo, DFiscalYear, DIndexDocument, DRNCellar,
                                             RNPhysical, SerialObject, DRNGroupFormal, DRNGroupCostFormal,
                                             DRNGroupProjectFormal, DetectNumber, MethodsCode, AccRNMoein, StatusSend)
-        SELECT v_company, l.DRecNo, h.RecNo, l.Line, l.RecNoAdvert, l.IndexAdvert, l.AdvertNo, l.RNBarCode,
+        SELECT v_company, CASE WHEN l.DRecNo = 0 THEN v_key + l.Line - 1 ELSE l.DRecNo END, h.RecNo, l.Line,
+               l.RecNoAdvert, l.IndexAdvert, l.AdvertNo, l.RNBarCode,
                CASE WHEN l.KindOfService = 2 THEN NULL ELSE l.RNObject END,
                CASE WHEN l.KindOfService = 2 THEN l.RNObject END, l.KindOfService, l.RNScruple, l.RNFormal,
                l.RNCostCenter, l.RNProject, l.RecNoReceipt, l.IndexReceipt, l.NoReceipt, l.PrDate, l.ExDate,
@@ -725,10 +724,20 @@ BEGIN
                l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
                l.MethodsCode, l.AccRNMoein, coalesce(h.StatusSend, 0)
           FROM pg_temp.Tmp_Clr_Lines l
-         WHERE l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
+         WHERE l.DRecNo = 0 OR l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
         PERFORM Main.SP_SwitchRule('Main.RowRulesSpared', false);
         PERFORM set_config('tarvanel_rules.spared', '', true);
         PERFORM set_config('rep.line_sendstatus', '', true);
+        -- Rows all new take their keys into the lines only for the steps after that read them: the staging
+        -- rows' write-back, the user's scratch serials and sets, and the purchase invoice's own half (kind
+        -- 1169), which reads its rows by key. A receipt without them spares rewriting every line.
+        IF v_count = v_lines AND (v_staging OR v_kind = 1169
+           OR EXISTS (SELECT 1 FROM Tbl_Clr_TempSerialObject t
+                       WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = 1)
+           OR EXISTS (SELECT 1 FROM Clr.Tbl_DetailTempSpecial t
+                       WHERE t.Company = v_company AND t.UserID = v_user AND t.TagSystem = 1)) THEN
+            UPDATE pg_temp.Tmp_Clr_Lines l SET DRecNo = v_key + l.Line - 1;
+        END IF;
     END IF;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', false);

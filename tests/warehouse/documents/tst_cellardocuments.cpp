@@ -1266,6 +1266,49 @@ private Q_SLOTS:
         QCOMPARE(fStockDrift(), QString());
     }
 
+    // A document saved from the staging rows leaves each of them holding its saved row's key, its line and
+    // nothing left to save, whether the rows are all new or new ones stand beside stored rows.
+    void stagingRowsTakeTheirRowsKeys_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a new document") << false;
+        QTest::newRow("a row added beside a stored one") << true;
+    }
+    void stagingRowsTakeTheirRowsKeys()
+    {
+        QFETCH(bool, stored);
+        asKeeper();
+        const auto stagingRow = [](int row) {
+            return fRun(QStringLiteral("INSERT INTO Tbl_Clr_TempExportation (Company, UserID, Row, RNObject, "
+                                       "RNScruple, Value) VALUES (1, ?, ?, ?, 101, '2')"),
+                        {Keeper, row, row});
+        };
+        int recNo = 0;
+        if (stored) {
+            recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                               QList<QVariantMap>{fLine(1, QStringLiteral("2"))})
+                        .RecNo;
+            CellarDocumentsData::fLoad(recNo);
+        } else {
+            QVERIFY(stagingRow(1));
+        }
+        QVERIFY(stagingRow(2));
+        QCOMPARE(fRefusal([&] {
+                     recNo = CellarDocumentsData::fSave(
+                                 fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo))
+                                 .RecNo;
+                 }),
+                 QString());
+        QCOMPARE(fValue(QStringLiteral(
+                            "SELECT string_agg(concat_ws(':', t.Row, t.RNObject, d.Row, t.SaveRecord), ' ' "
+                            "ORDER BY t.Row) FROM Tbl_Clr_TempExportation t "
+                            "LEFT JOIN Tbl_Clr_DetailDocument d ON d.DRecNo = t.DRecNo "
+                            "AND d.RefRecNo = ? AND d.RNObject = t.RNObject WHERE t.UserID = ?"),
+                        {recNo, Keeper}),
+                 QStringLiteral("1:1:1:0 2:2:2:0"));
+        QCOMPARE(fStockDrift(), QString());
+    }
+
     // Each row's columns are read under the spelling of its own keys, whatever the first row spells or
     // lacks (the window sends them lowered; other callers as they come): a key only a later row has, one a
     // later row lacks, one a later row spells otherwise.
