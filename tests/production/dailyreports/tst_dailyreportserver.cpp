@@ -487,6 +487,59 @@ END $$)");
         QVERIFY2(seen.contains(QStringLiteral("seen: false true true")), qPrintable(seen));
     }
 
+    // The check's look-ups by a report row's key have one index to take, the report rows' own: with it
+    // gone, they read the table and touch no other index (any other they could take, as the based rows'
+    // index led by the company, is one the planner may choose on stale statistics and read whole for each
+    // key). Each side's row of the company's own, not carrying the report's number, is found all the same.
+    void reportRowsHaveOneIndexByKey_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("receipt by its product row") << QStringLiteral("(1, 952, 40, 1005, 502, v_product)");
+        QTest::newRow("issue by its consumption row") << QStringLiteral("(1, 953, 20, 1121, 500, v_waster)");
+    }
+    void reportRowsHaveOneIndexByKey()
+    {
+        QFETCH(QString, row);
+        pRestoreInstallation();
+        const QString block = QStringLiteral(R"(DO $$
+DECLARE
+    v_report integer;
+    v_product integer;
+    v_waster integer;
+    v_scans bigint;
+    v_held boolean;
+BEGIN
+    SELECT r.RecNo, p.DRecNo, w.RowID INTO v_report, v_product, v_waster
+      FROM Tbl_Por_DailyReport r
+      JOIN Tbl_Por_ProductionObject p ON p.Company = r.Company AND p.RefRecNo = r.RecNo
+      JOIN Tbl_Por_WasterObject w ON w.Company = p.Company AND w.RefDRecNo = p.DRecNo
+     WHERE r.Company = 1 ORDER BY r.RecNo, p.DRecNo, w.RowID LIMIT 1;
+    INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, IndexDocument,
+                                      RNCellar, IndexState)
+    VALUES (1, 952, 99, '1403/01/01', '1403/02/10', 1, 1005, 502, 1),
+           (1, 953, 99, '1403/01/01', '1403/02/10', 1, 1121, 500, 1);
+    INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
+                                        ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
+                                        DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
+    SELECT x.c, x.d, x.d, 1, x.o, 101, 1, 1, 0, x.kind, x.cellar, Clr.Fun_DefaultPlace(x.c, x.cellar, x.o), 1,
+           '1403/02/10', '1403/01/01', 4002, x.key, 0
+      FROM (VALUES %1) x(c, d, o, kind, cellar, key);
+    DROP INDEX Tbl_Clr_DetailDocument_ReportRow;
+    SELECT sum(pg_stat_get_xact_numscans(i.indexrelid)) INTO v_scans FROM pg_index i
+     WHERE i.indrelid = 'Tbl_Clr_DetailDocument'::regclass
+       AND i.indexrelid <> 'Tbl_Clr_DetailDocument_Report'::regclass;
+    v_held := dbo.Fun_Por_ReportHasDocuments(1, v_report);
+    SELECT sum(pg_stat_get_xact_numscans(i.indexrelid)) - v_scans INTO v_scans FROM pg_index i
+     WHERE i.indrelid = 'Tbl_Clr_DetailDocument'::regclass
+       AND i.indexrelid <> 'Tbl_Clr_DetailDocument_Report'::regclass;
+    RAISE EXCEPTION 'held % after % index scans', v_held::text, v_scans;
+END $$)")
+                                  .arg(row);
+        const QString seen =
+            fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
+        QVERIFY2(seen.contains(QStringLiteral("held true after 0 index scans")), qPrintable(seen));
+    }
+
     // The documents go through the warehouse save: a product receipt of the confirmed quantity and a
     // consumption issue on its row, their rows costed to the report's station and project, the stock moved;
     // the report is then frozen, and a second run refused. A refused issue (more than the stock) leaves no
