@@ -10,7 +10,8 @@ RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                       AND (w.RNObject IS DISTINCT FROM d.RNObject OR d.KindOfService <> 1))
         OR EXISTS (SELECT 1 FROM Tbl_Por_ProductionObject p
                     CROSS JOIN LATERAL (SELECT w.Company, w.DIndexDocument FROM Tbl_Clr_DetailDocument w
-                                         WHERE w.IndexAdvert = 4002 AND coalesce(w.RecNoAdvert, 0) = p.DRecNo
+                                         WHERE w.IndexAdvert = 4002 AND coalesce(w.RecNoAdvert, 0) > 0
+                                           AND coalesce(w.RecNoAdvert, 0) = p.DRecNo
                                         OFFSET 0) w
                     WHERE p.Company = p_company AND p.RecNoAdvert = p_row
                       AND w.Company = p.Company AND w.DIndexDocument IN (1004, 1005, 1006))

@@ -24,9 +24,9 @@ BEGIN
     -- each by the key alone below OFFSET 0, the company checked on what it finds: a look-up of them all at
     -- once took, on a new company's first reports, a scan of the whole of the small report-row index, and
     -- read every report-based row of the company for each later report. The key is compared through
-    -- coalesce(RecNoAdvert, 0), which only the report-row index holds: by the plain column, the based rows'
-    -- index (company, base key) could serve it too, and on statistics that read it empty was read whole for
-    -- each key.
+    -- coalesce(RecNoAdvert, 0), which only the report-row index holds, under that index's own condition: by
+    -- the plain column, the based rows' index (company, base key) could serve it too, and on statistics that
+    -- read it empty was read whole for each key.
     IF v_report.ReportNo IS NOT NULL
        AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                     WHERE d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
@@ -37,7 +37,8 @@ BEGIN
                          WHERE p.Company = p_company AND p.RefRecNo = p_recno);
     IF EXISTS (SELECT 1 FROM unnest(v_products) k(Key)
                 CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
-                                     WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) = k.Key OFFSET 0) d
+                                     WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) > 0
+                                       AND coalesce(d.RecNoAdvert, 0) = k.Key OFFSET 0) d
                WHERE d.Company = p_company AND Clr.Fun_BaseReportProducts(d.DIndexDocument)) THEN
         RETURN true;
     END IF;
@@ -47,7 +48,8 @@ BEGIN
                             WHERE w.Company = p_company);
     RETURN EXISTS (SELECT 1 FROM unnest(v_consumption) k(Key)
                     CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
-                                         WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) = k.Key OFFSET 0) d
+                                         WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) > 0
+                                           AND coalesce(d.RecNoAdvert, 0) = k.Key OFFSET 0) d
                    WHERE d.Company = p_company AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_ReportHasDocuments(integer, integer) FROM PUBLIC;

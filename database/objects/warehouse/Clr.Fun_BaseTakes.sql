@@ -54,7 +54,8 @@ LANGUAGE sql STABLE AS $$
      CROSS JOIN LATERAL (SELECT rc.Company, rc.DRecNo, rc.DIndexDocument, rc.RefRecNo, rc.PriValue, rc.ForValue,
                                 rc.RNObject
                            FROM dbo.Tbl_Clr_DetailDocument rc
-                          WHERE rc.IndexAdvert = 4002 AND coalesce(rc.RecNoAdvert, 0) = p.DRecNo OFFSET 0) rc
+                          WHERE rc.IndexAdvert = 4002 AND coalesce(rc.RecNoAdvert, 0) > 0
+                            AND coalesce(rc.RecNoAdvert, 0) = p.DRecNo OFFSET 0) rc
      CROSS JOIN LATERAL (
          SELECT rc.RefRecNo, rc.PriValue, rc.ForValue, rc.RNObject
          UNION ALL
