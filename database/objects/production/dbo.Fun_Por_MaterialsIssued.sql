@@ -9,9 +9,12 @@ RETURNS boolean LANGUAGE sql STABLE SET search_path = dbo, Main, pg_temp AS $$
                     WHERE w.Company = p_company AND w.IndexAdvert = 4001 AND w.RecNoAdvert = p_row
                       AND (w.RNObject IS DISTINCT FROM d.RNObject OR d.KindOfService <> 1))
         OR EXISTS (SELECT 1 FROM Tbl_Por_ProductionObject p
-                     JOIN Tbl_Clr_DetailDocument w ON w.Company = p.Company AND w.RecNoAdvert = p.DRecNo
-                                                  AND w.IndexAdvert = 4002 AND w.DIndexDocument IN (1004, 1005, 1006)
-                    WHERE p.Company = p_company AND p.RecNoAdvert = p_row)
+                    CROSS JOIN LATERAL (SELECT w.Company, w.DIndexDocument FROM Tbl_Clr_DetailDocument w
+                                         WHERE w.IndexAdvert = 4002 AND coalesce(w.RecNoAdvert, 0) > 0
+                                           AND coalesce(w.RecNoAdvert, 0) = p.DRecNo
+                                        OFFSET 0) w
+                    WHERE p.Company = p_company AND p.RecNoAdvert = p_row
+                      AND w.Company = p.Company AND w.DIndexDocument IN (1004, 1005, 1006))
 $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_MaterialsIssued(integer, integer) FROM PUBLIC;
 

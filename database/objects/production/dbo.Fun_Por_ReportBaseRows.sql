@@ -31,7 +31,8 @@ BEGIN
                EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument rc
                          JOIN Tbl_Clr_DetailDocument c
                            ON c.Company = rc.Company AND c.RecNoAdvert = rc.DRecNo AND c.IndexAdvert = rc.DIndexDocument
-                        WHERE rc.Company = w.Company AND rc.IndexAdvert = 4002 AND rc.RecNoAdvert = p.DRecNo
+                        WHERE rc.Company = w.Company AND rc.IndexAdvert = 4002 AND coalesce(rc.RecNoAdvert, 0) > 0
+                          AND coalesce(rc.RecNoAdvert, 0) = p.DRecNo
                           AND rc.DIndexDocument IN (1004, 1005, 1006) AND c.DIndexDocument IN (1121, 1085, 1136)),
                h.Company
           FROM Tbl_Por_WasterObject w

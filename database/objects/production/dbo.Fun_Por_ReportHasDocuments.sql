@@ -20,10 +20,12 @@ BEGIN
     -- The look-ups take indexes led by the number or the row key. By the number, the company is checked in a
     -- form no index serves, so that only the number's own index fits: in the search, a plan made while the
     -- statistics knew no row of the company read all of its rows by the primary key (2-3 ms a call once a
-    -- company holds 30,000 rows). The rows' keys (a key recurs once a company) are looked up one at a time,
-    -- each by the key alone below OFFSET 0, the company checked on what it finds: a look-up of them all at
-    -- once took, on a new company's first reports, a scan of the whole of the small report-row index, and
-    -- read every report-based row of the company for each later report.
+    -- company holds 30,000 rows). By the rows' keys (a key recurs once a company), all of them in one search
+    -- through coalesce(RecNoAdvert, 0) under the report-row index's own condition, which no other index can
+    -- serve whatever the statistics say, the company again checked on what they find: by the plain column,
+    -- the based rows' index (company, base key) could serve them too, and on statistics that read it empty
+    -- was read whole for each key. The consumption rows are looked up a product row at a time, each by its
+    -- key alone below OFFSET 0: by all the keys at once, the bench's analysed tables planned a slower read.
     IF v_report.ReportNo IS NOT NULL
        AND EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
                     WHERE d.IndexAdvert = 4002 AND d.AdvertNo = v_report.ReportNo::bigint
@@ -32,20 +34,20 @@ BEGIN
     END IF;
     v_products := ARRAY(SELECT p.DRecNo FROM Tbl_Por_ProductionObject p
                          WHERE p.Company = p_company AND p.RefRecNo = p_recno);
-    IF EXISTS (SELECT 1 FROM unnest(v_products) k(Key)
-                CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
-                                     WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.Key OFFSET 0) d
-               WHERE d.Company = p_company AND Clr.Fun_BaseReportProducts(d.DIndexDocument)) THEN
+    IF EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) > 0
+                  AND coalesce(d.RecNoAdvert, 0) = ANY (v_products)
+                  AND d.Company + 0 = p_company AND Clr.Fun_BaseReportProducts(d.DIndexDocument)) THEN
         RETURN true;
     END IF;
     v_consumption := ARRAY(SELECT w.RowID FROM unnest(v_products) k(Key)
                             CROSS JOIN LATERAL (SELECT w.Company, w.RowID FROM Tbl_Por_WasterObject w
                                                  WHERE w.RefDRecNo = k.Key OFFSET 0) w
                             WHERE w.Company = p_company);
-    RETURN EXISTS (SELECT 1 FROM unnest(v_consumption) k(Key)
-                    CROSS JOIN LATERAL (SELECT d.Company, d.DIndexDocument FROM Tbl_Clr_DetailDocument d
-                                         WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.Key OFFSET 0) d
-                   WHERE d.Company = p_company AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
+    RETURN EXISTS (SELECT 1 FROM Tbl_Clr_DetailDocument d
+                    WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) > 0
+                      AND coalesce(d.RecNoAdvert, 0) = ANY (v_consumption)
+                      AND d.Company + 0 = p_company AND NOT Clr.Fun_BaseReportProducts(d.DIndexDocument));
 END $$;
 REVOKE ALL ON FUNCTION dbo.Fun_Por_ReportHasDocuments(integer, integer) FROM PUBLIC;
 

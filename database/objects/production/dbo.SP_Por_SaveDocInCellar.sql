@@ -193,13 +193,15 @@ BEGIN
         v_messages := v_messages || E'\r\n' || v_doc_out.Message;
         -- Each product row's receipt row, by the product row's key alone (the company and the receipt checked
         -- on what it finds): by the company and the receipt, a plan made while the statistics knew no row of
-        -- a new company read all of its rows by the primary key for every report (2.8 ms at 33,000 rows).
+        -- a new company read all of its rows by the primary key for every report (2.8 ms at 33,000 rows). The
+        -- key through coalesce under the report-row index's condition, which only that index serves.
         UPDATE pg_temp.Tmp_Por_DocProducts t
            SET ReceiptRow = x.DRecNo, ReceiptKind = v_doc.Kind, ReceiptNo = v_doc_out.DocumentNo
           FROM (SELECT k.DRecNo AS Product, d.DRecNo
                   FROM pg_temp.Tmp_Por_DocProducts k
                  CROSS JOIN LATERAL (SELECT d.DRecNo, d.Company, d.RefRecNo FROM Tbl_Clr_DetailDocument d
-                                      WHERE d.IndexAdvert = 4002 AND d.RecNoAdvert = k.DRecNo OFFSET 0) d
+                                      WHERE d.IndexAdvert = 4002 AND coalesce(d.RecNoAdvert, 0) > 0
+                                        AND coalesce(d.RecNoAdvert, 0) = k.DRecNo OFFSET 0) d
                  WHERE k.ConfirmedValue > 0 AND (k.ProductType = 3) = v_doc.Waste AND k.ProductType IN (1, 3)
                    AND d.Company = v_company AND d.RefRecNo = v_doc_out.RecNo) x
          WHERE t.DRecNo = x.Product;

@@ -47,12 +47,15 @@ LANGUAGE sql STABLE AS $$
     -- A production order row's product received through a daily report standing on it (the receipt's row
     -- names the report's product row, which names the order row), and its materials issued on that receipt's
     -- rows. Each warehouse row names one base, so a row counted here is never one taken of the order
-    -- directly, nor a report's consumption on a row issued on the order.
+    -- directly, nor a report's consumption on a row issued on the order. The receipt rows are found by the
+    -- product row's key alone (the company checked on what it finds), which only the report-row index serves.
     SELECT w.RefRecNo, false, w.PriValue, w.ForValue
       FROM dbo.Tbl_Por_ProductionObject p
-      JOIN dbo.Tbl_Clr_DetailDocument rc
-        ON rc.Company = p.Company AND rc.RecNoAdvert = p.DRecNo AND rc.IndexAdvert = 4002
-       AND rc.DIndexDocument IN (1004, 1005, 1006)
+     CROSS JOIN LATERAL (SELECT rc.Company, rc.DRecNo, rc.DIndexDocument, rc.RefRecNo, rc.PriValue, rc.ForValue,
+                                rc.RNObject
+                           FROM dbo.Tbl_Clr_DetailDocument rc
+                          WHERE rc.IndexAdvert = 4002 AND coalesce(rc.RecNoAdvert, 0) > 0
+                            AND coalesce(rc.RecNoAdvert, 0) = p.DRecNo OFFSET 0) rc
      CROSS JOIN LATERAL (
          SELECT rc.RefRecNo, rc.PriValue, rc.ForValue, rc.RNObject
          UNION ALL
@@ -61,6 +64,7 @@ LANGUAGE sql STABLE AS $$
           WHERE c.Company = rc.Company AND c.RecNoAdvert = rc.DRecNo AND c.IndexAdvert = rc.DIndexDocument
             AND c.DIndexDocument IN (1121, 1085, 1136)) w
      WHERE p_index = 4001 AND p.Company = p_company AND p.RecNoAdvert = p_recno AND w.RNObject = p_object
+       AND rc.Company = p.Company AND rc.DIndexDocument IN (1004, 1005, 1006)
     UNION ALL
     -- A sale form's row taken by a purchase invoice is shared with the later sale rows built on it (their
     -- documents' keys negated: a sale document is never the invoice being saved).

@@ -87,6 +87,23 @@ QString fTakeRow(int kind, int cellar, const QString &date, int object, const QS
             "'AdvertNo', 1, 'RNDCostCenter', 4, 'RNPhysical', Clr.Fun_DefaultPlace(1, ?::int, NULL))))"),
         {kind, date, cellar, base, object, value, row, base, cellar});
 }
+// A block run on the company's first report, its first product row and that row's first consumption row
+// (v_report, v_product, v_waster), besides the declarations given, ending in the body given: a body that
+// ends by raising what it saw rolls it all back.
+QString fOnFirstReportRows(const QString &declarations, const QString &body)
+{
+    return QStringLiteral("DO $$\nDECLARE\n    v_report integer;\n    v_product integer;\n"
+                          "    v_waster integer;\n") +
+           declarations +
+           QStringLiteral("BEGIN\n    SELECT r.RecNo, p.DRecNo, w.RowID INTO v_report, v_product, v_waster\n"
+                          "      FROM Tbl_Por_DailyReport r\n"
+                          "      JOIN Tbl_Por_ProductionObject p\n"
+                          "        ON p.Company = r.Company AND p.RefRecNo = r.RecNo\n"
+                          "      JOIN Tbl_Por_WasterObject w\n"
+                          "        ON w.Company = p.Company AND w.RefDRecNo = p.DRecNo\n"
+                          "     WHERE r.Company = 1 ORDER BY r.RecNo, p.DRecNo, w.RowID LIMIT 1;\n") +
+           body + QStringLiteral("END $$");
+}
 } // namespace
 
 // Daily work reports through their functions and as users' own statements: the report and its rows saved
@@ -440,20 +457,8 @@ private Q_SLOTS:
     void documentsOfAnotherCompanyHoldNoReport()
     {
         pRestoreInstallation();
-        const QString block = QStringLiteral(R"(DO $$
-DECLARE
-    v_report integer;
-    v_product integer;
-    v_waster integer;
-    v_seen text;
-    v_step integer;
-BEGIN
-    SELECT r.RecNo, p.DRecNo, w.RowID INTO v_report, v_product, v_waster
-      FROM Tbl_Por_DailyReport r
-      JOIN Tbl_Por_ProductionObject p ON p.Company = r.Company AND p.RefRecNo = r.RecNo
-      JOIN Tbl_Por_WasterObject w ON w.Company = p.Company AND w.RefDRecNo = p.DRecNo
-     WHERE r.Company = 1 ORDER BY r.RecNo, p.DRecNo, w.RowID LIMIT 1;
-    INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)
+        const QString block = fOnFirstReportRows(QStringLiteral("    v_seen text;\n    v_step integer;\n"),
+                                                 QStringLiteral(R"(    INSERT INTO Tbl_Clr_DefineObject (RecNo, Company, CodeObject, NameObject, RNScruple)
     VALUES (40, 2, '4040', 'میز', 101), (20, 2, '2020', 'تخته', 101);
     INSERT INTO Tbl_Clr_DefineCellar (RecNo, Company, CodeCellar, NameCellar, CodeFormal, AllowNegative)
     VALUES (502, 2, '502', 'انبار محصول', '502', 0);
@@ -481,10 +486,50 @@ BEGIN
         SELECT concat_ws(' ', v_seen, dbo.Fun_Por_ReportHasDocuments(1, v_report)::text) INTO v_seen;
     END LOOP;
     RAISE EXCEPTION 'seen: %', v_seen;
-END $$)");
+)"));
         const QString seen =
             fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
         QVERIFY2(seen.contains(QStringLiteral("seen: false true true")), qPrintable(seen));
+    }
+
+    // The check's look-ups by a report row's key have one index to take, the report rows' own: with it
+    // gone, they read the table and touch no other index (any other they could take, as the based rows'
+    // index led by the company, is one the planner may choose on stale statistics and read whole for each
+    // key). Each side's row of the company's own, not carrying the report's number, is found all the same.
+    void reportRowsHaveOneIndexByKey_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("receipt by its product row") << QStringLiteral("(1, 952, 40, 1005, 502, v_product)");
+        QTest::newRow("issue by its consumption row") << QStringLiteral("(1, 953, 20, 1121, 500, v_waster)");
+    }
+    void reportRowsHaveOneIndexByKey()
+    {
+        QFETCH(QString, row);
+        pRestoreInstallation();
+        const QString block = fOnFirstReportRows(QStringLiteral("    v_scans bigint;\n    v_held boolean;\n"),
+                                                 QStringLiteral(R"(    INSERT INTO Tbl_Clr_HeadDocument (Company, RecNo, DocumentNo, FiscalYear, DocumentDate, DayNo, IndexDocument,
+                                      RNCellar, IndexState)
+    VALUES (1, 952, 99, '1403/01/01', '1403/02/10', 1, 1005, 502, 1),
+           (1, 953, 99, '1403/01/01', '1403/02/10', 1, 1121, 500, 1);
+    INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RNObject, RNScruple, Value, PriValue,
+                                        ForValue, DIndexDocument, DRNCellar, RNPhysical, DIndexState,
+                                        DDocumentDate, DFiscalYear, IndexAdvert, RecNoAdvert, AdvertNo)
+    SELECT x.c, x.d, x.d, 1, x.o, 101, 1, 1, 0, x.kind, x.cellar, Clr.Fun_DefaultPlace(x.c, x.cellar, x.o), 1,
+           '1403/02/10', '1403/01/01', 4002, x.key, 0
+      FROM (VALUES %1) x(c, d, o, kind, cellar, key);
+    DROP INDEX Tbl_Clr_DetailDocument_ReportRow;
+    SELECT sum(pg_stat_get_xact_numscans(i.indexrelid)) INTO v_scans FROM pg_index i
+     WHERE i.indrelid = 'Tbl_Clr_DetailDocument'::regclass
+       AND i.indexrelid <> 'Tbl_Clr_DetailDocument_Report'::regclass;
+    v_held := dbo.Fun_Por_ReportHasDocuments(1, v_report);
+    SELECT sum(pg_stat_get_xact_numscans(i.indexrelid)) - v_scans INTO v_scans FROM pg_index i
+     WHERE i.indrelid = 'Tbl_Clr_DetailDocument'::regclass
+       AND i.indexrelid <> 'Tbl_Clr_DetailDocument_Report'::regclass;
+    RAISE EXCEPTION 'held % after % index scans', v_held::text, v_scans;
+)").arg(row));
+        const QString seen =
+            fExecText(QSqlDatabase::database(TestDatabase::Installation, false), block).error();
+        QVERIFY2(seen.contains(QStringLiteral("held true after 0 index scans")), qPrintable(seen));
     }
 
     // The documents go through the warehouse save: a product receipt of the confirmed quantity and a
