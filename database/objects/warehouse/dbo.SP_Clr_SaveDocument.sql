@@ -757,9 +757,8 @@ BEGIN
                        jsonb_build_array(jsonb_build_object('company', v_company, 'recno', h.RecNo)) AS Keys,
                        h.RecNo AS Id
                 UNION ALL
-                SELECT (k - v_key) / 100000, 'dbo.tbl_clr_detaildocument',
-                       jsonb_agg(jsonb_build_object('company', v_company, 'drecno', k)), NULL::integer
-                  FROM generate_series(v_key, v_key + v_count - 1) k
+                SELECT (k.DRecNo - v_key) / 100000, 'dbo.tbl_clr_detaildocument', jsonb_agg(k), NULL::integer
+                  FROM (SELECT v_company AS company, g AS drecno FROM generate_series(v_key, v_key + v_count - 1) g) k
                  WHERE v_count > 0
                  GROUP BY 1) r
          ORDER BY r.n;
