@@ -749,8 +749,8 @@ BEGIN
     IF v_new THEN
         -- The records the two history triggers write for these inserts (Main.Trg_Main_HistoryLogMaker: the
         -- header's key and number, the rows' keys in the order written, a record at most 100,000 rows), in one
-        -- statement. The new document has no record version: a missing one reads as 0, not changed since
-        -- written, and its first change moves it past any read.
+        -- statement. Its record version is not moved: a document not changed since written has none, which
+        -- reads as 0, and its first change moves it past any read.
         INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
         SELECT 1, session_user, r.Name, r.Keys, v_company, r.Id
           FROM (SELECT -1 AS n, 'dbo.tbl_clr_headdocument' AS Name,
