@@ -37,11 +37,13 @@ BEGIN
             SELECT array_agg(k.Name ORDER BY k.Name, k.Company, k.Key), array_agg(k.Company ORDER BY k.Name, k.Company, k.Key),
                    array_agg(k.Key ORDER BY k.Name, k.Company, k.Key)
               INTO v_name, v_company, v_key
-              FROM (SELECT 'head' AS Name, n.Company, n.RefRecNo AS Key FROM Clr_Key_New n
-                    UNION SELECT 'object', n.Company, n.RNObject FROM Clr_Key_New n WHERE NOT v_items_held
-                    UNION SELECT 'unit', n.Company, n.RNScruple FROM Clr_Key_New n
-                    UNION SELECT 'place', n.Company, n.RNPhysical FROM Clr_Key_New n) k
-             WHERE k.Key IS NOT NULL;
+              FROM (SELECT DISTINCT v.Name, n.Company, v.Key
+                      FROM (SELECT DISTINCT n.Company, n.RefRecNo, n.RNScruple, n.RNPhysical,
+                                   CASE WHEN NOT v_items_held THEN n.RNObject END AS RNObject
+                              FROM Clr_Key_New n) n
+                     CROSS JOIN LATERAL (VALUES ('head', n.RefRecNo), ('object', n.RNObject), ('unit', n.RNScruple),
+                                                ('place', n.RNPhysical)) v(Name, Key)
+                     WHERE v.Key IS NOT NULL) k;
         ELSE
             v_name := '{head,object,unit,place}';
             v_company := ARRAY[NEW.Company, NEW.Company, NEW.Company, NEW.Company];

@@ -642,7 +642,12 @@ BEGIN
     END IF;
     -- The header's replication hold as its triggers left it, which its new rows take (below).
     IF v_new THEN
+        -- A new document's history and record version are the save's own (below): the triggers pass.
+        PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_clr_headdocument', true);
+        PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.document', true);
         INSERT INTO Tbl_Clr_HeadDocument SELECT h.* RETURNING StatusSend INTO h.StatusSend;
+        PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_clr_headdocument', false);
+        PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.document', false);
     ELSE
         UPDATE Tbl_Clr_HeadDocument d SET
             DocumentNo = h.DocumentNo, FiscalYear = h.FiscalYear, DocumentDate = h.DocumentDate, DayNo = h.DayNo,
@@ -707,6 +712,10 @@ BEGIN
          WHERE l.DRecNo = 0 OR l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
         PERFORM set_config('tarvanel_rules.spared', v_spared, true);
         PERFORM Main.SP_SwitchRule('Main.RowRulesSpared', true);
+        IF v_new THEN
+            PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_clr_detaildocument', true);
+            PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.document', true);
+        END IF;
         INSERT INTO Tbl_Clr_DetailDocument (Company, DRecNo, RefRecNo, Row, RecNoAdvert, IndexAdvert, AdvertNo,
                                             RNBarCode, RNObject, RNService, KindOfService, RNScruple, RNDFormal,
                                             RNDCostCenter, RNDProject, RecNoReceipt, IndexReceipt, NoReceipt, PrDate,
@@ -724,7 +733,12 @@ BEGIN
                l.DRNGroupCostFormal, l.DRNGroupProjectFormal, coalesce(nullif(l.DetectNumber, 0), h.DocumentNo),
                l.MethodsCode, l.AccRNMoein, coalesce(h.StatusSend, 0)
           FROM pg_temp.Tmp_Clr_Lines l
-         WHERE l.DRecNo = 0 OR l.DRecNo BETWEEN v_key AND v_key + v_count - 1;
+         WHERE l.DRecNo = 0 OR l.DRecNo BETWEEN v_key AND v_key + v_count - 1
+         ORDER BY l.DRecNo, l.Line;
+        IF v_new THEN
+            PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_clr_detaildocument', false);
+            PERFORM Main.SP_SwitchRule('Main.RecordVersion.clr.document', false);
+        END IF;
         PERFORM Main.SP_SwitchRule('Main.RowRulesSpared', false);
         PERFORM set_config('tarvanel_rules.spared', '', true);
         PERFORM set_config('rep.line_sendstatus', '', true);
@@ -741,6 +755,23 @@ BEGIN
     END IF;
     PERFORM Main.SP_SwitchRule('Clr.DetailStock', false);
     PERFORM Main.SP_SwitchRule('Clr.IsDisableTriggers', false);
+    IF v_new THEN
+        -- The records the two history triggers write for these inserts (Main.Trg_Main_HistoryLogMaker: the
+        -- header's key and number, the rows' keys in the order written, a record at most 100,000 rows), in one
+        -- statement. Its record version is not moved: a document not changed since written has none, which
+        -- reads as 0, and its first change moves it past any read.
+        INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)
+        SELECT 1, session_user, r.Name, r.Keys, v_company, r.Id
+          FROM (SELECT -1 AS n, 'dbo.tbl_clr_headdocument' AS Name,
+                       jsonb_build_array(jsonb_build_object('company', v_company, 'recno', h.RecNo)) AS Keys,
+                       h.RecNo AS Id
+                UNION ALL
+                SELECT (k.DRecNo - v_key) / 100000, 'dbo.tbl_clr_detaildocument', jsonb_agg(k), NULL::integer
+                  FROM (SELECT v_company AS company, g AS drecno FROM generate_series(v_key, v_key + v_count - 1) g) k
+                 WHERE v_count > 0
+                 GROUP BY 1) r
+         ORDER BY r.n;
+    END IF;
     PERFORM Clr.SP_CheckSpecialStock(v_company, v_special_moves);
     PERFORM Clr.SP_SaveRowSerials(v_company, v_user);
     PERFORM Clr.SP_SaveRowSpecials(v_company, v_user);

@@ -973,6 +973,95 @@ private Q_SLOTS:
                  outcome.isEmpty() ? QStringLiteral("3:قرمز:1") : QString());
     }
 
+    // A new document's save writes the history of its header and rows itself, each record in the history
+    // triggers' form, and no record version (a missing one reads as 0, not changed since written). What is
+    // written after it in the same transaction goes through the triggers: a header and a row the
+    // installation's role inserts by hand are recorded and versioned, a saved row it changes is recorded and
+    // moves the document's version; and a document saved again moves it past what a window read.
+    void newDocumentRecordsItsHistory_data()
+    {
+        QTest::addColumn<bool>("keeper");
+        QTest::newRow("the keeper's role") << true;
+        QTest::newRow("the installation's role") << false;
+    }
+    void newDocumentRecordsItsHistory()
+    {
+        QFETCH(bool, keeper);
+        // Keys of the documents the earlier tests deleted come again, and so would their versions.
+        QVERIFY(fRun(QStringLiteral("DELETE FROM Main.Tbl_RecordVersion WHERE Family = 'clr.document'")));
+        if (keeper) asKeeper();
+        const QString last = fValue(QStringLiteral("SELECT coalesce(max(id_no), 0) FROM Tbl_Main_HistoryLog"));
+        QString role;
+        QCOMPARE(fUserMessage(QStringLiteral("SELECT session_user"), {}, &role), QString());
+        const QSqlDatabase db = QSqlDatabase::database(Connection::Main);
+        QVERIFY(fExecText(db, QStringLiteral("BEGIN")).ok());
+        const int recNo = CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01")),
+                                                     QList<QVariantMap>{fLine(3, QStringLiteral("1")),
+                                                                        fLine(1, QStringLiteral("2")),
+                                                                        fLine(2, QStringLiteral("3"))})
+                              .RecNo;
+        if (!keeper) {
+            const PgResult written = fExecText(
+                db, QStringLiteral(
+                        "INSERT INTO Tbl_Clr_HeadDocument SELECT (jsonb_populate_record(h, jsonb_build_object("
+                        "'recno', 900, 'documentno', 900, 'dayno', 900))).* FROM Tbl_Clr_HeadDocument h "
+                        "WHERE h.Company = 1 AND h.RecNo = %1;"
+                        "INSERT INTO Tbl_Clr_DetailDocument SELECT (jsonb_populate_record(d, jsonb_build_object("
+                        "'drecno', 900001, 'refrecno', 900))).* FROM Tbl_Clr_DetailDocument d "
+                        "WHERE d.Company = 1 AND d.RefRecNo = %1 AND d.Row = 1;"
+                        "UPDATE Tbl_Clr_DetailDocument SET Des = 'دستی' WHERE Company = 1 AND RefRecNo = %1 "
+                        "AND Row = 2")
+                        .arg(recNo));
+            QVERIFY2(written.ok(), qPrintable(written.error()));
+        }
+        QVERIFY(fExecText(db, QStringLiteral("COMMIT")).ok());
+        QVERIFY(recNo > 0);
+        // Each record: its table and action, whether its writer is the session's role, the document it
+        // names, the rows its keys name in their order, whether its keys are exactly those rows' (or the
+        // header's), its company and number, and its before-image.
+        const QString records = fValue(
+            QStringLiteral(
+                "SELECT string_agg(concat_ws(' ', h.table_name, h.action_type, h.sql_user = ?, k.Document, "
+                "k.Rows, h.row_keys = k.Keys, h.TableCompanyId, h.TableId, h.row_value), '|' ORDER BY h.id_no) "
+                "FROM Tbl_Main_HistoryLog h CROSS JOIN LATERAL (SELECT min(d.RefRecNo) AS Document, "
+                "string_agg(d.Row::text, ',' ORDER BY x.n) AS Rows, jsonb_agg(jsonb_build_object('company', "
+                "d.Company, 'drecno', d.DRecNo) ORDER BY x.n) AS Keys FROM jsonb_array_elements(h.row_keys) "
+                "WITH ORDINALITY x(j, n) JOIN Tbl_Clr_DetailDocument d ON d.Company = (x.j ->> 'company')::integer "
+                "AND d.DRecNo = (x.j ->> 'drecno')::integer WHERE h.table_name = 'dbo.tbl_clr_detaildocument' "
+                "HAVING count(*) > 0 UNION ALL SELECT r.RecNo, NULL, jsonb_build_array(jsonb_build_object('company', r.Company, "
+                "'recno', r.RecNo)) FROM Tbl_Clr_HeadDocument r WHERE h.table_name = 'dbo.tbl_clr_headdocument' "
+                "AND r.Company = 1 AND r.RecNo = (h.row_keys -> 0 ->> 'recno')::integer) k WHERE h.id_no > ? "
+                "AND h.table_name IN ('dbo.tbl_clr_headdocument', 'dbo.tbl_clr_detaildocument')"),
+            {role, last});
+        const QString saved = QStringLiteral("dbo.tbl_clr_headdocument 1 t %1 t 1 %1|"
+                                             "dbo.tbl_clr_detaildocument 1 t %1 1,2,3 t 1")
+                                  .arg(recNo);
+        QCOMPARE(records, saved + (keeper ? QString()
+                                          : QStringLiteral("|dbo.tbl_clr_headdocument 1 t 900 t 1 900|"
+                                                           "dbo.tbl_clr_detaildocument 1 t 900 1 t 1|"
+                                                           "dbo.tbl_clr_detaildocument 2 t %1 2 t 1 "
+                                                           "[{\"des\": null}]")
+                                                .arg(recNo)));
+        const QString versions = QStringLiteral(
+            "SELECT string_agg(d || ':' || coalesce((SELECT v.Version FROM Main.Tbl_RecordVersion v WHERE "
+            "v.Family = 'clr.document' AND v.Company = 1 AND v.RecordKey = ARRAY[d::text])::text, '-'), ' ' "
+            "ORDER BY x.n) FROM unnest(ARRAY[?, 900]) WITH ORDINALITY x(d, n)");
+        QCOMPARE(fValue(versions, {recNo}),
+                 keeper ? QStringLiteral("%1:- 900:-").arg(recNo) : QStringLiteral("%1:1 900:2").arg(recNo));
+        if (!keeper) return;
+        // The keeper's window read the new document at 0, which holds until the document is saved again.
+        const QString check =
+            QStringLiteral("SELECT Main.SP_CheckRecordVersion('clr.document', 1, ARRAY[%1::text], "
+                           "Main.Fun_RecordVersion('clr.document', 1, ARRAY['%1']))")
+                .arg(recNo);
+        QCOMPARE(fUserMessage(check), QString());
+        CellarDocumentsData::fSave(fHeader(1002, QStringLiteral("1403/02/01"), Cellar, recNo),
+                                   QList<QVariantMap>{fLine(3, QStringLiteral("4"))});
+        QVERIFY(fUserMessage(QStringLiteral("SELECT Main.SP_CheckRecordVersion('clr.document', 1, ARRAY['%1'], 0)")
+                                 .arg(recNo))
+                    .contains(QStringLiteral("این سند در جای دیگر تغییر یافته است")));
+    }
+
     void cellarSorts_data()
     {
         QTest::addColumn<int>("kind");
