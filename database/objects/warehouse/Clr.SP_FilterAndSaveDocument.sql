@@ -56,8 +56,8 @@ BEGIN
                || ': ' || btrim(e.Message) END), 1000),
            g.RNCellar, g.RNObject, g.RefRecNo, g.IndexPrice, g.IndexKind, g.DateDetection, g.NoDetection, g.RNMoein,
            CASE WHEN k.Cost THEN g.RNCostCenter END, CASE WHEN k.Proj THEN g.RNProject END,
-           x.Details[1], x.Details[2], x.Details[3], x.Details[4], x.Details[5], x.Details[6], x.Details[7],
-           x.Details[8], x.Details[9], x.Details[10],
+           x.RNOther, x.RNPersona, x.RNCompany, x.RNCredibility, x.RNAccountBank, x.RNFCellar, x.RNAsset, x.RNCash,
+           x.RNSaleGroupObject, x.RNSaleGroupCustomer,
            CASE WHEN k.Kept THEN g.DRNGroupFormal END, CASE WHEN k.Proj THEN g.DRNGroupProjectFormal END,
            CASE WHEN k.Cost THEN g.DRNGroupCostFormal END
       FROM (SELECT r.RNFormal, r.StateFormal, r.RNCostCenter, r.RNProject, r.RNValuta, r.IndexKind, r.RNDocument,
@@ -99,13 +99,21 @@ BEGIN
      CROSS JOIN LATERAL (SELECT position('{' || g.StateFormal || '}' IN coalesce(m.Formal, '')) > 0 AS Kept,
                                 position('{4}' IN coalesce(m.Formal, '')) > 0 AS Cost,
                                 position('{5}' IN coalesce(m.Formal, '')) > 0 AS Proj) k
-     -- The detail account in the place of its kind (kinds 1, 2, 3, 6, 7, 9, 10, 11, 12, 13).
-     CROSS JOIN LATERAL (SELECT array_agg(CASE WHEN k.Kept AND g.StateFormal = n THEN g.RNFormal END ORDER BY o)
-                                    AS Details
-                           FROM unnest(ARRAY[1, 2, 3, 6, 7, 9, 10, 11, 12, 13]) WITH ORDINALITY AS u(n, o)) x
+     -- The detail account in the place of its kind.
+     CROSS JOIN LATERAL (SELECT CASE WHEN k.Kept AND g.StateFormal = 1 THEN g.RNFormal END AS RNOther,
+                                CASE WHEN k.Kept AND g.StateFormal = 2 THEN g.RNFormal END AS RNPersona,
+                                CASE WHEN k.Kept AND g.StateFormal = 3 THEN g.RNFormal END AS RNCompany,
+                                CASE WHEN k.Kept AND g.StateFormal = 6 THEN g.RNFormal END AS RNCredibility,
+                                CASE WHEN k.Kept AND g.StateFormal = 7 THEN g.RNFormal END AS RNAccountBank,
+                                CASE WHEN k.Kept AND g.StateFormal = 9 THEN g.RNFormal END AS RNFCellar,
+                                CASE WHEN k.Kept AND g.StateFormal = 10 THEN g.RNFormal END AS RNAsset,
+                                CASE WHEN k.Kept AND g.StateFormal = 11 THEN g.RNFormal END AS RNCash,
+                                CASE WHEN k.Kept AND g.StateFormal = 12 THEN g.RNFormal END AS RNSaleGroupObject,
+                                CASE WHEN k.Kept AND g.StateFormal = 13 THEN g.RNFormal END AS RNSaleGroupCustomer) x
      CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_CheckVoucherLine(
                                     m.Formal, m.RecNo IS NOT NULL, 112, g.Des,
-                                    x.Details,
+                                    x.RNOther, x.RNPersona, x.RNCompany, x.RNCredibility, x.RNAccountBank,
+                                    x.RNFCellar, x.RNAsset, x.RNCash, x.RNSaleGroupObject, x.RNSaleGroupCustomer,
                                     CASE WHEN k.Cost THEN g.RNCostCenter END, CASE WHEN k.Proj THEN g.RNProject END,
                                     g.RNValuta, g.Debtor, g.Creditor, g.VDebtor, g.VCreditor, g.CurEqualRate)
                                 AS Message) e
