@@ -99,17 +99,19 @@ BEGIN
      CROSS JOIN LATERAL (SELECT position('{' || g.StateFormal || '}' IN coalesce(m.Formal, '')) > 0 AS Kept,
                                 position('{4}' IN coalesce(m.Formal, '')) > 0 AS Cost,
                                 position('{5}' IN coalesce(m.Formal, '')) > 0 AS Proj) k
-     -- The detail account in the place of its kind.
-     CROSS JOIN LATERAL (SELECT CASE WHEN k.Kept AND g.StateFormal = 1 THEN g.RNFormal END AS RNOther,
-                                CASE WHEN k.Kept AND g.StateFormal = 2 THEN g.RNFormal END AS RNPersona,
-                                CASE WHEN k.Kept AND g.StateFormal = 3 THEN g.RNFormal END AS RNCompany,
-                                CASE WHEN k.Kept AND g.StateFormal = 6 THEN g.RNFormal END AS RNCredibility,
-                                CASE WHEN k.Kept AND g.StateFormal = 7 THEN g.RNFormal END AS RNAccountBank,
-                                CASE WHEN k.Kept AND g.StateFormal = 9 THEN g.RNFormal END AS RNFCellar,
-                                CASE WHEN k.Kept AND g.StateFormal = 10 THEN g.RNFormal END AS RNAsset,
-                                CASE WHEN k.Kept AND g.StateFormal = 11 THEN g.RNFormal END AS RNCash,
-                                CASE WHEN k.Kept AND g.StateFormal = 12 THEN g.RNFormal END AS RNSaleGroupObject,
-                                CASE WHEN k.Kept AND g.StateFormal = 13 THEN g.RNFormal END AS RNSaleGroupCustomer) x
+     -- The detail account in the place of its kind, in a level of its own (OFFSET 0): flattened, the check
+     -- took in its ten expressions at each of its reads, which cost the statement's planning 0.4-0.7 ms.
+     CROSS JOIN LATERAL (SELECT CASE WHEN g.StateFormal = 1 AND k.Kept THEN g.RNFormal END AS RNOther,
+                                CASE WHEN g.StateFormal = 2 AND k.Kept THEN g.RNFormal END AS RNPersona,
+                                CASE WHEN g.StateFormal = 3 AND k.Kept THEN g.RNFormal END AS RNCompany,
+                                CASE WHEN g.StateFormal = 6 AND k.Kept THEN g.RNFormal END AS RNCredibility,
+                                CASE WHEN g.StateFormal = 7 AND k.Kept THEN g.RNFormal END AS RNAccountBank,
+                                CASE WHEN g.StateFormal = 9 AND k.Kept THEN g.RNFormal END AS RNFCellar,
+                                CASE WHEN g.StateFormal = 10 AND k.Kept THEN g.RNFormal END AS RNAsset,
+                                CASE WHEN g.StateFormal = 11 AND k.Kept THEN g.RNFormal END AS RNCash,
+                                CASE WHEN g.StateFormal = 12 AND k.Kept THEN g.RNFormal END AS RNSaleGroupObject,
+                                CASE WHEN g.StateFormal = 13 AND k.Kept THEN g.RNFormal END AS RNSaleGroupCustomer
+                         OFFSET 0) x
      CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_CheckVoucherLine(
                                     m.Formal, m.RecNo IS NOT NULL, 112, g.Des,
                                     x.RNOther, x.RNPersona, x.RNCompany, x.RNCredibility, x.RNAccountBank,
