@@ -146,6 +146,7 @@ TForm_Fee_Document::TForm_Fee_Document(QWidget *parent) : QDialog(parent)
     });
     connect(RadioGroup_Kind, &QButtonGroup::idClicked, this, [this] { pReadList(); });
     connect(ADO_Document, &DataSet::currentChanged, this, [this] { pEnableActions(); });
+    pFeePreparePosting();
     pReadList();
     resize(1000, 600);
 }

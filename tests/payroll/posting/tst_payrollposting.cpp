@@ -852,8 +852,9 @@ private Q_SLOTS:
     }
 
     // The build's temporary tables stay for the session: each build of one session, and each of one
-    // transaction, stages its own documents' lines alone, descriptions included, as in a session of its own;
-    // a table of such a name that the user made first is refused.
+    // transaction, stages its own documents' lines alone, descriptions included, as in a session of its own,
+    // also where the documents window made the tables first; a table of such a name that the user made first
+    // is refused, by the window's making and by the build.
     void buildsOfOneSession()
     {
         QVERIFY(fRun(otherKindsLinks() +
@@ -888,9 +889,16 @@ private Q_SLOTS:
         QVERIFY(db.commit());
         QCOMPARE(built(reserve), reserveLines);
 
+        const QString prepare = QStringLiteral("SELECT dbo.SP_Fee_PreparePosting()");
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fUserMessage(prepare), QString());
+        QCOMPARE(built(Month1), month);
+        QCOMPARE(built(reserve), reserveLines);
+
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
         db = QSqlDatabase::database(Connection::Main);
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigint, Des text)")));
+        QVERIFY(fUserMessage(prepare).contains(QStringLiteral("بیرون از برنامه")));
         QVERIFY(built(Month1).contains(QStringLiteral("بیرون از برنامه")));
         pRestoreInstallation();
     }
