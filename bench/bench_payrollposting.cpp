@@ -1,6 +1,6 @@
 // Payroll posting of a month: 5,000 persons' payslips of 1403/01 (a salary benefit and an insurance
 // deduction each, decrees on one cost centre, no time sheets: the salary goes to the unabsorbed activity)
-// posted as the issue window does it (dbo.SP_Fee_PreparePosting as the documents window opens, then
+// posted as the issue window does it (dbo.SP_Fee_PreparePosting twice as the documents window opens, then
 // dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a transaction: one voucher of code 106, a pay line
 // per person on the account that asks for the person),
 // against the set-based writing of the same voucher (its head and lines inserted into the ledger itself,
@@ -136,8 +136,10 @@ int main(int argc, char **argv)
     // back (not timed), so every run posts the same month.
     double building = 0;
     double run = 1e12;
-    // The documents window makes the build's work tables when it opens, before the session's first build.
-    fBenchExact(QStringLiteral("SELECT dbo.SP_Fee_PreparePosting()"));
+    // The documents window makes the build's work tables when it opens and plans the build's lines'
+    // statement on them once its list is read, before the session's first build.
+    for (int i = 0; i < 2; ++i)
+        fBenchExact(QStringLiteral("SELECT dbo.SP_Fee_PreparePosting(%1, true)").arg(c));
     double each[3] = {};
     double eachBuilding[3] = {};
     QString advert;

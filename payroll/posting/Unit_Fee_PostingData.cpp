@@ -63,7 +63,7 @@ QString fFeeUnlinkedItems(const QVariant &year, const QVariant &month)
 
 void pFeePreparePosting()
 {
-    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_PreparePosting()"));
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_PreparePosting(?, true)"), {Session.CompanyCode});
 }
 
 PostingTotals fFeeBuildPosting(const QJsonArray &documents, bool merge)

@@ -46,7 +46,7 @@ BEGIN
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingRows', v_c, v_actor.UserID);
 
     -- The build's work tables, kept for the session (the documents window made them when it opened).
-    PERFORM dbo.SP_Fee_PreparePosting();
+    PERFORM dbo.SP_Fee_PreparePosting(p_company, false);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Chosen');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_ChosenRows');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Lines');
