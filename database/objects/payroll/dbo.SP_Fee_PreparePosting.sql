@@ -5,10 +5,9 @@
 -- throws away every plan made in it that reads them, so the payroll documents window calls this when it
 -- opens and again once its list is read: with p_plan, tables the session already had, and a user who may
 -- build (right 734), the lines' statement of dbo.SP_Fee_StageVoucherLines is run over them empty, which
--- makes the plan the session's builds keep (a session's first posting: its build 73-83 → 61-65 ms; a plan
+-- makes the plan the session's builds keep (a session's first build 79-86 → 59-68 ms by turns; a plan
 -- made on the empty tables ran the bench's month as fast as one made on its rows). No index on them:
 -- emptying a table at the commit rebuilds its indexes, which drops every plan that reads it.
-DROP FUNCTION IF EXISTS dbo.SP_Fee_PreparePosting();
 CREATE OR REPLACE FUNCTION dbo.SP_Fee_PreparePosting(p_company integer, p_plan boolean)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
