@@ -1,7 +1,8 @@
 // Payroll posting of a month: 5,000 persons' payslips of 1403/01 (a salary benefit and an insurance
 // deduction each, decrees on one cost centre, no time sheets: the salary goes to the unabsorbed activity)
-// posted as the issue window does it (dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a
-// transaction: one voucher of code 106, a pay line per person on the account that asks for the person),
+// posted as the issue window does it (dbo.SP_Fee_PreparePosting twice as the documents window opens, then
+// dbo.SP_Fee_BuildPosting, then dbo.SP_Fee_SendPosting in a transaction: one voucher of code 106, a pay line
+// per person on the account that asks for the person),
 // against the set-based writing of the same voucher (its head and lines inserted into the ledger itself,
 // under its triggers and foreign key: they stand for the ledger's save the send goes through) and the
 // payslips marked with it by one update of a logged copy of the payslips' table with its indexes and no
@@ -9,10 +10,12 @@
 // build's staging and checks, the send's locks and its check that the build still holds, the ledger save's
 // checks, numbers and source documents, and the payslips' triggers and history on the mark. Prints both
 // times and the ratio (aim 2 or less), and, for this release, the ratio to the reference before, which
-// marked the payslips themselves under their triggers. Another size: bench_payrollposting PERSONS; with
-// MONTHS (bench_payrollposting PERSONS MONTHS, 1 to 12) the company holds that many months of payslips of
-// 1403 and the last is posted, so that the run reads the posted month's rows only. Works in a company of its
-// own and removes it at the end. Needs a Tarvanel database and its installation role:
+// marked the payslips themselves under their triggers, and the session's first two postings (a session's
+// first build makes the build's work tables and plans their statements). Another size:
+// bench_payrollposting PERSONS; with MONTHS (bench_payrollposting PERSONS MONTHS, 1 to 12) the company holds
+// that many months of payslips of 1403 and the last is posted, so that the run reads the posted month's rows
+// only. Works in a company of its own and removes it at the end. Needs a Tarvanel database and its
+// installation role:
 //   PGHOST=/path/to/socket PGUSER=tarvanel_install PGDATABASE=tarvanel build/bench/bench_payrollposting
 
 #include "BenchSupport.h"
@@ -133,6 +136,12 @@ int main(int argc, char **argv)
     // back (not timed), so every run posts the same month.
     double building = 0;
     double run = 1e12;
+    // The documents window makes the build's work tables when it opens and plans the build's lines'
+    // statement on them once its list is read, before the session's first build.
+    for (int i = 0; i < 2; ++i)
+        fBenchExact(QStringLiteral("SELECT dbo.SP_Fee_PreparePosting(%1, true)").arg(c));
+    double each[3] = {};
+    double eachBuilding[3] = {};
     QString advert;
     for (int i = 0; i < 3; ++i) {
         double built = 0;
@@ -150,6 +159,8 @@ int main(int argc, char **argv)
                     .arg(c, QString::number(months).rightJustified(2, QLatin1Char('0'))));
             pBenchRun(QStringLiteral("COMMIT"));
         });
+        each[i] = posting;
+        eachBuilding[i] = built;
         if (posting < run) {
             run = posting;
             building = built;
@@ -220,6 +231,9 @@ int main(int argc, char **argv)
     std::printf("old reference: the same voucher, the payslips themselves marked under their triggers "
                 "(%s marked) %.3f s; the run %.2f of it\n",
                 qPrintable(markedBefore), old, run / old);
+    std::printf("the session's first posting %.3f s (%.2f; building the lines %.3f s), its second %.3f s (%.2f; "
+                "building %.3f s)\n",
+                each[0], each[0] / baseline, eachBuilding[0], each[1], each[1] / baseline, eachBuilding[1]);
     pClean();
     pRemoveBenchCompany(Company);
     return posted == QString::number(persons) && marked == posted && markedBefore == posted ? 0 : 1;

@@ -146,7 +146,10 @@ TForm_Fee_Document::TForm_Fee_Document(QWidget *parent) : QDialog(parent)
     });
     connect(RadioGroup_Kind, &QButtonGroup::idClicked, this, [this] { pReadList(); });
     connect(ADO_Document, &DataSet::currentChanged, this, [this] { pEnableActions(); });
+    // The build's work tables, then its lines' statement planned on them (each its own transaction).
+    pFeePreparePosting();
     pReadList();
+    pFeePreparePosting();
     resize(1000, 600);
 }
 

@@ -61,6 +61,11 @@ QString fFeeUnlinkedItems(const QVariant &year, const QVariant &month)
                      {Session.CompanyCode, year, month, Session.UserCode});
 }
 
+void pFeePreparePosting()
+{
+    pExecSQL(QStringLiteral("SELECT dbo.SP_Fee_PreparePosting(?, true)"), {Session.CompanyCode});
+}
+
 PostingTotals fFeeBuildPosting(const QJsonArray &documents, bool merge)
 {
     QSqlQuery q =

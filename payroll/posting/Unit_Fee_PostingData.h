@@ -70,6 +70,10 @@ SqlStatement fFeeInsuranceKeys();
 void pOpenFeePostingDocuments(DataSet &documents, bool newDocuments);
 // The items of the month's payslips that lack a Moein link, as the server lists them; empty when none.
 QString fFeeUnlinkedItems(const QVariant &year, const QVariant &month);
+// Makes the build's work tables for the session or, when it has them, plans the build's lines' statement on
+// them, each in a transaction before the session's first build (a commit that makes the tables throws away
+// the plans made before it).
+void pFeePreparePosting();
 // Stages the chosen documents' lines (alike lines merged when merge) and gives their totals.
 PostingTotals fFeeBuildPosting(const QJsonArray &documents, bool merge);
 // The persons whose rows of the chosen documents a voucher leaves out, each "code name : reason".

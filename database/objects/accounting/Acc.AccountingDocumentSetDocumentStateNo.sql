@@ -47,9 +47,9 @@ BEGIN
         LOOP
             v_message := dbo.Fun_Acc_CheckVoucherLine(
                 v_line.MoeinFormal, v_line.MoeinFound IS NOT NULL, v_voucher.CodeDocumentSpecies, v_line.Des,
-                ARRAY[v_line.RNOther, v_line.RNPersona, v_line.RNCompany, v_line.RNCredibility,
-                      v_line.RNAccountBank, v_line.RNCellar, v_line.RNAsset, v_line.RNCash,
-                      v_line.RNSaleGroupObject, v_line.RNSaleGroupCustomer],
+                v_line.RNOther, v_line.RNPersona, v_line.RNCompany, v_line.RNCredibility,
+                v_line.RNAccountBank, v_line.RNCellar, v_line.RNAsset, v_line.RNCash,
+                v_line.RNSaleGroupObject, v_line.RNSaleGroupCustomer,
                 v_line.RNCostcenter, v_line.RNProject, v_line.RNValuta, v_line.Debtor, v_line.Creditor,
                 v_line.VDebtor, v_line.VCreditor, v_line.CurEqualRate);
             IF v_message IS NOT NULL THEN

@@ -103,8 +103,7 @@ BEGIN
     -- against 0.2, three staged ones 2.1 against 1.5): the staged table's statistics may be of another run,
     -- so its rows are counted first, by the table's key, to 101 at most. Lines that keep the order they are
     -- sent in are numbered by it, without a second numbering and its sort of the whole lines (5,000 lines:
-    -- 1 ms); each line's detail references are made into the check's array here, once (passed as an array
-    -- expression, it was made again for each of the check's reads: 5,000 lines, 6.3 ms against 4.3).
+    -- 1 ms).
     IF p_staged IS NULL THEN
         v_bykey := jsonb_array_length(coalesce(p_lines, '[]')) <= 100;
     ELSE
@@ -126,8 +125,6 @@ BEGIN
            coalesce(x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
                     x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject",
                     x."RNSaleGroupCustomer") AS DetailRecNo,
-           ARRAY[x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank", x."RNCellar",
-                 x."RNAsset", x."RNCash", x."RNSaleGroupObject", x."RNSaleGroupCustomer"] AS Details,
            p.CodeProject AS ProjectCode
       FROM %s x
       LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = $3 AND m.RecNo = x."RNMoein"
@@ -181,9 +178,10 @@ BEGIN
     -- ms of 5,000 lines); the first failing line in order names the message.
     SELECT coalesce(sum(t."Debtor"), 0), coalesce(sum(t."Creditor"), 0), count(*),
            min(t.Row) FILTER (WHERE dbo.Fun_Acc_CheckVoucherLine(
-               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
-               t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
-               t."CurEqualRate") IS NOT NULL)
+               t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t."RNOther", t."RNPersona",
+               t."RNCompany", t."RNCredibility", t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash",
+               t."RNSaleGroupObject", t."RNSaleGroupCustomer", t."RNCostcenter", t."RNProject", t."RNValuta",
+               t."Debtor", t."Creditor", t."VDebtor", t."VCreditor", t."CurEqualRate") IS NOT NULL)
       INTO v_debit, v_credit, v_lines, v_failing
       FROM pg_temp.Tmp_Acc_PostingLines t;
     IF v_lines = 0 OR v_debit <> v_credit THEN
@@ -193,9 +191,10 @@ BEGIN
     END IF;
     IF v_failing IS NOT NULL THEN
         SELECT dbo.Fun_Acc_CheckVoucherLine(
-                   t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t.Details, t."RNCostcenter",
-                   t."RNProject", t."RNValuta", t."Debtor", t."Creditor", t."VDebtor", t."VCreditor",
-                   t."CurEqualRate")
+                   t.MoeinFormal, t.MoeinFound IS NOT NULL, p_codedocument, t."Des", t."RNOther", t."RNPersona",
+                   t."RNCompany", t."RNCredibility", t."RNAccountBank", t."RNCellar", t."RNAsset", t."RNCash",
+                   t."RNSaleGroupObject", t."RNSaleGroupCustomer", t."RNCostcenter", t."RNProject", t."RNValuta",
+                   t."Debtor", t."Creditor", t."VDebtor", t."VCreditor", t."CurEqualRate")
           INTO v_message
           FROM pg_temp.Tmp_Acc_PostingLines t
          WHERE t.Row = v_failing;

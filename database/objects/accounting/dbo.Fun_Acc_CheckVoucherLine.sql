@@ -1,11 +1,17 @@
 -- The check of one voucher line against its Moein's tokens ({n}: detail-account kind n; {4} cost centre,
--- {5} project, {8} currency), shared by the voucher save and the posting interface. p_details holds the ten
--- detail references in kind order 1, 2, 3, 6, 7, 9, 10, 11, 12, 13. Returns the line's message (to follow
--- "در ردیف(n)"), or null for a good line. A detail account of a kind the Moein does not list is refused for
--- all ten kinds. One expression, so that a statement checks all of a voucher's lines at once; each test
--- reads the line's own values before it looks its tokens up, so that most lines look up few.
+-- {5} project, {8} currency), shared by the voucher save and the posting interface. The ten detail
+-- references come in kind order 1, 2, 3, 6, 7, 9, 10, 11, 12, 13, each its own argument: inlined, a column
+-- is read where an array's element was taken apart again at each test (5,000 lines: the detail tests 1.7
+-- against 0.9 ms). Returns the line's message (to follow "در ردیف(n)"), or null for a good line. A detail
+-- account of a kind the Moein does not list is refused for all ten kinds. One expression, so that a
+-- statement checks all of a voucher's lines at once; each test reads the line's own values before it looks
+-- its tokens up, so that most lines look up few.
+DROP FUNCTION IF EXISTS dbo.Fun_Acc_CheckVoucherLine(text, boolean, integer, text, integer[], integer, integer,
+                                                     integer, numeric, numeric, numeric, numeric, numeric);
 CREATE OR REPLACE FUNCTION dbo.Fun_Acc_CheckVoucherLine(
-    p_formal text, p_has_moein boolean, p_species integer, p_des text, p_details integer[],
+    p_formal text, p_has_moein boolean, p_species integer, p_des text,
+    p_other integer, p_persona integer, p_company integer, p_credibility integer, p_accountbank integer,
+    p_cellar integer, p_asset integer, p_cash integer, p_salegroupobject integer, p_salegroupcustomer integer,
     p_costcenter integer, p_project integer, p_valuta integer, p_debtor numeric, p_creditor numeric,
     p_vdebtor numeric, p_vcreditor numeric, p_rate numeric)
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
@@ -15,16 +21,16 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
              OR coalesce(p_vcreditor, 0) < 0 OR coalesce(p_debtor, 0) > 0 AND coalesce(p_creditor, 0) > 0
              OR coalesce(p_vdebtor, 0) > 0 AND coalesce(p_vcreditor, 0) > 0
             THEN ' مبلغ منفی یا همزمان بدهکار و بستانکار است'
-        WHEN coalesce(p_details[1], 0) = 0
-                 AND coalesce(p_details[2], 0) = 0
-                 AND coalesce(p_details[3], 0) = 0
-                 AND coalesce(p_details[4], 0) = 0
-                 AND coalesce(p_details[5], 0) = 0
-                 AND coalesce(p_details[6], 0) = 0
-                 AND coalesce(p_details[7], 0) = 0
-                 AND coalesce(p_details[8], 0) = 0
-                 AND coalesce(p_details[9], 0) = 0
-                 AND coalesce(p_details[10], 0) = 0
+        WHEN coalesce(p_other, 0) = 0
+                 AND coalesce(p_persona, 0) = 0
+                 AND coalesce(p_company, 0) = 0
+                 AND coalesce(p_credibility, 0) = 0
+                 AND coalesce(p_accountbank, 0) = 0
+                 AND coalesce(p_cellar, 0) = 0
+                 AND coalesce(p_asset, 0) = 0
+                 AND coalesce(p_cash, 0) = 0
+                 AND coalesce(p_salegroupobject, 0) = 0
+                 AND coalesce(p_salegroupcustomer, 0) = 0
              AND (position('{1}' IN coalesce(p_formal, '')) > 0
                  OR position('{2}' IN coalesce(p_formal, '')) > 0
                  OR position('{3}' IN coalesce(p_formal, '')) > 0
@@ -36,16 +42,16 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
                  OR position('{12}' IN coalesce(p_formal, '')) > 0
                  OR position('{13}' IN coalesce(p_formal, '')) > 0)
             THEN ' کد تفضیلی وارد نشده یا نامعتبر است'
-        WHEN coalesce(p_details[1], 0) <> 0 AND position('{1}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[2], 0) <> 0 AND position('{2}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[3], 0) <> 0 AND position('{3}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[4], 0) <> 0 AND position('{6}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[5], 0) <> 0 AND position('{7}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[6], 0) <> 0 AND position('{9}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[7], 0) <> 0 AND position('{10}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[8], 0) <> 0 AND position('{11}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[9], 0) <> 0 AND position('{12}' IN coalesce(p_formal, '')) = 0
-              OR coalesce(p_details[10], 0) <> 0 AND position('{13}' IN coalesce(p_formal, '')) = 0
+        WHEN coalesce(p_other, 0) <> 0 AND position('{1}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_persona, 0) <> 0 AND position('{2}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_company, 0) <> 0 AND position('{3}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_credibility, 0) <> 0 AND position('{6}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_accountbank, 0) <> 0 AND position('{7}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_cellar, 0) <> 0 AND position('{9}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_asset, 0) <> 0 AND position('{10}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_cash, 0) <> 0 AND position('{11}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_salegroupobject, 0) <> 0 AND position('{12}' IN coalesce(p_formal, '')) = 0
+              OR coalesce(p_salegroupcustomer, 0) <> 0 AND position('{13}' IN coalesce(p_formal, '')) = 0
             THEN ' کد تفضیلی  نامعتبر است'
         WHEN coalesce(p_costcenter, 0) = 0 AND position('{4}' IN coalesce(p_formal, '')) > 0 THEN ' کد مرکز مسئولیت وارد نشده یا نامعتبر است'
         WHEN coalesce(p_costcenter, 0) <> 0 AND position('{4}' IN coalesce(p_formal, '')) = 0 THEN ' کد مرکز مسئولیت  نامعتبر است'

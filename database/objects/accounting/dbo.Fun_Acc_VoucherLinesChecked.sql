@@ -9,8 +9,8 @@ LANGUAGE sql STABLE AS $$
     SELECT x."Row", x."Ordinal", a.Debtor, a.Creditor, a.VDebtor, a.VCreditor,
            CASE WHEN p_full THEN dbo.Fun_Acc_CheckVoucherLine(
                coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_species, x."Des",
-               ARRAY[x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
-                     x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject", x."RNSaleGroupCustomer"],
+               x."RNOther", x."RNPersona", x."RNCompany", x."RNCredibility", x."RNAccountBank",
+               x."RNCellar", x."RNAsset", x."RNCash", x."RNSaleGroupObject", x."RNSaleGroupCustomer",
                x."RNCostcenter", x."RNProject", x."RNValuta", a.Debtor, a.Creditor, a.VDebtor,
                a.VCreditor, x."CurEqualRate"::numeric(19,8)) END
       FROM dbo.Fun_Acc_VoucherLines(p_lines) x

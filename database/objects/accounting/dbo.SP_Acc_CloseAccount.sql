@@ -109,9 +109,9 @@ BEGIN
     LOOP
         v_message := dbo.Fun_Acc_CheckVoucherLine(
             v_line.Formal, v_line.Formal IS NOT NULL, CASE WHEN v_closing THEN 101 ELSE 100 END, v_des,
-            ARRAY[v_line.RNOther, v_line.RNPersona, v_line.RNCompany, v_line.RNCredibility, v_line.RNAccountBank,
-                  v_line.RNCellar, v_line.RNAsset, v_line.RNCash, v_line.RNSaleGroupObject,
-                  v_line.RNSaleGroupCustomer],
+            v_line.RNOther, v_line.RNPersona, v_line.RNCompany, v_line.RNCredibility, v_line.RNAccountBank,
+            v_line.RNCellar, v_line.RNAsset, v_line.RNCash, v_line.RNSaleGroupObject,
+            v_line.RNSaleGroupCustomer,
             v_line.RNCostcenter, v_line.RNProject, NULL, v_line.Debtor, v_line.Creditor, 0, 0, 0);
         IF v_message IS NOT NULL THEN
             RAISE EXCEPTION '%', 'حساب واسطه:' || v_message USING ERRCODE = 'check_violation';

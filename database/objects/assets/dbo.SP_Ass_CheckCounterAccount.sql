@@ -20,8 +20,8 @@ BEGIN
     v_error := dbo.Fun_Acc_CheckVoucherLine(
         (SELECT m.Formal FROM Tbl_Acc_DefineMoein m WHERE m.Company = p_company AND m.RecNo = (p ->> 'AccRNMoein')::integer),
         (p ->> 'AccRNMoein') IS NOT NULL, 116, 'x',
-        ARRAY[(p ->> 'AccRNOther')::integer, (p ->> 'AccRNPersona')::integer, (p ->> 'AccRNCompany')::integer,
-              NULL, (p ->> 'AccRNAccountBank')::integer, (p ->> 'AccRNCellar')::integer, NULL, NULL, NULL, NULL],
+        (p ->> 'AccRNOther')::integer, (p ->> 'AccRNPersona')::integer, (p ->> 'AccRNCompany')::integer,
+        NULL, (p ->> 'AccRNAccountBank')::integer, (p ->> 'AccRNCellar')::integer, NULL, NULL, NULL, NULL,
         (p ->> 'AccRNCostCenter')::integer, (p ->> 'AccRNProject')::integer, NULL, 1, 0, 0, 0, 0);
     IF v_error IS NULL AND EXISTS (
            SELECT 1 FROM (VALUES (1, p ->> 'AccRNOther'), (2, p ->> 'AccRNPersona'), (3, p ->> 'AccRNCompany'),

@@ -63,8 +63,8 @@ BEGIN
     SELECT m.Formal INTO v_formal FROM Tbl_Acc_DefineMoein m WHERE m.Company = p_company AND m.RecNo = v_step.RNMoein;
     v_message := dbo.Fun_Acc_CheckVoucherLine(
         v_formal, v_formal IS NOT NULL, 101, 'بستن حسابهای سود و زیانی',
-        ARRAY[v_step.RNOther, v_step.RNPersona, v_step.RNCompany, v_step.RNCredibility, v_step.RNAccountBank,
-              v_step.RNCellar, v_step.RNAsset, v_step.RNCash, v_step.RNSaleGroupObject, v_step.RNSaleGroupCustomer],
+        v_step.RNOther, v_step.RNPersona, v_step.RNCompany, v_step.RNCredibility, v_step.RNAccountBank,
+        v_step.RNCellar, v_step.RNAsset, v_step.RNCash, v_step.RNSaleGroupObject, v_step.RNSaleGroupCustomer,
         v_step.RNCostCenter, v_step.RNProject, NULL, greatest(v_credit - v_debit, 0), greatest(v_debit - v_credit, 0),
         0, 0, 0);
     IF v_message IS NOT NULL THEN

@@ -78,8 +78,8 @@ BEGIN
         SELECT 'در ردیف(' || l.Row || ')' || l.Message INTO v_refusal
           FROM (SELECT t.Row, t.AutoNumber, dbo.Fun_Acc_CheckVoucherLine(
                            coalesce(m.Formal, ''), m.RecNo IS NOT NULL, p_species, t.Des,
-                           ARRAY[t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
-                                 t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer],
+                           t.RNOther, t.RNPersona, t.RNCompany, t.RNCredibility, t.RNAccountBank, t.RNCellar,
+                           t.RNAsset, t.RNCash, t.RNSaleGroupObject, t.RNSaleGroupCustomer,
                            t.RNCostCenter, t.RNProject, t.RNValuta, t.Debtor, t.Creditor, t.VDebtor, t.VCreditor,
                            t.CurEqualRate) AS Message
                   FROM Tbl_Arm_AccountingDocumentIssueTemp t

@@ -45,24 +45,8 @@ BEGIN
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccounting', v_c, v_actor.UserID);
     PERFORM Acc.SP_ReleaseHolds('Tbl_Fee_TempAccountingRows', v_c, v_actor.UserID);
 
-    -- The build's temporary tables stay for the session, emptied at each commit: made anew, each build planned
-    -- the lines' statement again (dbo.SP_Fee_StageVoucherLines, 5.6-6.5 ms) and made the tables (a few ms).
-    -- A session's first two builds still plan it: the tables' creation drops the first plan at its commit.
-    -- No index on them: emptying a table at the commit rebuilds its indexes, which drops every plan that
-    -- reads it.
-    IF to_regclass('pg_temp.tmp_fee_chosen') IS NULL THEN
-        CREATE TEMP TABLE Tmp_Fee_Chosen (Kind smallint, Year smallint, Month smallint, PayDate varchar,
-                                          BehoofCode integer, FiatValue varchar) ON COMMIT DELETE ROWS;
-    END IF;
-    IF to_regclass('pg_temp.tmp_fee_chosenrows') IS NULL THEN
-        CREATE TEMP TABLE Tmp_Fee_ChosenRows ON COMMIT DELETE ROWS AS
-        SELECT r.* FROM dbo.Fun_Fee_PayrollRows(NULL, NULL, NULL) r WITH NO DATA;
-    END IF;
-    IF to_regclass('pg_temp.tmp_fee_lines') IS NULL THEN
-        CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigserial, PersonelCode varchar, Debit boolean,
-                                         Amount numeric, RNMoein integer, CC integer, CCGroup integer, Prj integer,
-                                         PrjGroup integer, Des text, TaxLine boolean) ON COMMIT DELETE ROWS;
-    END IF;
+    -- The build's work tables, kept for the session (the documents window made them when it opened).
+    PERFORM dbo.SP_Fee_PreparePosting(p_company, false);
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Chosen');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_ChosenRows');
     PERFORM Main.SP_RequireOwnTempTable('Tmp_Fee_Lines');

@@ -139,8 +139,8 @@ BEGIN
       FROM l
      CROSS JOIN LATERAL (SELECT dbo.Fun_Acc_CheckVoucherLine(
                l.MoeinFormal, l.HasMoein, v_species, l.Des,
-               ARRAY[NULL, l.RNPersona, l.RNCompany, NULL, NULL, NULL, NULL, NULL, l.RNSaleGroupObject,
-                     l.RNSaleGroupCustomer]::integer[],
+               NULL, l.RNPersona, l.RNCompany, NULL, NULL, NULL, NULL, NULL, l.RNSaleGroupObject,
+               l.RNSaleGroupCustomer,
                l.RNCostcenter, l.RNProject, l.RNValuta, l.Debtor, l.Creditor, l.VDebtor, l.VCreditor,
                l.CurEqualRate) AS Message) c
       LEFT JOIN Tbl_Acc_DefinePersona fp ON fp.Company = v_actor.Company AND fp.RecNo = l.RNPersona

@@ -10,6 +10,7 @@
 #include <functional>
 #include <latch>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace VoucherTest {
@@ -64,6 +65,32 @@ inline bool fSetUpKolChart()
             "(1, 10, '1101', 'صندوق', 1, ''), (1, 11, '1201', 'اشخاص', 2, '')"));
     if (!r.ok()) qWarning("%s", qPrintable(r.error()));
     return r.ok();
+}
+
+// The ten detail kinds, each by the line's column that holds it: rows of the columns "column" and "kind".
+inline void pDetailKindRows()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("kind");
+    const std::pair<const char *, int> kinds[] = {
+        {"RNOther", 1},       {"RNPersona", 2}, {"RNCompany", 3}, {"RNCredibility", 6},
+        {"RNAccountBank", 7}, {"RNCellar", 9},  {"RNAsset", 10},  {"RNCash", 11},
+        {"RNSaleGroupObject", 12}, {"RNSaleGroupCustomer", 13}};
+    for (const auto &[column, kind] : kinds)
+        QTest::newRow(column) << QString::fromLatin1(column) << kind;
+}
+
+// For each detail kind k, Moein 100 + k takes that kind alone and Moein 200 + k every other kind.
+inline bool fSetUpDetailKindMoeins()
+{
+    return run(QStringLiteral(
+        "WITH k(Kind) AS (SELECT unnest(ARRAY[1, 2, 3, 6, 7, 9, 10, 11, 12, 13])) "
+        "INSERT INTO Tbl_Acc_DefineMoein (Company, RecNo, CodeMoein, NameMoein, Formal) "
+        "SELECT 1, 100 + k.Kind, '31' || lpad(k.Kind::text, 2, '0'), 'تفضیلی ' || k.Kind, '{' || k.Kind || '}' "
+        "FROM k UNION ALL "
+        "SELECT 1, 200 + k.Kind, '32' || lpad(k.Kind::text, 2, '0'), 'جز تفضیلی ' || k.Kind, "
+        "(SELECT string_agg('{' || o.Kind || '}', '') FROM k o WHERE o.Kind <> k.Kind) FROM k "
+        "ON CONFLICT DO NOTHING"));
 }
 
 // Runs work(connection, client, call) calls times for each client, all clients starting together, each on a

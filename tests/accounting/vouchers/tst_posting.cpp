@@ -350,6 +350,29 @@ private Q_SLOTS:
                  QStringList(pairs, QStringLiteral("a:P60:C61,b:O60:-")).join(u','));
     }
 
+    // Each detail kind is read from its own column: taken by a Moein of that kind alone, refused by one of
+    // every other kind, and asked for by its own kind's Moein when missing; the first failing line is named.
+    void eachDetailKindFromItsColumn_data() { pDetailKindRows(); }
+    void eachDetailKindFromItsColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, kind);
+        QVERIFY(fSetUpDetailKindMoeins());
+        const QString detail = QStringLiteral(R"("%1":8)").arg(column);
+        Posted p = post(112, lines({line(10, "1000", "0"), line(100 + kind, "0", "500"),
+                                    line(200 + kind, "0", "500", "شرح", detail)}),
+                        documents({7}));
+        QVERIFY2(p.error.contains(QStringLiteral("در ردیف(2) کد تفضیلی وارد نشده یا نامعتبر است")),
+                 qPrintable(p.error));
+        p = post(112, lines({line(10, "1000", "0"), line(200 + kind, "0", "500", "شرح", detail),
+                             line(100 + kind, "0", "500")}),
+                 documents({7}));
+        QVERIFY2(p.error.contains(QStringLiteral("در ردیف(2) کد تفضیلی  نامعتبر است")), qPrintable(p.error));
+        p = post(112, lines({line(10, "1000", "0"), line(100 + kind, "0", "1000", "شرح", detail)}),
+                 documents({7}));
+        QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    }
+
     // Payroll balances exactly and keeps whole rials in the total.
     void payrollTotal()
     {

@@ -161,6 +161,28 @@ private Q_SLOTS:
             QVERIFY2(s.error.contains(QStringLiteral("در ردیف(2)") + message), qPrintable(s.error));
     }
 
+    // Each detail kind is read from its own column: taken by a Moein of that kind alone, refused by one of
+    // every other kind, and asked for by its own kind's Moein when missing.
+    void eachDetailKindFromItsColumn_data() { pDetailKindRows(); }
+    void eachDetailKindFromItsColumn()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, kind);
+        QVERIFY(fSetUpDetailKindMoeins());
+        const auto saved = [&](int moein, bool withDetail) {
+            QJsonObject checked = line(2, moein, "", "1000");
+            if (withDetail) checked[column] = 8;
+            return save({line(1, 10, "1000", ""), checked}, 2).error;
+        };
+        QString error = saved(200 + kind, true);
+        QVERIFY2(error.contains(QStringLiteral("در ردیف(2) کد تفضیلی  نامعتبر است")), qPrintable(error));
+        error = saved(100 + kind, false);
+        QVERIFY2(error.contains(QStringLiteral("در ردیف(2) کد تفضیلی وارد نشده یا نامعتبر است")),
+                 qPrintable(error));
+        error = saved(100 + kind, true);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void amountsBeforeTheDescription()
     {
         const Saved s = save({line(1, 10, "", "", "")}, 2);

@@ -852,8 +852,10 @@ private Q_SLOTS:
     }
 
     // The build's temporary tables stay for the session: each build of one session, and each of one
-    // transaction, stages its own documents' lines alone, descriptions included, as in a session of its own;
-    // a table of such a name that the user made first is refused.
+    // transaction, stages its own documents' lines alone, descriptions included, as in a session of its own,
+    // also where the documents window made the tables and planned the lines' statement first, which stages
+    // nothing, not even inside a transaction after a build; a table of such a name that the user made first
+    // is refused, by the window's making and by the build.
     void buildsOfOneSession()
     {
         QVERIFY(fRun(otherKindsLinks() +
@@ -862,6 +864,8 @@ private Q_SLOTS:
                                     " VALUES (1, '2', 1403, 1, 0, 0, 500000, 500000, 1, 1, 1, '1403/01/31')")));
         const QString reserve = QStringLiteral("[{\"Kind\": 4, \"Year\": 1403, \"Month\": 1, \"PayDate\":"
                                                " \"1403/01/31\", \"BehoofCode\": 0, \"FiatValue\": \"0\"}]");
+        // The documents window's calls: the tables, then the lines' statement planned on them.
+        const QString prepare = QStringLiteral("SELECT dbo.SP_Fee_PreparePosting(1, true)");
         const QString staged = QStringLiteral(
             "SELECT string_agg(CASE WHEN Debtor > 0 THEN 'D ' ELSE 'C ' END || trim_scale(Debtor + Creditor) || ' '"
             " || CodeMoein || ' ' || coalesce(CodeFormal, '-') || ' ' || Des, ', ' ORDER BY AutoNumber)"
@@ -885,12 +889,29 @@ private Q_SLOTS:
         QVERIFY(db.transaction());
         QCOMPARE(built(reserve), reserveLines);
         QCOMPARE(built(Month1), month);
+        QString lines;
+        QCOMPARE(fUserMessage(prepare), QString());
+        QCOMPARE(fUserMessage(staged, {}, &lines), QString());
+        QCOMPARE(lines, month);
         QVERIFY(db.commit());
         QCOMPARE(built(reserve), reserveLines);
 
         QCOMPARE(fConnectAs(1, Poster, Password), QString());
+        QCOMPARE(fUserMessage(prepare), QString());
+        QCOMPARE(fUserMessage(prepare), QString());
+        QCOMPARE(fUserMessage(staged, {}, &lines), QString());
+        QVERIFY2(lines.isEmpty(), qPrintable(lines));
+        QCOMPARE(built(Month1), month);
+        QCOMPARE(built(reserve), reserveLines);
+        // A user who may not build opens the window too: the tables, no plan.
+        QCOMPARE(fConnectAs(1, Reserver, Password), QString());
+        QCOMPARE(fUserMessage(prepare), QString());
+        QCOMPARE(fUserMessage(prepare), QString());
+
+        QCOMPARE(fConnectAs(1, Poster, Password), QString());
         db = QSqlDatabase::database(Connection::Main);
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TEMP TABLE Tmp_Fee_Lines (Ord bigint, Des text)")));
+        QVERIFY(fUserMessage(prepare).contains(QStringLiteral("بیرون از برنامه")));
         QVERIFY(built(Month1).contains(QStringLiteral("بیرون از برنامه")));
         pRestoreInstallation();
     }
