@@ -1,10 +1,10 @@
 -- What the lines of new vouchers written before their headers could not do without them, done for those
 -- headers (rows as they are written or are about to be): with p_rules the lines are held to their voucher's
--- rules (dbo.Fun_Acc_HeadLinesRefusal, as new lines) and, with p_balances, their amounts go to the kept balances
--- and with p_mark the vouchers are marked for the balance check at commit. Called by
--- dbo.Trg_Acc_HeadDocumentInserted for the headers as written, and by the voucher save for its new voucher
--- before it takes the numbering lock, for the balances only (the save has checked that voucher's balance
--- itself, and the header's trigger then holds its lines to the rules, under the lock, once).
+-- rules (dbo.Fun_Acc_HeadLinesRefusal, as new lines), their amounts go to the kept balances, and with p_mark
+-- the vouchers are marked for the balance check at commit. Called by dbo.Trg_Acc_HeadDocumentInserted for
+-- the headers as written, and by the voucher save for its new voucher before it takes the numbering lock,
+-- for the balances only (the save sums that voucher's balance itself, and holds its lines to the rules
+-- under the lock).
 -- One plan for every call (plan_cache_mode): planned for a company the statistics have not seen, the lines'
 -- lookup by voucher took any index that begins with the company and read the company's lines for each
 -- voucher, so that each save of a new company's vouchers cost more than the last (0.23 ms more a save for
@@ -12,8 +12,9 @@
 -- up by key.
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean);
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean);
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean,
+                                                     boolean);
 CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean,
-                                                        p_balances boolean DEFAULT true,
                                                         p_rules boolean DEFAULT true)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp
     SET plan_cache_mode = force_generic_plan AS $$
@@ -28,7 +29,6 @@ BEGIN
         IF v_refusal IS NOT NULL THEN
             RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
         END IF;
-        CONTINUE WHEN NOT p_balances;
         PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
             SELECT ROW(1, v_head.Company, coalesce(v_head.FiscalYear, ''), coalesce(left(v_head.DocumentDate, 7), ''),
                    coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(v_head.RNArm, 0), 0),
@@ -47,8 +47,8 @@ BEGIN
         END IF;
     END LOOP;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean,
-                                                    boolean) FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean)
+    FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Acc_AdoptVoucherLines IS
     'Holds the lines of new vouchers written before their headers to the vouchers'' rules, adds them to the kept balances and marks them for the balance check. Called by dbo.Trg_Acc_HeadDocumentInserted and dbo.SP_Acc_SaveDocument.';

@@ -585,6 +585,67 @@ private Q_SLOTS:
         QCOMPARE(kept, QStringLiteral("10:1040.00/1047.00 12:7.00/0.00"));
     }
 
+    // The save's header passes the header's trigger for its own insert alone (the save holds its lines to
+    // the rules under the numbering lock and brings them into the kept balances itself): lines and then
+    // their header written straight after a save, in the same transaction, by the installation's role are
+    // held to that header's rules, each refusal with its own message, reach the kept balances and are
+    // checked for balance at commit.
+    void headerAfterTheSaveKeepsItsRules_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("buildId");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a checked header") << 3 << 2 << "7" << QStringLiteral("سند بررسی شده یا دائمی قابل تغییر نیست");
+        QTest::newRow("another module's header")
+            << 2 << 3 << "7" << QStringLiteral("سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است");
+        QTest::newRow("an unbalanced voucher") << 2 << 2 << "6" << QStringLiteral("سند برای موقت شدن تراز نمی باشد");
+        QTest::newRow("a voucher that keeps the rules") << 2 << 2 << "7" << QString();
+    }
+    void headerAfterTheSaveKeepsItsRules()
+    {
+        QFETCH(int, state);
+        QFETCH(int, buildId);
+        QFETCH(QString, credit);
+        QFETCH(QString, refusal);
+        const QSqlDatabase db = mainDb();
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        const Saved saved = save(balanced(), 2);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        PgResult written = fExecText(
+            db, QStringLiteral("SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED"));
+        if (written.ok())
+            written = fExecParams(
+                db,
+                QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                               "RNMoein, Debtor, Creditor) VALUES (1, 990001, 7001, 1, 12, 7, 0), "
+                               "(1, 990002, 7001, 2, 10, 0, ?)"),
+                {credit});
+        if (written.ok())
+            written = fExecParams(
+                db,
+                QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                               "DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies, "
+                               "DocumentStateNo, SystemDocument, IssuantID, BuildID) VALUES (1, 7001, ?, 7001, "
+                               "7001, 7001, '1403/02/01', 100, ?, 0, 1, ?)"),
+                {Year, state, buildId});
+        const PgResult commit = fExecText(db, written.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        if (!refusal.isEmpty()) {
+            const QString error = written.ok() ? commit.error() : written.error();
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                     QStringLiteral("0"));
+            return;
+        }
+        QVERIFY2(written.ok() && commit.ok(), qPrintable(written.error() + commit.error()));
+        // Per Moein, as kept and as the lines give it: the save's voucher and the one written by hand.
+        const QString kept = value(QStringLiteral(
+            "SELECT string_agg(k.RNMoein || ':' || k.Debtor || '/' || k.Creditor, ' ' ORDER BY k.RNMoein) FROM "
+            "(SELECT RNMoein, sum(Debtor)::numeric(18, 2) AS Debtor, sum(Creditor)::numeric(18, 2) AS Creditor "
+            "FROM Acc.Fun_Acc_KeptBalances(1) GROUP BY RNMoein) k"));
+        QCOMPARE(kept, QStringLiteral("10:1000.00/1007.00 12:7.00/0.00"));
+    }
+
     // A new voucher's save writes its two inserts' row history itself, as the history triggers write it
     // (one record of the lines' keys in order, one of the header's), the triggers passing for the save's
     // own statements only: a header and a line written straight after it in the same transaction by the
