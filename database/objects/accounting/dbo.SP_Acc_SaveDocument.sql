@@ -57,11 +57,13 @@ DECLARE
     v_refusal text;
     v_deltas Acc.Typ_BalanceLine[];
 BEGIN
-    -- The staged lines are the user's own: no one saves from another user's staging.
-    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
+    -- The staged lines are the user's own: no one saves from another user's staging, and a user's role
+    -- names its user (the ledger right asks who it is once).
+    IF p_userid IS NULL AND NOT Main.Fun_IsInstallationRole() THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN coalesce(p_recno, 0) = 0 THEN 455 ELSE 456 END);
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN coalesce(p_recno, 0) = 0 THEN 455 ELSE 456 END,
+                                       p_userid);
     -- Shared with every other save until the transaction ends; a running renumbering holds it alone.
     IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';

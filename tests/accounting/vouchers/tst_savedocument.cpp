@@ -646,6 +646,42 @@ private Q_SLOTS:
         QCOMPARE(kept, QStringLiteral("10:1000.00/1007.00 12:7.00/0.00"));
     }
 
+    // The save reads the staged lines of the user it names, and a user's role may name only itself: another
+    // user or none is refused as an unknown user; the installation's role may name any, or none.
+    void userNamesItself_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("named");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a user's role, itself") << 52 << QVariant(52) << true;
+        QTest::newRow("a user's role, another user") << 52 << QVariant(1) << false;
+        QTest::newRow("a user's role, no one") << 52 << QVariant(QMetaType(QMetaType::Int)) << false;
+        QTest::newRow("the installation's role, no one") << 0 << QVariant(QMetaType(QMetaType::Int)) << true;
+    }
+    void userNamesItself()
+    {
+        QFETCH(int, role);
+        QFETCH(QVariant, named);
+        QFETCH(bool, saved);
+        const QString password = QStringLiteral("Pass 1234!");
+        if (role != 0) {
+            if (!UserRoles::fRoleExists(1, role))
+                UserRoles::pAddUser(role, QStringLiteral("نام برنده"), password, {455, 456});
+            QCOMPARE(UserRoles::fConnectAs(1, role, password), QString());
+        }
+        const auto restore = qScopeGuard([&] {
+            if (role != 0) UserRoles::pRestoreInstallation();
+        });
+        const PgResult r = fExecParams(
+            mainDb(),
+            QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, ?, 0, ?, 2, 0, '1403/02/01', 1, 100, 0, 0, "
+                           "'سند', ?::jsonb, 1)"),
+            {named, Year, QString::fromUtf8(QJsonDocument(balanced()).toJson(QJsonDocument::Compact))});
+        QVERIFY2(r.ok() == saved, qPrintable(r.error()));
+        if (!saved)
+            QVERIFY2(r.error().contains(QStringLiteral("کاربر نامعتبر است")), qPrintable(r.error()));
+    }
+
     // A new voucher's save writes its two inserts' row history itself, as the history triggers write it
     // (one record of the lines' keys in order, one of the header's), the triggers passing for the save's
     // own statements only: a header and a line written straight after it in the same transaction by the
