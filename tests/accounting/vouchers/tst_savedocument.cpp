@@ -52,6 +52,16 @@ Saved save(const QJsonArray &lines, int state, int recNo = 0,
     return s;
 }
 
+// The main connection as user `user`'s own role with the voucher rights, made at its first use (0: it
+// stays the installation's role); the error of connecting, or empty.
+QString connectAsWriter(int user, const QString &name)
+{
+    if (user == 0) return QString();
+    const QString password = QStringLiteral("Pass 1234!");
+    if (!UserRoles::fRoleExists(1, user)) UserRoles::pAddUser(user, name, password, {455, 456});
+    return UserRoles::fConnectAs(1, user, password);
+}
+
 QJsonArray balanced(int moein = 10)
 {
     return {line(1, moein, "1000", ""), line(2, moein, "", "1000")};
@@ -663,12 +673,7 @@ private Q_SLOTS:
         QFETCH(int, role);
         QFETCH(QVariant, named);
         QFETCH(bool, saved);
-        const QString password = QStringLiteral("Pass 1234!");
-        if (role != 0) {
-            if (!UserRoles::fRoleExists(1, role))
-                UserRoles::pAddUser(role, QStringLiteral("نام برنده"), password, {455, 456});
-            QCOMPARE(UserRoles::fConnectAs(1, role, password), QString());
-        }
+        QCOMPARE(connectAsWriter(role, QStringLiteral("نام برنده")), QString());
         const auto restore = qScopeGuard([&] {
             if (role != 0) UserRoles::pRestoreInstallation();
         });
@@ -696,12 +701,7 @@ private Q_SLOTS:
     void newVoucherRecordsItsHistory()
     {
         QFETCH(int, user);
-        const QString password = QStringLiteral("Pass 1234!");
-        if (user != 0) {
-            if (!UserRoles::fRoleExists(1, user))
-                UserRoles::pAddUser(user, QStringLiteral("سند نویس"), password, {455, 456});
-            QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
-        }
+        QCOMPARE(connectAsWriter(user, QStringLiteral("سند نویس")), QString());
         const auto restore = qScopeGuard([&] {
             if (user != 0) UserRoles::pRestoreInstallation();
         });
