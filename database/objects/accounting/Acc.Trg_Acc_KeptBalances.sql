@@ -4,8 +4,8 @@
 -- deltas (Acc.SP_Acc_AppendBalanceDeltas). A balance is the lines
 -- joined to their headers; a statement changes one of the two tables, so its difference is what its new
 -- rows bring with the other table as it is, less what its old rows took. A header is deleted after its
--- lines (the lines' foreign key), so that statement moves no balance; one inserted after its lines (the
--- voucher save's new voucher) brings them in (dbo.Trg_Acc_HeadDocumentInserted). Emptying
+-- lines (the lines' foreign key), so that statement moves no balance; one inserted after its lines brings
+-- them in (dbo.Trg_Acc_HeadDocumentInserted; the voucher save brings its own in itself). Emptying
 -- the lines (TRUNCATE, which only the installation role may do) empties the balances.
 CREATE OR REPLACE FUNCTION Acc.Trg_Acc_KeptBalances()
 RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$

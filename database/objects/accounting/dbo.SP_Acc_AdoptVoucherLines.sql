@@ -1,20 +1,17 @@
 -- What the lines of new vouchers written before their headers could not do without them, done for those
--- headers (rows as they are written or are about to be): with p_rules the lines are held to their voucher's
--- rules (dbo.Fun_Acc_HeadLinesRefusal, as new lines) and, with p_balances, their amounts go to the kept balances
--- and with p_mark the vouchers are marked for the balance check at commit. Called by
--- dbo.Trg_Acc_HeadDocumentInserted for the headers as written, and by the voucher save for its new voucher
--- before it takes the numbering lock, for the balances only (the save has checked that voucher's balance
--- itself, and the header's trigger then holds its lines to the rules, under the lock, once).
+-- headers as written: the lines are held to their voucher's rules (dbo.Fun_Acc_HeadLinesRefusal, as new
+-- lines), their amounts go to the kept balances, and with p_mark the vouchers are marked for the balance
+-- check at commit. Called by dbo.Trg_Acc_HeadDocumentInserted (the voucher save does the same for its own
+-- new voucher in its own statements).
 -- One plan for every call (plan_cache_mode): planned for a company the statistics have not seen, the lines'
 -- lookup by voucher took any index that begins with the company and read the company's lines for each
 -- voucher, so that each save of a new company's vouchers cost more than the last (0.23 ms more a save for
 -- every 500 vouchers of five lines in bench runs). It fires no trigger of its own; what it calls looks rows
 -- up by key.
-DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean);
 DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean);
-CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean,
-                                                        p_balances boolean DEFAULT true,
-                                                        p_rules boolean DEFAULT true)
+DROP FUNCTION IF EXISTS dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean,
+                                                     boolean);
+CREATE OR REPLACE FUNCTION dbo.SP_Acc_AdoptVoucherLines(p_heads dbo.Tbl_Acc_HeadDocumentAccounting[], p_mark boolean)
 RETURNS void LANGUAGE plpgsql SET search_path = dbo, Main, pg_temp
     SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
@@ -24,19 +21,12 @@ BEGIN
     -- A header at a time, in the order given: its lines are found by key (a join with the unnested headers
     -- costs more than the few lines it finds).
     FOREACH v_head IN ARRAY coalesce(p_heads, '{}') LOOP
-        v_refusal := CASE WHEN p_rules THEN dbo.Fun_Acc_HeadLinesRefusal(v_head, true) END;
+        v_refusal := dbo.Fun_Acc_HeadLinesRefusal(v_head, true);
         IF v_refusal IS NOT NULL THEN
             RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
         END IF;
-        CONTINUE WHEN NOT p_balances;
         PERFORM Acc.SP_Acc_AppendBalanceDeltas(ARRAY(
-            SELECT ROW(1, v_head.Company, coalesce(v_head.FiscalYear, ''), coalesce(left(v_head.DocumentDate, 7), ''),
-                   coalesce(d.RNMoein, 0), coalesce(nullif(d.DRNArm, 0), nullif(v_head.RNArm, 0), 0),
-                   coalesce(v_head.CodeDocumentSpecies, 0), v_head.DocumentStateNo, d.Debtor, d.Creditor,
-                   d.VDebtor, d.VCreditor, d.RNOther, d.RNPersona, d.RNCompany, d.RNCostcenter, d.RNProject,
-                   d.RNCredibility, d.RNAccountBank, d.RNCellar, d.RNAsset, d.RNCash, d.RNSaleGroupObject,
-                   d.RNSaleGroupCustomer, coalesce(v_head.SystemDocument, 0))::Acc.Typ_BalanceLine
-              FROM Tbl_Acc_DetailDocumentAccounting d
+            SELECT Acc.Fun_Acc_BalanceLine(v_head, d) FROM Tbl_Acc_DetailDocumentAccounting d
              WHERE d.Company = v_head.Company AND d.RefRecNo = v_head.RecNo));
         IF p_mark THEN
             -- A mark the lines left and no check has taken yet is checked at commit, with the header there.
@@ -47,8 +37,7 @@ BEGIN
         END IF;
     END LOOP;
 END $$;
-REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean, boolean,
-                                                    boolean) FROM PUBLIC;
+REVOKE ALL ON FUNCTION dbo.SP_Acc_AdoptVoucherLines(dbo.Tbl_Acc_HeadDocumentAccounting[], boolean) FROM PUBLIC;
 
 COMMENT ON FUNCTION dbo.SP_Acc_AdoptVoucherLines IS
-    'Holds the lines of new vouchers written before their headers to the vouchers'' rules, adds them to the kept balances and marks them for the balance check. Called by dbo.Trg_Acc_HeadDocumentInserted and dbo.SP_Acc_SaveDocument.';
+    'Holds the lines of new vouchers written before their headers to the vouchers'' rules, adds them to the kept balances and marks them for the balance check. Called by dbo.Trg_Acc_HeadDocumentInserted.';

@@ -5,8 +5,9 @@
 -- lines in one statement; writes the lines set-based straight from the argument, and the header once, last:
 -- a new voucher with the numbers it takes then (dbo.Fun_Acc_NextVoucherNumbers) under the shared numbering
 -- lock, a re-dated one with its new daily number under the same lock. A new voucher's lines are brought into
--- the kept balances before that lock (dbo.SP_Acc_AdoptVoucherLines), so that the
--- saves of a company wait for one another only for their numbers and the header. The first failing check raises its
+-- the kept balances by their own insert, before that lock, and held to its rules right after its
+-- numbers, under it, so that the saves of a company wait for one another only for their numbers, the rules
+-- and the header. The first failing check raises its
 -- message; the caller's transaction decides what stays. Lines with a message on a cost-allocation voucher
 -- (SystemDocument 4 or 5) turn it into a note.
 --
@@ -53,12 +54,16 @@ DECLARE
     v_holder_pid integer;
     v_dropped integer[];
     v_head Tbl_Acc_HeadDocumentAccounting;
+    v_refusal text;
+    v_deltas Acc.Typ_BalanceLine[];
 BEGIN
-    -- The staged lines are the user's own: no one saves from another user's staging.
-    IF NOT Main.Fun_IsInstallationRole() AND p_userid IS DISTINCT FROM Main.Fun_SessionUserID(p_company) THEN
+    -- The staged lines are the user's own: no one saves from another user's staging, and a user's role
+    -- names its user (the ledger right asks who it is once).
+    IF p_userid IS NULL AND NOT Main.Fun_IsInstallationRole() THEN
         RAISE EXCEPTION 'کاربر نامعتبر است' USING ERRCODE = 'insufficient_privilege';
     END IF;
-    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN coalesce(p_recno, 0) = 0 THEN 455 ELSE 456 END);
+    PERFORM Acc.Fun_RequireLedgerRight(p_company, CASE WHEN coalesce(p_recno, 0) = 0 THEN 455 ELSE 456 END,
+                                       p_userid);
     -- Shared with every other save until the transaction ends; a running renumbering holds it alone.
     IF NOT dbo.Fun_Acc_ShareRenumberingLock(p_company) THEN
         RAISE EXCEPTION 'کاربر دیگری در حال شماره گذاری می باشد' USING ERRCODE = 'lock_not_available';
@@ -158,13 +163,17 @@ BEGIN
             v_recno := Main.Fun_TakeKeysByBlock(p_company, 'dbo', 'Tbl_Acc_HeadDocumentAccounting');
         END IF;
         -- The lines come before their header, which is written once, last, with its numbers: their key to
-        -- it is checked when the header is there (dbo.Trg_Acc_HeadDocumentInserted holds them to its rules).
+        -- it is checked when the header is there.
         SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED;
-        -- The header's trigger takes this pass (dbo.Fun_Acc_TakeAdoptedLines): the save has added the lines
-        -- to the kept balances itself.
-        IF v_new_lines > 0 THEN
-            PERFORM Main.SP_SwitchRule('voucher lines adopted ' || p_company || ' ' || v_recno, true);
-        END IF;
+        v_head.RecNo := v_recno;
+        v_head.Company := p_company;
+        v_head.FiscalYear := p_fiscalyear;
+        v_head.DocumentDate := p_documentdate;
+        v_head.CodeDocumentSpecies := p_codedocumentspecies;
+        v_head.DocumentStateNo := v_state;
+        v_head.SystemDocument := p_systemdocument;
+        v_head.BuildID := CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END;
+        v_head.RNArm := v_arm;
     ELSE
         SELECT h.DocumentDate, h.isBusy, h.BusyPid INTO v_stored_date, v_holder, v_holder_pid
           FROM Tbl_Acc_HeadDocumentAccounting h
@@ -229,13 +238,15 @@ BEGIN
                                                                       'Tbl_Acc_DetailDocumentAccounting', v_new_lines));
         -- A new voucher's two inserts are recorded in the row history by the save itself, with its header
         -- (below): each passes its history trigger for its own statement only. Its lines' statement passes
-        -- too what needs their header, not yet there: the rules (held by the header's trigger), the kept
-        -- balances (added below) and the balance mark (summed above).
+        -- too what needs their header, not yet there: the rules (held below, under the numbering lock), the
+        -- kept balances (the lines as written, under the header as it will be written, added below) and the
+        -- balance mark (summed above).
         IF coalesce(p_recno, 0) = 0 THEN
             PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_detaildocumentaccounting', true);
             PERFORM Main.SP_SwitchRule('voucher save new lines', true);
         END IF;
-        INSERT INTO Tbl_Acc_DetailDocumentAccounting
+        WITH Written AS (
+        INSERT INTO Tbl_Acc_DetailDocumentAccounting AS d
             (Company, DRecNo, RefRecNo, Row, Des, Debtor, Creditor, CodeValuta, CurEqualRate, VDebtor, VCreditor,
              DateDetection, NoDetection, RNValuta, RNGroupFormal, RNGroupCostFormal, RNGroupProjectFormal, DRNArm,
              RNMoein, RNCostcenter, RNProject, RNOther, RNPersona, RNCompany, RNCredibility, RNAccountBank,
@@ -253,7 +264,10 @@ BEGIN
           LEFT JOIN Tbl_Acc_DefineMoein m ON m.Company = p_company AND m.RecNo = t."RNMoein"
          -- A new voucher's key has no lines: asked all the same, so that one plan serves every save.
          WHERE NOT EXISTS (SELECT 1 FROM Tbl_Acc_DetailDocumentAccounting d
-                            WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t."DRecNo");
+                            WHERE d.Company = p_company AND d.RefRecNo = v_recno AND d.DRecNo = t."DRecNo")
+        RETURNING d AS Line)
+        SELECT ARRAY(SELECT Acc.Fun_Acc_BalanceLine(v_head, w.Line) FROM Written w WHERE coalesce(p_recno, 0) = 0)
+          INTO v_deltas;
         IF coalesce(p_recno, 0) = 0 THEN
             PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_detaildocumentaccounting', false);
             PERFORM Main.SP_SwitchRule('voucher save new lines', false);
@@ -263,24 +277,24 @@ BEGIN
     -- The header last, once: the numbering lock its numbers take is held to the commit, and so only as long
     -- as the commit itself, not through the checks and lines above.
     IF coalesce(p_recno, 0) = 0 THEN
-        v_head.RecNo := v_recno;
-        v_head.Company := p_company;
-        v_head.FiscalYear := p_fiscalyear;
-        v_head.DocumentDate := p_documentdate;
-        v_head.CodeDocumentSpecies := p_codedocumentspecies;
-        v_head.DocumentStateNo := v_state;
-        v_head.SystemDocument := p_systemdocument;
-        v_head.BuildID := CASE WHEN p_codedocumentspecies = 115 AND p_systemdocument = 0 THEN 8 ELSE 2 END;
-        v_head.RNArm := v_arm;
-        IF v_count > 0 THEN
-            -- The kept balances the header's trigger would add for lines written before it, added now,
-            -- before the lock, with the header as it will be written; its trigger then holds the lines to
-            -- the rules only, under the lock, as the vouchers they depend on stand then.
-            PERFORM dbo.SP_Acc_AdoptVoucherLines(ARRAY[v_head], false, true, false);
+        -- The kept balances the header's trigger would add for lines written before it, added now, before
+        -- the lock.
+        IF cardinality(v_deltas) > 0 THEN
+            PERFORM Acc.SP_Acc_AppendBalanceDeltas(v_deltas);
         END IF;
         SELECT n.DocumentNo, n.AdvertNo, n.DaysNo INTO v_numbers
           FROM dbo.Fun_Acc_NextVoucherNumbers(p_company, p_fiscalyear, p_documentdate, v_start, v_last) n;
+        -- The rules the header's trigger holds lines written before it to, held here under the numbering
+        -- lock, as the vouchers they depend on stand now; its trigger passes this one insert (the balance
+        -- is summed above, the kept balances added).
+        IF v_count > 0 THEN
+            v_refusal := dbo.Fun_Acc_HeadLinesRefusal(v_head, true);
+            IF v_refusal IS NOT NULL THEN
+                RAISE EXCEPTION '%', v_refusal USING ERRCODE = 'check_violation';
+            END IF;
+        END IF;
         PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_headdocumentaccounting', true);
+        PERFORM Main.SP_SwitchRule('voucher save new header', true);
         INSERT INTO Tbl_Acc_HeadDocumentAccounting
             (RecNo, Company, FiscalYear, DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies,
              DocumentStateNo, SystemDocument, IssuantID, SeconderID, BuildID, RNArm, DocumentDes, Attach, Selected,
@@ -290,6 +304,7 @@ BEGIN
                 v_head.SystemDocument, p_issuantid, 0, v_head.BuildID, v_head.RNArm, p_documentdes,
                 coalesce(p_attach, 0), coalesce(p_isselected, 1), v_debit);
         PERFORM Main.SP_SwitchRule('RowHistory.dbo.tbl_acc_headdocumentaccounting', false);
+        PERFORM Main.SP_SwitchRule('voucher save new header', false);
         -- The records the two history triggers write for these inserts (Main.Trg_Main_HistoryLogMaker: the
         -- rows' keys in the order written, the company, the header's number), in one statement.
         INSERT INTO Tbl_Main_HistoryLog (action_type, sql_user, table_name, row_keys, TableCompanyId, TableId)

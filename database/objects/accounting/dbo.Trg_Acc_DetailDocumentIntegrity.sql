@@ -70,8 +70,8 @@ DECLARE
     v_refusal text;
 BEGIN
     IF TG_OP = 'INSERT' THEN
-        -- The voucher save's lines of a new voucher, before its header: its trigger holds them to the rules
-        -- (dbo.Trg_Acc_HeadDocumentInserted), and here no header would be found.
+        -- The voucher save's lines of a new voucher, before its header: the save holds them to the rules
+        -- under its numbering lock, and here no header would be found.
         IF Main.Fun_RuleSwitchedOff('voucher save new lines') THEN
             RETURN NULL;
         END IF;

@@ -52,6 +52,16 @@ Saved save(const QJsonArray &lines, int state, int recNo = 0,
     return s;
 }
 
+// The main connection as user `user`'s own role with the voucher rights, made at its first use (0: it
+// stays the installation's role); the error of connecting, or empty.
+QString connectAsWriter(int user, const QString &name)
+{
+    if (user == 0) return QString();
+    const QString password = QStringLiteral("Pass 1234!");
+    if (!UserRoles::fRoleExists(1, user)) UserRoles::pAddUser(user, name, password, {455, 456});
+    return UserRoles::fConnectAs(1, user, password);
+}
+
 QJsonArray balanced(int moein = 10)
 {
     return {line(1, moein, "1000", ""), line(2, moein, "", "1000")};
@@ -607,6 +617,98 @@ private Q_SLOTS:
         QCOMPARE(kept, QStringLiteral("10:1040.00/1047.00 12:7.00/0.00"));
     }
 
+    // The save's header passes the header's trigger for its own insert alone (the save holds its lines to
+    // the rules under the numbering lock and brings them into the kept balances itself): lines and then
+    // their header written straight after a save, in the same transaction, by the installation's role are
+    // held to that header's rules, each refusal with its own message, reach the kept balances and are
+    // checked for balance at commit.
+    void headerAfterTheSaveKeepsItsRules_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("buildId");
+        QTest::addColumn<QString>("credit");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a checked header") << 3 << 2 << "7" << QStringLiteral("سند بررسی شده یا دائمی قابل تغییر نیست");
+        QTest::newRow("another module's header")
+            << 2 << 3 << "7" << QStringLiteral("سند صادر شده از سیستم دیگر فقط در همان سیستم قابل تغییر یا حذف است");
+        QTest::newRow("an unbalanced voucher") << 2 << 2 << "6" << QStringLiteral("سند برای موقت شدن تراز نمی باشد");
+        QTest::newRow("a voucher that keeps the rules") << 2 << 2 << "7" << QString();
+    }
+    void headerAfterTheSaveKeepsItsRules()
+    {
+        QFETCH(int, state);
+        QFETCH(int, buildId);
+        QFETCH(QString, credit);
+        QFETCH(QString, refusal);
+        const QSqlDatabase db = mainDb();
+        QVERIFY(run(QStringLiteral("BEGIN")));
+        const Saved saved = save(balanced(), 2);
+        QVERIFY2(saved.error.isEmpty(), qPrintable(saved.error));
+        PgResult written = fExecText(
+            db, QStringLiteral("SET CONSTRAINTS dbo.Tbl_Acc_DetailDocumentAccounting_Voucher DEFERRED"));
+        if (written.ok())
+            written = fExecParams(
+                db,
+                QStringLiteral("INSERT INTO Tbl_Acc_DetailDocumentAccounting (Company, DRecNo, RefRecNo, Row, "
+                               "RNMoein, Debtor, Creditor) VALUES (1, 990001, 7001, 1, 12, 7, 0), "
+                               "(1, 990002, 7001, 2, 10, 0, ?)"),
+                {credit});
+        if (written.ok())
+            written = fExecParams(
+                db,
+                QStringLiteral("INSERT INTO Tbl_Acc_HeadDocumentAccounting (Company, RecNo, FiscalYear, "
+                               "DocumentNo, AdvertNo, DaysNo, DocumentDate, CodeDocumentSpecies, "
+                               "DocumentStateNo, SystemDocument, IssuantID, BuildID) VALUES (1, 7001, ?, 7001, "
+                               "7001, 7001, '1403/02/01', 100, ?, 0, 1, ?)"),
+                {Year, state, buildId});
+        const PgResult commit = fExecText(db, written.ok() ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+        if (!refusal.isEmpty()) {
+            const QString error = written.ok() ? commit.error() : written.error();
+            QVERIFY2(error.contains(refusal), qPrintable(error));
+            QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Tbl_Acc_HeadDocumentAccounting")),
+                     QStringLiteral("0"));
+            return;
+        }
+        QVERIFY2(written.ok() && commit.ok(), qPrintable(written.error() + commit.error()));
+        // Per Moein, as kept and as the lines give it: the save's voucher and the one written by hand.
+        const QString kept = value(QStringLiteral(
+            "SELECT string_agg(k.RNMoein || ':' || k.Debtor || '/' || k.Creditor, ' ' ORDER BY k.RNMoein) FROM "
+            "(SELECT RNMoein, sum(Debtor)::numeric(18, 2) AS Debtor, sum(Creditor)::numeric(18, 2) AS Creditor "
+            "FROM Acc.Fun_Acc_KeptBalances(1) GROUP BY RNMoein) k"));
+        QCOMPARE(kept, QStringLiteral("10:1000.00/1007.00 12:7.00/0.00"));
+    }
+
+    // The save reads the staged lines of the user it names, and a user's role may name only itself: another
+    // user or none is refused as an unknown user; the installation's role may name any, or none.
+    void userNamesItself_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("named");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a user's role, itself") << 52 << QVariant(52) << true;
+        QTest::newRow("a user's role, another user") << 52 << QVariant(1) << false;
+        QTest::newRow("a user's role, no one") << 52 << QVariant(QMetaType(QMetaType::Int)) << false;
+        QTest::newRow("the installation's role, no one") << 0 << QVariant(QMetaType(QMetaType::Int)) << true;
+    }
+    void userNamesItself()
+    {
+        QFETCH(int, role);
+        QFETCH(QVariant, named);
+        QFETCH(bool, saved);
+        QCOMPARE(connectAsWriter(role, QStringLiteral("نام برنده")), QString());
+        const auto restore = qScopeGuard([&] {
+            if (role != 0) UserRoles::pRestoreInstallation();
+        });
+        const PgResult r = fExecParams(
+            mainDb(),
+            QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, ?, 0, ?, 2, 0, '1403/02/01', 1, 100, 0, 0, "
+                           "'سند', ?::jsonb, 1)"),
+            {named, Year, QString::fromUtf8(QJsonDocument(balanced()).toJson(QJsonDocument::Compact))});
+        QVERIFY2(r.ok() == saved, qPrintable(r.error()));
+        if (!saved)
+            QVERIFY2(r.error().contains(QStringLiteral("کاربر نامعتبر است")), qPrintable(r.error()));
+    }
+
     // A new voucher's save writes its two inserts' row history itself, as the history triggers write it
     // (one record of the lines' keys in order, one of the header's), the triggers passing for the save's
     // own statements only: a header and a line written straight after it in the same transaction by the
@@ -621,12 +723,7 @@ private Q_SLOTS:
     void newVoucherRecordsItsHistory()
     {
         QFETCH(int, user);
-        const QString password = QStringLiteral("Pass 1234!");
-        if (user != 0) {
-            if (!UserRoles::fRoleExists(1, user))
-                UserRoles::pAddUser(user, QStringLiteral("سند نویس"), password, {455, 456});
-            QCOMPARE(UserRoles::fConnectAs(1, user, password), QString());
-        }
+        QCOMPARE(connectAsWriter(user, QStringLiteral("سند نویس")), QString());
         const auto restore = qScopeGuard([&] {
             if (user != 0) UserRoles::pRestoreInstallation();
         });
