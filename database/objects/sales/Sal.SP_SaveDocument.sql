@@ -32,6 +32,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_SaveDocument(p_header jsonb, p_lines jsonb DEF
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_tries constant integer := 5;
+    c_work_tables constant text[] := ARRAY['tmp_sal_lines', 'tmp_sal_factors', 'tmp_sal_gifts'];
     v_h jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_header) e);
     v_accept text[] := CASE WHEN jsonb_typeof(v_h -> 'accept') = 'array'
                             THEN ARRAY(SELECT jsonb_array_elements_text(v_h -> 'accept')) ELSE '{}' END;
@@ -355,6 +356,8 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
+    -- Asked once: the steps this call runs pass their own asks of the three, to the save's end.
+    PERFORM Main.SP_SwitchRule('OwnTempTable.' || t, true) FROM unnest(c_work_tables) t;
     -- The gift rows quantity factors gave are the factors' evaluation's again.
     DELETE FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 1 AND l.IsGiftForDRecNo IS NOT NULL;
     IF v_count = 0 THEN
@@ -1009,6 +1012,7 @@ BEGIN
          WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user
            AND t.SessionPid = pg_backend_pid();
     END IF;
+    PERFORM Main.SP_SwitchRule('OwnTempTable.' || t, false) FROM unnest(c_work_tables) t;
     RETURN jsonb_build_object('recno', h.RecNo, 'documentno', h.DocumentNo, 'finalno', h.FinalNo, 'dayno', h.DayNo,
                               'serialno', h.SerialNo, 'indexstatus', h.IndexStatus);
 END $$;
