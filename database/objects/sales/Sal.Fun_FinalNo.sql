@@ -1,9 +1,11 @@
 -- The printed number of a sale document: its character part, a blank and its number; the number alone when
--- the form has no character part.
+-- the form has no character part. PL/pgSQL keeps its plan for the session: as SQL with its search path it
+-- could not be inlined and was planned at every call, under the save's numbering locks.
 CREATE OR REPLACE FUNCTION Sal.Fun_FinalNo(p_prefix text, p_number integer)
-RETURNS text LANGUAGE sql IMMUTABLE SET search_path = dbo, Main, pg_temp AS $$
-    SELECT CASE WHEN coalesce(p_prefix, '') = '' THEN p_number::text ELSE p_prefix || ' ' || p_number END
-$$;
+RETURNS text LANGUAGE plpgsql IMMUTABLE SET search_path = dbo, Main, pg_temp AS $$
+BEGIN
+    RETURN CASE WHEN coalesce(p_prefix, '') = '' THEN p_number::text ELSE p_prefix || ' ' || p_number END;
+END $$;
 REVOKE ALL ON FUNCTION Sal.Fun_FinalNo(text, integer) FROM PUBLIC;
 GRANT EXECUTE ON FUNCTION Sal.Fun_FinalNo(text, integer) TO tarvanel_user;
 

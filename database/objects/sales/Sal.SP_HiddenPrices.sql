@@ -12,16 +12,21 @@ DECLARE
     v_unpriced jsonb;
 BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
-    UPDATE pg_temp.tmp_sal_lines l
-       SET Rate = CASE WHEN x.Same THEN x.Rate END, CurRate = CASE WHEN x.Same THEN x.CurRate END,
-           MasterAmount = CASE WHEN x.Same THEN x.MasterAmount END
-      FROM (SELECT t.Line, d.Rate, d.CurRate, d.MasterAmount,
-                   (d.KindOfService, d.RNObject, d.RNScruple, d.RNValuta) IS NOT DISTINCT FROM
-                   (t.KindOfService, t.RNObject, t.RNScruple, t.RNValuta) AS Same
-              FROM pg_temp.tmp_sal_lines t
-              JOIN Sal.Tbl_DetailDocument d ON d.Company = p_company AND d.RefRecNo = p_recno AND d.DRecNo = t.DRecNo
-             WHERE t.DRecNo <> 0) x
-     WHERE l.Line = x.Line;
+    -- Only rows sent with a key were stored; a new document's save asks nothing (its plan, whose estimate
+    -- turns on the document's key, was made again at about every other save).
+    IF EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines t WHERE t.DRecNo <> 0) THEN
+        UPDATE pg_temp.tmp_sal_lines l
+           SET Rate = CASE WHEN x.Same THEN x.Rate END, CurRate = CASE WHEN x.Same THEN x.CurRate END,
+               MasterAmount = CASE WHEN x.Same THEN x.MasterAmount END
+          FROM (SELECT t.Line, d.Rate, d.CurRate, d.MasterAmount,
+                       (d.KindOfService, d.RNObject, d.RNScruple, d.RNValuta) IS NOT DISTINCT FROM
+                       (t.KindOfService, t.RNObject, t.RNScruple, t.RNValuta) AS Same
+                  FROM pg_temp.tmp_sal_lines t
+                  JOIN Sal.Tbl_DetailDocument d ON d.Company = p_company AND d.RefRecNo = p_recno
+                                               AND d.DRecNo = t.DRecNo
+                 WHERE t.DRecNo <> 0) x
+         WHERE l.Line = x.Line;
+    END IF;
     -- Which price a row shows: its currency price on a row of another currency, else its rial price.
     UPDATE pg_temp.tmp_sal_lines l
        SET Rate = coalesce(l.Rate, b.Rate), CurRate = coalesce(l.CurRate, b.CurRate)

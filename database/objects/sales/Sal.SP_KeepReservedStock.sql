@@ -9,8 +9,11 @@
 -- in a user's session, whatever function writes, unless the warehouse allows negative stock. The
 -- installation role, under which no clerk works (installer, upgrades, fixtures), lays documents out as they
 -- stand; the kept figure follows its writes too. Rows that name no warehouse reserve without a limit: no
--- warehouse's stock is theirs.
-CREATE OR REPLACE FUNCTION Sal.SP_KeepReservedStock(p_company integer, p_rows integer[])
+-- warehouse's stock is theirs. p_may_hold, where the caller knows it: the rows of p_rows that can hold
+-- anything now (null: all of them); the others only give back what they held.
+DROP FUNCTION IF EXISTS Sal.SP_KeepReservedStock(integer, integer[]);
+CREATE OR REPLACE FUNCTION Sal.SP_KeepReservedStock(p_company integer, p_rows integer[],
+                                                    p_may_hold integer[] DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     v_fresh_rows integer[];
@@ -30,9 +33,12 @@ BEGIN
     IF p_company IS NULL OR p_rows IS NULL OR cardinality(p_rows) = 0 THEN
         RETURN;
     END IF;
-    SELECT array_agg(r.DRecNo), array_agg(r.RNCellar), array_agg(r.RNObject), array_agg(r.Qty)
-      INTO v_fresh_rows, v_fresh_cellar, v_fresh_object, v_fresh_qty
-      FROM Sal.Fun_RowReservation(p_company, p_rows) r;
+    -- Not asked of no rows: that question's plan, folded to nothing, would be made again at every call.
+    IF cardinality(coalesce(p_may_hold, p_rows)) > 0 THEN
+        SELECT array_agg(r.DRecNo), array_agg(r.RNCellar), array_agg(r.RNObject), array_agg(r.Qty)
+          INTO v_fresh_rows, v_fresh_cellar, v_fresh_object, v_fresh_qty
+          FROM Sal.Fun_RowReservation(p_company, coalesce(p_may_hold, p_rows)) r;
+    END IF;
     WITH gone AS (DELETE FROM Sal.Tbl_ReservedStockRow k WHERE k.Company = p_company AND k.DRecNo = ANY (p_rows)
                   RETURNING k.RNCellar, k.RNObject, k.Qty)
     SELECT array_agg(g.RNCellar), array_agg(g.RNObject), array_agg(g.Qty) INTO v_gone_cellar, v_gone_object, v_gone_qty
@@ -104,7 +110,7 @@ BEGIN
                   DETAIL = format('%s,%s', v_bad.RNCellar, v_bad.RNObject);
     END IF;
 END $$;
-REVOKE ALL ON FUNCTION Sal.SP_KeepReservedStock(integer, integer[]) FROM PUBLIC;
+REVOKE ALL ON FUNCTION Sal.SP_KeepReservedStock(integer, integer[], integer[]) FROM PUBLIC;
 
 COMMENT ON FUNCTION Sal.SP_KeepReservedStock IS
     'Moves the kept reserved stock by the change of some sale rows, refusing a reservation past the stock on hand of a warehouse. Called by the reservation triggers of sale rows, headers, processes and warehouse rows.';

@@ -86,23 +86,25 @@ BEGIN
             RAISE EXCEPTION 'the rows of a sale document go as a JSON array' USING ERRCODE = 'invalid_parameter_value';
         END IF;
         -- Rows whose keys are all in small letters, as the program sends them, are read as they stand; others
-        -- with every key lowered, a row at a time.
+        -- with every key lowered, a row at a time. Two statements, not one asking which: a plan that held
+        -- both ways was planned again at every save (the question folded away is the cheaper plan).
         v_lowered := EXISTS (SELECT 1 FROM jsonb_array_elements(p_lines) e(r), jsonb_object_keys(e.r) k
                               WHERE k <> lower(k));
+        IF v_lowered THEN
+            p_lines := (SELECT jsonb_agg((SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}')
+                                            FROM jsonb_each(e.r) k) ORDER BY e.n)
+                          FROM jsonb_array_elements(p_lines) WITH ORDINALITY e(r, n));
+        END IF;
         INSERT INTO pg_temp.tmp_sal_lines
         SELECT e.n, t.AutoNumber, coalesce(t.DRecNo, 0), coalesce(t.Row, e.n::integer),
-               coalesce((j.v ->> 'kindofservice')::integer, t.DRefServiceName, 1), t.RecNoAdvert, t.IndexAdvert,
+               coalesce((e.r ->> 'kindofservice')::integer, t.DRefServiceName, 1), t.RecNoAdvert, t.IndexAdvert,
                t.RNBarCode, t.RNCellar, t.RNObject, t.RNScruple, t.Each, t.Equal, t.Qty, t.PriQty, t.ForQty,
                t.ToleranceQty, t.PriTlcQty, t.ForTlcQty, t.Rate, t.RNValuta, t.CurRate, t.CurEqualRate,
                t.DRefSaleMethod, t.DRefDeliverySite, t.DIndexRcptMethod, t.Des, coalesce(t.IsGift, 0),
                t.IsGiftForDRecNo, t.RefSalePrice, t.DRefProject, t.DCodeProject, t.SerialObject, t.DRefSeller,
                t.DRefSaleCenter, t.DRNGroupProjectFormal, t.DRNGroupCostFormal, t.MasterRNObject, t.MasterAmount
           FROM jsonb_array_elements(p_lines) WITH ORDINALITY e(r, n)
-         CROSS JOIN LATERAL (SELECT CASE WHEN v_lowered
-                                         THEN (SELECT coalesce(jsonb_object_agg(lower(k.key), k.value), '{}')
-                                                 FROM jsonb_each(e.r) k)
-                                         ELSE e.r END AS v) j
-         CROSS JOIN LATERAL jsonb_populate_record(NULL::Sal.Tbl_TempExportation, j.v) t;
+         CROSS JOIN LATERAL jsonb_populate_record(NULL::Sal.Tbl_TempExportation, e.r) t;
     END IF;
     -- Empty numbers are none.
     UPDATE pg_temp.tmp_sal_lines l SET

@@ -32,6 +32,7 @@ CREATE OR REPLACE FUNCTION Sal.SP_SaveDocument(p_header jsonb, p_lines jsonb DEF
 RETURNS jsonb LANGUAGE plpgsql SECURITY DEFINER SET search_path = dbo, Main, pg_temp AS $$
 DECLARE
     c_tries constant integer := 5;
+    c_work_tables constant text[] := ARRAY['tmp_sal_lines', 'tmp_sal_factors', 'tmp_sal_gifts'];
     v_h jsonb := (SELECT coalesce(jsonb_object_agg(lower(e.key), e.value), '{}') FROM jsonb_each(p_header) e);
     v_accept text[] := CASE WHEN jsonb_typeof(v_h -> 'accept') = 'array'
                             THEN ARRAY(SELECT jsonb_array_elements_text(v_h -> 'accept')) ELSE '{}' END;
@@ -355,17 +356,24 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_lines');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_factors');
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
+    -- Asked once: the steps this call runs pass their own asks of the three, to the save's end.
+    PERFORM Main.SP_SwitchRule('OwnTempTable.' || t, true) FROM unnest(c_work_tables) t;
     -- The gift rows quantity factors gave are the factors' evaluation's again.
     DELETE FROM pg_temp.tmp_sal_lines l WHERE l.IsGift = 1 AND l.IsGiftForDRecNo IS NOT NULL;
     IF v_count = 0 THEN
         PERFORM Sal.SP_RaiseDocumentError('هیچ ردیف اطلاعاتی برای ثبت وجود ندارد!');
     END IF;
-    -- A row keeps its key only within its own document.
-    SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l
-     WHERE l.DRecNo <> 0 AND (v_new OR NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
-                                                    WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
-                                                      AND d.RefRecNo = v_recno))
-     ORDER BY l.Line LIMIT 1;
+    -- A row keeps its key only within its own document: a new one has none. Asked apart for a new and a
+    -- stored document, as a question whose answer a save's values fold is planned again at every save.
+    IF v_new THEN
+        SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo <> 0 ORDER BY l.Line LIMIT 1;
+    ELSE
+        SELECT l.Line INTO v_bad FROM pg_temp.tmp_sal_lines l
+         WHERE l.DRecNo <> 0 AND NOT EXISTS (SELECT 1 FROM Sal.Tbl_DetailDocument d
+                                              WHERE d.Company = v_company AND d.DRecNo = l.DRecNo
+                                                AND d.RefRecNo = v_recno)
+         ORDER BY l.Line LIMIT 1;
+    END IF;
     IF FOUND THEN
         PERFORM Sal.SP_RaiseDocumentError('ردیف در حال ویرایش در بانک اطلاعاتی موجود نمی باشد.', v_bad.Line);
     END IF;
@@ -461,21 +469,21 @@ BEGIN
     END IF;
     PERFORM Sal.SP_CheckBasisRows(v_company, v_recno, h, v_process, v_step);
     -- A stored row past temporary keeps what it holds, and stays, as the rows' state trigger holds for every
-    -- writer; said here with its row.
-    SELECT l.Line, d.Row, d.DIndexStatus INTO v_bad FROM pg_temp.tmp_sal_lines l
-      JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_recno AND d.DRecNo = l.DRecNo
-     WHERE l.Stored AND d.DIndexStatus >= 2
-       AND (d.KindOfService, d.RNObject, d.RNBarCode, d.Qty, d.PriQty, d.ForQty, d.RNScruple, d.Rate, d.RNValuta,
-            d.CurRate, d.CurEqualRate, d.RNCellar, d.RecNoAdvert, d.IndexAdvert, d.IsGift)
-           IS DISTINCT FROM
-           (l.KindOfService, l.RNObject, l.RNBarCode, l.Qty, l.PriQty, l.ForQty, l.RNScruple, l.Rate, l.RNValuta,
-            l.CurRate, l.CurEqualRate, l.RNCellar, l.RecNoAdvert, l.IndexAdvert, l.IsGift::smallint)
-     ORDER BY l.Line LIMIT 1;
-    IF FOUND THEN
-        PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در وضعیت "' || Sal.Fun_StatusName(v_bad.DIndexStatus)
-                                          || '" می باشد و کالا، مقدار، واحد، نرخ، ارز و انبار آن قابل تغییر نیست.', v_bad.Line);
-    END IF;
+    -- writer; said here with its row. A new document has no stored rows (a key sent with one was refused).
     IF NOT v_new THEN
+        SELECT l.Line, d.Row, d.DIndexStatus INTO v_bad FROM pg_temp.tmp_sal_lines l
+          JOIN Sal.Tbl_DetailDocument d ON d.Company = v_company AND d.RefRecNo = v_recno AND d.DRecNo = l.DRecNo
+         WHERE l.Stored AND d.DIndexStatus >= 2
+           AND (d.KindOfService, d.RNObject, d.RNBarCode, d.Qty, d.PriQty, d.ForQty, d.RNScruple, d.Rate, d.RNValuta,
+                d.CurRate, d.CurEqualRate, d.RNCellar, d.RecNoAdvert, d.IndexAdvert, d.IsGift)
+               IS DISTINCT FROM
+               (l.KindOfService, l.RNObject, l.RNBarCode, l.Qty, l.PriQty, l.ForQty, l.RNScruple, l.Rate, l.RNValuta,
+                l.CurRate, l.CurEqualRate, l.RNCellar, l.RecNoAdvert, l.IndexAdvert, l.IsGift::smallint)
+         ORDER BY l.Line LIMIT 1;
+        IF FOUND THEN
+            PERFORM Sal.SP_RaiseDocumentError('ردیف ' || v_bad.Row || ' در وضعیت "' || Sal.Fun_StatusName(v_bad.DIndexStatus)
+                                              || '" می باشد و کالا، مقدار، واحد، نرخ، ارز و انبار آن قابل تغییر نیست.', v_bad.Line);
+        END IF;
         SELECT d.Row, d.DIndexStatus INTO v_bad FROM Sal.Tbl_DetailDocument d
          WHERE d.Company = v_company AND d.RefRecNo = v_recno AND d.DIndexStatus >= 2
            AND NOT EXISTS (SELECT 1 FROM pg_temp.tmp_sal_lines l WHERE l.DRecNo = d.DRecNo)
@@ -910,11 +918,12 @@ BEGIN
         SELECT coalesce(max(d.SerialNo), 0) + 1 INTO h.SerialNo FROM Sal.Tbl_HeadDocument d
          WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.RefForm = h.RefForm
            AND d.RefProcess = h.RefProcess AND d.RecNo <> h.RecNo;
-    ELSIF h.SerialNo IS NOT NULL AND v_form.Serial = 1 AND EXISTS (
-              SELECT 1 FROM Sal.Tbl_HeadDocument d
-               WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.RefForm = h.RefForm
-                 AND d.RefProcess = h.RefProcess AND d.SerialNo = h.SerialNo AND d.RecNo <> h.RecNo) THEN
-        PERFORM Sal.SP_RaiseDocumentError('سريال تکراري مي باشد', 0, 'SerialNo');
+    ELSIF h.SerialNo IS NOT NULL AND v_form.Serial = 1 THEN
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument d
+                    WHERE d.Company = v_company AND d.FiscalYear = h.FiscalYear AND d.RefForm = h.RefForm
+                      AND d.RefProcess = h.RefProcess AND d.SerialNo = h.SerialNo AND d.RecNo <> h.RecNo) THEN
+            PERFORM Sal.SP_RaiseDocumentError('سريال تکراري مي باشد', 0, 'SerialNo');
+        END IF;
     END IF;
     LOOP
         BEGIN
@@ -1003,6 +1012,7 @@ BEGIN
          WHERE t.AutoNumber = l.AutoNumber AND t.Company = v_company AND t.UserID = v_user
            AND t.SessionPid = pg_backend_pid();
     END IF;
+    PERFORM Main.SP_SwitchRule('OwnTempTable.' || t, false) FROM unnest(c_work_tables) t;
     RETURN jsonb_build_object('recno', h.RecNo, 'documentno', h.DocumentNo, 'finalno', h.FinalNo, 'dayno', h.DayNo,
                               'serialno', h.SerialNo, 'indexstatus', h.IndexStatus);
 END $$;

@@ -23,14 +23,17 @@ BEGIN
     PERFORM Main.SP_RequireOwnTempTable('tmp_sal_gifts');
     -- A new document has no factor rows to replace: its save fires no delete (nor the deletes' statement
     -- triggers), and asks nothing: a plan kept from the session's first save read a new company's factor
-    -- rows whole for the first of a document that has none, once a save.
-    IF NOT p_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b
-                              WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
-        DELETE FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo AND b.IsLock = 0;
-    END IF;
-    IF NOT p_new AND EXISTS (SELECT 1 FROM Sal.Tbl_DetailQtyBelong b
-                              WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
-        DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
+    -- rows whole for the first of a document that has none, once a save. Asked apart from p_new: a
+    -- question the value folds away is planned again at every call.
+    IF NOT p_new THEN
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
+            DELETE FROM Sal.Tbl_DetailBelong b
+             WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo AND b.IsLock = 0;
+        END IF;
+        IF EXISTS (SELECT 1 FROM Sal.Tbl_DetailQtyBelong b
+                    WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo) THEN
+            DELETE FROM Sal.Tbl_DetailQtyBelong b WHERE b.Company = p_company AND b.RefRecNo = p_header.RecNo;
+        END IF;
     END IF;
     SELECT count(*) INTO v_gifts FROM pg_temp.tmp_sal_gifts;
     SELECT count(*) + v_gifts INTO v_count FROM pg_temp.tmp_sal_factors;

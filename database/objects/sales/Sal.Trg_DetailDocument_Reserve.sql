@@ -7,9 +7,21 @@ DECLARE
 BEGIN
     -- Each operation reads only the transition tables it has.
     IF TG_OP = 'INSERT' THEN
-        FOR v IN SELECT n.Company, array_agg(n.DRecNo ORDER BY n.DRecNo) AS Rows FROM Sal_New_Rows n
-                  GROUP BY n.Company ORDER BY n.Company LOOP
-            PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows);
+        -- A new row can hold a reserve only under a header that reserves (Sal.Fun_RowReservation): the
+        -- others only give back what a row of their key held before, so the reservation's look-ups a row are
+        -- asked of the first alone, with one header read a document. Headers by the key alone, as the
+        -- reservation reads them.
+        FOR v IN WITH d AS (SELECT DISTINCT n.Company, n.RefRecNo FROM Sal_New_Rows n),
+                      r AS (SELECT d.Company, d.RefRecNo FROM d
+                             WHERE EXISTS (SELECT 1 FROM Sal.Tbl_HeadDocument h
+                                            WHERE h.RecNo = d.RefRecNo AND h.Company + 0 = d.Company
+                                              AND h.Reserve = 1))
+                 SELECT n.Company, array_agg(n.DRecNo ORDER BY n.DRecNo) AS Rows,
+                        coalesce(array_agg(n.DRecNo ORDER BY n.DRecNo)
+                                     FILTER (WHERE (n.Company, n.RefRecNo) IN (SELECT r.Company, r.RefRecNo FROM r)),
+                                 '{}') AS MayHold
+                   FROM Sal_New_Rows n GROUP BY n.Company ORDER BY n.Company LOOP
+            PERFORM Sal.SP_KeepReservedStock(v.Company, v.Rows, v.MayHold);
         END LOOP;
     ELSIF TG_OP = 'DELETE' THEN
         FOR v IN SELECT o.Company, array_agg(o.DRecNo ORDER BY o.DRecNo) AS Rows FROM Sal_Old_Rows o

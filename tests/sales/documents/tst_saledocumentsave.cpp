@@ -1598,6 +1598,24 @@ private Q_SLOTS:
         QCOMPARE(fValue(QStringLiteral("SELECT count(*) FROM Sal.Tbl_HeadDocument")), QStringLiteral("0"));
     }
 
+    // The save asks once whether its working tables are its own and lets the steps it calls pass their
+    // asks, for its own call: right after it, in the same statement, no ask passes, and a user cannot let
+    // one pass.
+    void workTablesAskedOncePassEndsWithTheSave()
+    {
+        QString passed;
+        QCOMPARE(fUserMessage(QStringLiteral(
+                                  "WITH s AS MATERIALIZED (SELECT Sal.SP_SaveDocument(?::jsonb, ?::jsonb) AS r) "
+                                  "SELECT concat(s.r ->> 'recno' IS NOT NULL, ' ', (SELECT string_agg("
+                                  "Main.Fun_RuleSwitchedOff('OwnTempTable.' || t)::text, ',') FROM "
+                                  "unnest(ARRAY['tmp_sal_lines', 'tmp_sal_factors', 'tmp_sal_gifts']) t)) FROM s"),
+                              {SaleDocumentsData::fJson(fHeader()), SaleDocumentsData::fJson(TwoLines)}, &passed),
+                 QString());
+        QCOMPARE(passed, QStringLiteral("t false,false,false"));
+        QString refusal = fUserMessage(QStringLiteral("SELECT Main.SP_SwitchRule('OwnTempTable.tmp_sal_lines', true)"));
+        QVERIFY2(refusal.contains(QStringLiteral("permission denied")), qPrintable(refusal));
+    }
+
     // A save moves its document's version once, whatever it writes (header, rows, factors, numbers): the
     // version read before another's save is refused, the one after it passes; the installation role's own
     // call of the save moves it once too, and its statements after the save in the same transaction (one

@@ -644,6 +644,46 @@ private Q_SLOTS:
         QCOMPARE(fReservedMismatch(), QString());
     }
 
+    // Rows written straight in, in one statement for two confirmed documents, one of whose headers
+    // reserves: only that document's rows hold stock, and a row whose key held some before gives it back
+    // under a header that does not reserve.
+    void newRowsReserveByTheirHeader_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<QString>("reserved");
+        QTest::newRow("two documents") << QString() << QStringLiteral("2");
+        QTest::newRow("a key held before")
+            << QStringLiteral("INSERT INTO Sal.Tbl_ReservedStockRow (Company, DRecNo, RNCellar, RNObject, Qty)"
+                              " VALUES (1, 921, 500, 1, 3);"
+                              "INSERT INTO Sal.Tbl_ReservedStock AS s (Company, RNCellar, RNObject, Qty)"
+                              " VALUES (1, 500, 1, 3) ON CONFLICT (Company, RNObject, RNCellar)"
+                              " DO UPDATE SET Qty = s.Qty + 3;")
+            << QStringLiteral("2");
+    }
+
+    void newRowsReserveByTheirHeader()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(QString, reserved);
+        QVERIFY(fRunAsSteps(
+            prepare +
+            QStringLiteral(
+                "INSERT INTO Sal.Tbl_HeadDocument (Company, RecNo, FiscalYear, DocumentNo, FinalNo, "
+                "IndexDocument, DocumentDate, RefForm, RefProcess, RefCustomer, RefGroupCustomer, RefCellar,"
+                " RefSaleCenter, RefSaleMethod, RefDeliverySite, IndexRcptMethod, IndexStatus, IssuantID, "
+                "Reserve, SumTot, IndexSell, IndexDeliveryStatus) SELECT 1, r, '1403/01/01', r, 'F ' || r, "
+                "3001, '1403/02/01', 20, 1, 100, 2, 500, 1, 1, 1, 1, 2, 3, r - 92, 1000, 1, 1"
+                " FROM unnest(ARRAY[92, 93]) r;"
+                "INSERT INTO Sal.Tbl_DetailDocument (Company, DRecNo, RefRecNo, Row, KindOfService, RNObject,"
+                " RNScruple, RNCellar, Qty, PriQty, Rate, DIndexStatus) VALUES"
+                " (1, 921, 92, 1, 1, 1, 101, 500, 1, 1, 400, 2), (1, 931, 93, 1, 1, 1, 101, 500, 2, 2, 400, 2);")));
+        QCOMPARE(fReserved(1), reserved);
+        QCOMPARE(fValue(QStringLiteral("SELECT string_agg(DRecNo::text, ',' ORDER BY DRecNo) FROM "
+                                       "Sal.Tbl_ReservedStockRow WHERE Company = 1")),
+                 QStringLiteral("931"));
+        QCOMPARE(fReservedMismatch(), QString());
+    }
+
     // A form without a confirmation step confirms its documents as they are saved: the save reserves their
     // goods under the same limit.
     void saveReservesWithinStock()
