@@ -54,11 +54,11 @@ Saved save(const QJsonArray &lines, int state, int recNo = 0,
 
 // The main connection as user `user`'s own role with the voucher rights, made at its first use (0: it
 // stays the installation's role); the error of connecting, or empty.
-QString connectAsWriter(int user, const QString &name)
+QString connectAsWriter(int user, const QString &name, const QList<int> &rights = {455, 456})
 {
     if (user == 0) return QString();
     const QString password = QStringLiteral("Pass 1234!");
-    if (!UserRoles::fRoleExists(1, user)) UserRoles::pAddUser(user, name, password, {455, 456});
+    if (!UserRoles::fRoleExists(1, user)) UserRoles::pAddUser(user, name, password, rights);
     return UserRoles::fConnectAs(1, user, password);
 }
 
@@ -679,34 +679,47 @@ private Q_SLOTS:
     }
 
     // The save reads the staged lines of the user it names, and a user's role may name only itself: another
-    // user or none is refused as an unknown user; the installation's role may name any, or none.
+    // user or none is refused as an unknown user; the installation's role may name any, or none. A user's
+    // role saves only in its own company, and a new voucher only with the right to add one (455), each
+    // refusal with its own message.
     void userNamesItself_data()
     {
         QTest::addColumn<int>("role");
+        QTest::addColumn<QList<int>>("rights");
+        QTest::addColumn<int>("company");
         QTest::addColumn<QVariant>("named");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("a user's role, itself") << 52 << QVariant(52) << true;
-        QTest::newRow("a user's role, another user") << 52 << QVariant(1) << false;
-        QTest::newRow("a user's role, no one") << 52 << QVariant(QMetaType(QMetaType::Int)) << false;
-        QTest::newRow("the installation's role, no one") << 0 << QVariant(QMetaType(QMetaType::Int)) << true;
+        QTest::addColumn<QString>("refusal");
+        const QList<int> both{455, 456};
+        const QVariant none(QMetaType(QMetaType::Int));
+        const QString unknown = QStringLiteral("کاربر نامعتبر است");
+        QTest::newRow("a user's role, itself") << 52 << both << 1 << QVariant(52) << QString();
+        QTest::newRow("a user's role, another user") << 52 << both << 1 << QVariant(1) << unknown;
+        QTest::newRow("a user's role, no one") << 52 << both << 1 << none << unknown;
+        QTest::newRow("a user's role, another company") << 52 << both << 2 << QVariant(52) << unknown;
+        QTest::newRow("a user's role without the right to add")
+            << 53 << QList<int>{456} << 1 << QVariant(53)
+            << QStringLiteral("شما مجوز دسترسی به این قسمت را ندارید");
+        QTest::newRow("the installation's role, no one") << 0 << both << 1 << none << QString();
     }
     void userNamesItself()
     {
         QFETCH(int, role);
+        QFETCH(QList<int>, rights);
+        QFETCH(int, company);
         QFETCH(QVariant, named);
-        QFETCH(bool, saved);
-        QCOMPARE(connectAsWriter(role, QStringLiteral("نام برنده")), QString());
+        QFETCH(QString, refusal);
+        QCOMPARE(connectAsWriter(role, QStringLiteral("نام برنده %1").arg(role), rights), QString());
         const auto restore = qScopeGuard([&] {
             if (role != 0) UserRoles::pRestoreInstallation();
         });
         const PgResult r = fExecParams(
             mainDb(),
-            QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(1, ?, 0, ?, 2, 0, '1403/02/01', 1, 100, 0, 0, "
+            QStringLiteral("SELECT RecNo FROM dbo.SP_Acc_SaveDocument(?, ?, 0, ?, 2, 0, '1403/02/01', 1, 100, 0, 0, "
                            "'سند', ?::jsonb, 1)"),
-            {named, Year, QString::fromUtf8(QJsonDocument(balanced()).toJson(QJsonDocument::Compact))});
-        QVERIFY2(r.ok() == saved, qPrintable(r.error()));
-        if (!saved)
-            QVERIFY2(r.error().contains(QStringLiteral("کاربر نامعتبر است")), qPrintable(r.error()));
+            {company, named, Year, QString::fromUtf8(QJsonDocument(balanced()).toJson(QJsonDocument::Compact))});
+        QVERIFY2(r.ok() == refusal.isEmpty(), qPrintable(r.error()));
+        if (!refusal.isEmpty())
+            QVERIFY2(r.error().contains(refusal), qPrintable(r.error()));
     }
 
     // A new voucher's save writes its two inserts' row history itself, as the history triggers write it
